@@ -1,0 +1,72 @@
+// A control of a screen: where it stands, the picture it shows, its
+// countdowns, and the hooks the frame loop calls. Every hook does nothing
+// unless the control overrides it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/input.hpp"
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+class Control {
+public:
+    explicit Control(std::string name) : name_(std::move(name)) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // Top-left corner of the picture, in virtual units.
+    double x = 0;
+    double y = 0;
+    // The picture and its frame (the control's look); empty for none.
+    std::string picture;
+    int frame = 0;
+    // Controls of a higher layer are drawn over those of a lower one.
+    int layer = 0;
+    // A size that replaces the picture's, for hit tests and text placement.
+    std::optional<Size> sizeOverride;
+
+    // Countdowns of N frames: each running slot counts down once per frame
+    // and calls onCountdown(slot) in the frame in which it reaches 0.
+    static constexpr int kCountdownSlots = 4;
+    void startCountdown(int slot, int frames) { countdowns_.at(slot) = frames; }
+    int countdown(int slot) const { return countdowns_.at(slot); }
+
+    // The phases of a frame, in their order.
+    virtual void onStartOfFrame() {}
+    virtual void onCountdown(int /*slot*/) {}
+    virtual void onPressed() {}          // a touch went down on it this frame
+    virtual void onHeld() {}             // a touch is down and over it
+    virtual void onReleasedOver() {}     // a touch was lifted over it this frame
+    virtual void onLeft() {}             // the touch was over it and is not now
+    virtual void onScreenPressed() {}    // a touch went down anywhere
+    virtual void onScreenReleased() {}   // a touch was lifted anywhere
+    virtual void onBackKey() {}
+    virtual void onKey(Key /*key*/, bool /*down*/) {}
+    virtual void onAnswer(int /*questionId*/, bool /*yes*/) {}
+    virtual void onFrame() {}
+    virtual void onEndOfFrame() {}
+    // Draws the picture in its look; controls that show more override it.
+    virtual void onDraw(Renderer& renderer) {
+        if (!picture.empty()) renderer.drawPicture(picture, frame, x, y);
+    }
+    // For controls that live across screens: the screen `ended` has just
+    // ended and `next` is about to begin.
+    virtual void onScreenChange(std::string_view /*ended*/, std::string_view /*next*/) {}
+
+private:
+    friend class Runtime;
+    std::string name_;
+    std::array<int, kCountdownSlots> countdowns_{-1, -1, -1, -1};
+    bool removed_ = false;
+    bool wasOver_ = false;
+};
+
+}  // namespace vantora::platform

@@ -1,0 +1,86 @@
+#include "platform/headless/headless_backend.hpp"
+
+#include <algorithm>
+
+#include "platform/text_layout.hpp"
+
+namespace vantora::platform::headless {
+
+void RecordingAudio::play(std::string_view soundName) {
+    played.push_back({std::string(soundName), runtime_ ? runtime_->frameNumber() : 0,
+                      clock_.nowMillis()});
+}
+
+double RecordingRenderer::fontSize(Font font) {
+    switch (font) {
+        case Font::Small: return 34;
+        case Font::Medium: return 50;
+        case Font::Large: return 150;
+    }
+    return 34;
+}
+
+void RecordingRenderer::beginFrame(const View& v) {
+    view = v;
+    texts.clear();
+    pictures.clear();
+    rects.clear();
+}
+
+void RecordingRenderer::drawPicture(std::string_view picture, int frame, double x, double y) {
+    pictures.push_back({std::string(picture), frame, x, y});
+}
+
+void RecordingRenderer::drawText(Font font, std::string_view text, double x, double y,
+                                 double wrapWidth) {
+    texts.push_back({font, std::string(text), x, y, wrapWidth});
+}
+
+Size RecordingRenderer::measureText(Font font, std::string_view text, double wrapWidth) {
+    const double charWidth = fontSize(font) / 2;
+    const auto lines = layoutLines(text, wrapWidth, [&](std::string_view line) {
+        return charWidth * static_cast<double>(line.size());
+    });
+    double widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, charWidth * line.size());
+    return {widest, lineHeight(font) * static_cast<double>(lines.size())};
+}
+
+void RecordingRenderer::fillRect(const Rect& rect, Color color) {
+    rects.push_back({rect, color, true});
+}
+
+void RecordingRenderer::outlineRect(const Rect& rect, Color color) {
+    rects.push_back({rect, color, false});
+}
+
+Size RecordingRenderer::pictureSize(std::string_view picture) {
+    auto it = pictureSizes.find(picture);
+    return it == pictureSizes.end() ? Size{} : it->second;
+}
+
+int RecordingDialogs::ask(std::string_view question) {
+    const int id = static_cast<int>(questions.size()) + 1;
+    questions.emplace_back(id, std::string(question));
+    return id;
+}
+
+void RecordingDevice::advertisingOn(int adType, double x, double y) {
+    ads.push_back({adType, x, y});
+}
+
+HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs)
+    : audio(clock, runtimePtr_),
+      log(logText),
+      ini(std::move(settingsDirectory), fs, log),
+      runtime_(renderer, renderer),
+      services_{clock, audio, renderer, renderer, urls, dialogs, device, ini, random, log} {
+    runtimePtr_ = &runtime_;
+}
+
+void HeadlessBackend::frame(double millis) {
+    clock.advance(millis);
+    runtime_.frame();
+}
+
+}  // namespace vantora::platform::headless

@@ -1,0 +1,152 @@
+// The test backend: no window, no device. A virtual clock that the test
+// advances, input that the test scripts, and a record of every sound, text,
+// picture, link, question and switch the app asked for.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "platform/services.hpp"
+#include "platform/settings_file.hpp"
+
+namespace vantora::platform::headless {
+
+class VirtualClock : public Clock {
+public:
+    double nowMillis() override { return now_; }
+    void advance(double millis) { now_ += millis; }
+    void set(double millis) { now_ = millis; }
+
+private:
+    double now_ = 1'000'000;  // any start will do; a fixed one makes runs repeatable
+};
+
+struct PlayedSound {
+    std::string name;
+    std::uint64_t frame;
+    double atMillis;
+};
+
+class RecordingAudio : public Audio {
+public:
+    RecordingAudio(Clock& clock, const Runtime*& runtime) : clock_(clock), runtime_(runtime) {}
+    void play(std::string_view soundName) override;
+    std::vector<PlayedSound> played;
+
+private:
+    Clock& clock_;
+    const Runtime*& runtime_;
+};
+
+struct DrawnText {
+    Font font;
+    std::string text;
+    double x, y, wrapWidth;
+};
+
+struct DrawnPicture {
+    std::string picture;
+    int frame;
+    double x, y;
+};
+
+struct DrawnRect {
+    Rect rect;
+    Color color;
+    bool filled;
+};
+
+// Records what one frame drew. Text metrics are simple and exact: every
+// character is half the font's size wide, a line is 1.2 × its size high.
+class RecordingRenderer : public Renderer, public Display {
+public:
+    static double fontSize(Font font);
+
+    void beginFrame(const View& view) override;
+    void drawPicture(std::string_view picture, int frame, double x, double y) override;
+    void drawText(Font font, std::string_view text, double x, double y,
+                  double wrapWidth) override;
+    Size measureText(Font font, std::string_view text, double wrapWidth) override;
+    double lineHeight(Font font) override { return fontSize(font) * 1.2; }
+    void fillRect(const Rect& rect, Color color) override;
+    void outlineRect(const Rect& rect, Color color) override;
+    Size pictureSize(std::string_view picture) override;
+    void endFrame() override {}
+    Size sizePixels() override { return display; }
+
+    // What the last frame drew, and the view it drew through.
+    View view;
+    std::vector<DrawnText> texts;
+    std::vector<DrawnPicture> pictures;
+    std::vector<DrawnRect> rects;
+    // Picture sizes a test gives, in virtual units; others are 0 × 0.
+    std::map<std::string, Size, std::less<>> pictureSizes;
+    Size display{720, 1280};
+};
+
+class RecordingUrls : public UrlOpener {
+public:
+    void open(std::string_view url) override { opened.emplace_back(url); }
+    std::vector<std::string> opened;
+};
+
+class RecordingDialogs : public Dialogs {
+public:
+    int ask(std::string_view question) override;
+    void message(std::string_view text) override { messages.emplace_back(text); }
+    std::vector<std::pair<int, std::string>> questions;
+    std::vector<std::string> messages;
+};
+
+class RecordingDevice : public Device {
+public:
+    void powerSavingOff() override { ++powerSavingOffCalls; }
+    void doubleTapOn() override { ++doubleTapOnCalls; }
+    void advertisingOn(int adType, double x, double y) override;
+    int powerSavingOffCalls = 0;
+    int doubleTapOnCalls = 0;
+    struct Ad {
+        int type;
+        double x, y;
+    };
+    std::vector<Ad> ads;
+};
+
+// All of it together, with the real settings-file code on a directory the
+// test chooses and the real random source.
+class HeadlessBackend {
+public:
+    explicit HeadlessBackend(std::string settingsDirectory,
+                             FileSystem& fs = posixFileSystem());
+
+    Services& services() { return services_; }
+    Runtime& runtime() { return runtime_; }
+
+    // One frame after `millis` of virtual time.
+    void frame(double millis = 1000.0 / Runtime::kFramesPerSecond);
+
+    VirtualClock clock;
+    RecordingAudio audio;
+    RecordingRenderer renderer;
+    RecordingUrls urls;
+    RecordingDialogs dialogs;
+    RecordingDevice device;
+    std::ostringstream logText;
+    Log log;
+    RandomSource random;
+    SettingsFile ini;
+
+private:
+    const Runtime* runtimePtr_ = nullptr;
+    Runtime runtime_;
+    Services services_;
+};
+
+}  // namespace vantora::platform::headless

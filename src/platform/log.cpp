@@ -1,0 +1,34 @@
+#include "platform/log.hpp"
+
+#include <iostream>
+#include <string>
+
+namespace vantora::platform {
+
+Log::Log() : out_(&std::cerr) {}
+Log::Log(std::ostream& out) : out_(&out) {}
+
+void Log::write(LogLevel level, std::string_view message) {
+    const char* tag = level == LogLevel::Error     ? "error"
+                      : level == LogLevel::Warning ? "warning"
+                                                   : "info";
+    // A message may quote text from outside (a settings file): control
+    // characters never reach the terminal.
+    std::string clean(message);
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    *out_ << "vantora: " << tag << ": " << clean << '\n';
+    out_->flush();
+}
+
+void Log::once(LogLevel level, std::string_view key, std::string_view message) {
+    if (said_.find(key) != said_.end()) return;
+    said_.emplace(key);
+    write(level, message);
+}
+
+void Log::forget(std::string_view key) {
+    if (auto it = said_.find(key); it != said_.end()) said_.erase(it);
+}
+
+}  // namespace vantora::platform

@@ -1,0 +1,30 @@
+// Messages for the user on stderr: one line per distinct problem, never one
+// per frame. Tests give a Log their own stream to read what it said.
+#pragma once
+
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace vantora::platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    Log();  // writes to stderr
+    explicit Log(std::ostream& out);
+
+    void write(LogLevel level, std::string_view message);
+    // Says the message only the first time this key is used.
+    void once(LogLevel level, std::string_view key, std::string_view message);
+    // Lets a key say its message again (the problem went away and may return).
+    void forget(std::string_view key);
+
+private:
+    std::ostream* out_;
+    std::set<std::string, std::less<>> said_;
+};
+
+}  // namespace vantora::platform

@@ -1,0 +1,12 @@
+// The default conversion of a number to text: whole numbers without
+// decimals ("12"), other numbers with at most two decimals and no trailing
+// zeros ("12.08", "7.5"). Never a locale's decimal comma.
+#pragma once
+
+#include <string>
+
+namespace vantora::platform {
+
+std::string numberToText(double value);
+
+}  // namespace vantora::platform

@@ -1,0 +1,264 @@
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vantora::platform {
+
+namespace {
+
+bool inside(const Rect& r, double px, double py) {
+    return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+Runtime::Runtime(Renderer& renderer, Display& display) : renderer_(renderer), display_(display) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::addScreen(ScreenDef screen) { screens_.push_back({std::move(screen), View{}}); }
+
+int Runtime::screenIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        if (screens_[i].def.name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& Runtime::screenName(int index) const { return screens_.at(index).def.name; }
+
+const std::string& Runtime::currentScreen() const {
+    static const std::string none;
+    return current_ < 0 ? none : screens_[current_].def.name;
+}
+
+void Runtime::start(std::string_view firstScreen) {
+    const int index = screenIndex(firstScreen);
+    if (index < 0) throw std::invalid_argument("unknown screen: " + std::string(firstScreen));
+    enterScreen(index);
+}
+
+void Runtime::gotoScreen(std::string_view name) {
+    const int index = screenIndex(name);
+    if (index >= 0) requested_ = index;
+}
+
+void Runtime::adopt(std::unique_ptr<Control> control, bool persistent) {
+    if (inPhase_ > 0) {
+        pending_.emplace_back(std::move(control), persistent);
+    } else if (persistent) {
+        persistent_.push_back(std::move(control));
+    } else {
+        controls_.push_back(std::move(control));
+    }
+}
+
+void Runtime::remove(Control& control) { control.removed_ = true; }
+
+void Runtime::removeAll(std::string_view name) {
+    for (auto& c : controls_)
+        if (c->name() == name) c->removed_ = true;
+    for (auto& [c, persistent] : pending_)
+        if (c->name() == name) c->removed_ = true;
+}
+
+std::vector<Control*> Runtime::find(std::string_view name) const {
+    std::vector<Control*> found;
+    for (const auto* list : {&persistent_, &controls_})
+        for (const auto& c : *list)
+            if (!c->removed_ && c->name() == name) found.push_back(c.get());
+    return found;
+}
+
+int Runtime::count(std::string_view name) const { return static_cast<int>(find(name).size()); }
+
+Control* Runtime::first(std::string_view name) const {
+    auto found = find(name);
+    return found.empty() ? nullptr : found.front();
+}
+
+Rect Runtime::bounds(const Control& control) const {
+    const Size size = control.sizeOverride ? *control.sizeOverride
+                      : control.picture.empty() ? Size{}
+                                                : renderer_.pictureSize(control.picture);
+    return {control.x, control.y, size.w, size.h};
+}
+
+bool Runtime::overlapsAt(const Control& control, double x, double y,
+                         std::string_view other) const {
+    Rect moved = bounds(control);
+    moved.x = x;
+    moved.y = y;
+    for (const Control* c : find(other))
+        if (c != &control && overlap(moved, bounds(*c))) return true;
+    return false;
+}
+
+View& Runtime::view(int screenIndex) { return screens_.at(screenIndex).view; }
+
+View& Runtime::currentView() { return screens_.at(current_).view; }
+
+double Runtime::pointerX() const {
+    const View& v = screens_.at(current_).view;
+    return v.port.w > 0 ? v.area.x + (pointer_.x - v.port.x) * v.area.w / v.port.w : pointer_.x;
+}
+
+double Runtime::pointerY() const {
+    const View& v = screens_.at(current_).view;
+    return v.port.h > 0 ? v.area.y + (pointer_.y - v.port.y) * v.area.h / v.port.h : pointer_.y;
+}
+
+void Runtime::pushInput(const InputEvent& event) { input_.push_back(event); }
+
+// Takes the queued input up to and including the first change of the
+// pointer's button, so that a press and a release that arrive in the same
+// frame are still seen as a press in one frame and a release in the next.
+void Runtime::takeInput(bool& pressed, bool& released, bool& back,
+                        std::vector<InputEvent>& answers, std::vector<InputEvent>& keys) {
+    using Kind = InputEvent::Kind;
+    while (!input_.empty()) {
+        const InputEvent e = input_.front();
+        if ((e.kind == Kind::PointerDown || e.kind == Kind::PointerUp) && (pressed || released))
+            break;
+        input_.pop_front();
+        switch (e.kind) {
+            case Kind::PointerDown:
+                pointer_ = {true, e.x, e.y};
+                pressed = true;
+                break;
+            case Kind::PointerUp:
+                if (!pointer_.down) break;
+                pointer_ = {false, e.x, e.y};
+                released = true;
+                break;
+            case Kind::PointerMove:
+                pointer_.x = e.x;
+                pointer_.y = e.y;
+                break;
+            case Kind::Back: back = true; break;
+            case Kind::Answer: answers.push_back(e); break;
+            case Kind::KeyDown:
+            case Kind::KeyUp: keys.push_back(e); break;
+            case Kind::Quit: ended_ = true; break;
+            case Kind::Resize:
+                if (onDisplayResized) onDisplayResized();
+                break;
+        }
+    }
+}
+
+// Runs `each` over every live control of the phase: the persistent ones, then
+// the screen's. Controls created meanwhile join, and removed ones leave, once
+// the phase is over; a change of screen never happens inside a phase.
+template <class F>
+void Runtime::phase(F&& each) {
+    ++inPhase_;
+    for (auto* list : {&persistent_, &controls_}) {
+        const std::size_t n = list->size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Control* c = (*list)[i].get();
+            if (!c->removed_) each(*c);
+        }
+    }
+    --inPhase_;
+    settlePhase();
+}
+
+void Runtime::settlePhase() {
+    auto gone = [](const std::unique_ptr<Control>& c) { return c->removed_; };
+    std::erase_if(controls_, gone);
+    std::erase_if(persistent_, gone);
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& [control, persistent] : pending)
+        if (!control->removed_) (persistent ? persistent_ : controls_).push_back(std::move(control));
+}
+
+void Runtime::frame() {
+    ++frameNumber_;
+    phase([](Control& c) { c.onStartOfFrame(); });
+
+    phase([](Control& c) {
+        for (int slot = 0; slot < Control::kCountdownSlots; ++slot) {
+            int& left = c.countdowns_[slot];
+            if (left > 0 && --left == 0) {
+                left = -1;
+                c.onCountdown(slot);
+            }
+        }
+    });
+
+    bool pressed = false, released = false, back = false;
+    std::vector<InputEvent> answers, keys;
+    takeInput(pressed, released, back, answers, keys);
+    const double px = pointerX(), py = pointerY();
+    phase([&](Control& c) {
+        if (pressed && inside(bounds(c), px, py)) c.onPressed();
+    });
+    phase([&](Control& c) {
+        if (pointer_.down && inside(bounds(c), px, py)) c.onHeld();
+    });
+    phase([&](Control& c) {
+        if (released && inside(bounds(c), px, py)) c.onReleasedOver();
+    });
+    phase([&](Control& c) {
+        const bool now = (pointer_.down || released) && inside(bounds(c), px, py);
+        if (c.wasOver_ && !now) c.onLeft();
+        c.wasOver_ = now && pointer_.down;
+    });
+    if (pressed) phase([](Control& c) { c.onScreenPressed(); });
+    if (released) phase([](Control& c) { c.onScreenReleased(); });
+    for (const InputEvent& k : keys)
+        phase([&](Control& c) { c.onKey(k.key, k.kind == InputEvent::Kind::KeyDown); });
+    if (back) phase([](Control& c) { c.onBackKey(); });
+    for (const InputEvent& a : answers)
+        phase([&](Control& c) { c.onAnswer(a.questionId, a.yes); });
+
+    phase([](Control& c) { c.onFrame(); });
+    phase([](Control& c) { c.onEndOfFrame(); });
+
+    renderer_.beginFrame(currentView());
+    ++inPhase_;
+    for (Control* c : drawOrder()) c->onDraw(renderer_);
+    --inPhase_;
+    settlePhase();
+    renderer_.endFrame();
+
+    if (requested_ >= 0 && !ended_) {
+        const int next = requested_;
+        requested_ = -1;
+        enterScreen(next);
+    }
+}
+
+std::vector<Control*> Runtime::drawOrder() const {
+    std::vector<Control*> order;
+    for (const auto* list : {&controls_, &persistent_})
+        for (const auto& c : *list)
+            if (!c->removed_) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->layer < b->layer; });
+    return order;
+}
+
+void Runtime::enterScreen(int index) {
+    const std::string ended = current_ >= 0 ? screens_[current_].def.name : std::string();
+    ++inPhase_;
+    for (auto& c : persistent_)
+        if (!c->removed_) c->onScreenChange(ended, screens_[index].def.name);
+    --inPhase_;
+    controls_.clear();
+    std::erase_if(pending_, [](const auto& p) { return !p.second; });
+    settlePhase();
+    current_ = index;
+    for (auto& c : persistent_) c->wasOver_ = false;
+    const ScreenDef& def = screens_[index].def;
+    if (def.create) def.create();
+    if (def.enter) def.enter();
+}
+
+}  // namespace vantora::platform

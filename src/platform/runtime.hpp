@@ -1,0 +1,136 @@
+// The frame loop: screens that hold controls, the phases of a frame, screen
+// changes applied between frames, the pointer, the views, ending the app.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.hpp"
+#include "platform/input.hpp"
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+// A screen: its name, what creates its controls, and a step run after they
+// are created each time the screen is entered.
+struct ScreenDef {
+    std::string name;
+    std::function<void()> create;
+    std::function<void()> enter;
+};
+
+class Runtime {
+public:
+    static constexpr double kFramesPerSecond = 60;
+
+    Runtime(Renderer& renderer, Display& display);
+    ~Runtime();
+
+    // The ordered list of screens; a screen's position is its index here.
+    void addScreen(ScreenDef screen);
+    int screenCount() const { return static_cast<int>(screens_.size()); }
+    int screenIndex(std::string_view name) const;  // −1 when unknown
+    const std::string& screenName(int index) const;
+    // Enters the first screen at once (before the first frame).
+    void start(std::string_view firstScreen);
+
+    const std::string& currentScreen() const;
+    // Asks for a change of screen; it takes effect after the current frame.
+    // The newest request of a frame wins.
+    void gotoScreen(std::string_view name);
+
+    // Controls of the current screen. A control created during a phase takes
+    // part from the next phase on; a removed one leaves at the end of the phase.
+    template <class T, class... Args>
+    T& create(Args&&... args) {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *control;
+        adopt(std::move(control), false);
+        return ref;
+    }
+    // A control that lives across screens (and sees every change of screen).
+    template <class T, class... Args>
+    T& createPersistent(Args&&... args) {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *control;
+        adopt(std::move(control), true);
+        return ref;
+    }
+    void remove(Control& control);
+    void removeAll(std::string_view name);
+    std::vector<Control*> find(std::string_view name) const;
+    int count(std::string_view name) const;
+    Control* first(std::string_view name) const;
+
+    // The control's area in virtual units: its position and its picture's
+    // size (or its size override).
+    Rect bounds(const Control& control) const;
+    // Would `control`, moved so that its origin lies at (x, y), overlap a
+    // control named `other`?
+    bool overlapsAt(const Control& control, double x, double y, std::string_view other) const;
+
+    // Views, one per screen position; each starts as the designed view.
+    View& view(int screenIndex);
+    View& currentView();
+    Size displaySize() const { return display_.sizePixels(); }
+
+    // The pointer, in window pixels and in virtual units of the current view.
+    bool pointerDown() const { return pointer_.down; }
+    double pointerWindowX() const { return pointer_.x; }
+    double pointerWindowY() const { return pointer_.y; }
+    double pointerX() const;
+    double pointerY() const;
+
+    void pushInput(const InputEvent& event);
+    // One frame: start of frame, countdowns, input, per-frame work, end of
+    // frame, drawing; then a requested change of screen.
+    void frame();
+    std::uint64_t frameNumber() const { return frameNumber_; }
+
+    // Called when the display changes size, before the frame's input is handled.
+    std::function<void()> onDisplayResized;
+
+    void endApp() { ended_ = true; }
+    bool ended() const { return ended_; }
+
+private:
+    struct Pointer {
+        bool down = false;
+        double x = 0;
+        double y = 0;
+    };
+    struct Screen {
+        ScreenDef def;
+        View view;
+    };
+
+    void adopt(std::unique_ptr<Control> control, bool persistent);
+    void enterScreen(int index);
+    void takeInput(bool& pressed, bool& released, bool& back,
+                   std::vector<InputEvent>& answers, std::vector<InputEvent>& keys);
+    template <class F>
+    void phase(F&& each);
+    void settlePhase();
+    std::vector<Control*> drawOrder() const;
+
+    Renderer& renderer_;
+    Display& display_;
+    std::vector<Screen> screens_;
+    int current_ = -1;
+    int requested_ = -1;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Control>> persistent_;
+    std::vector<std::pair<std::unique_ptr<Control>, bool>> pending_;
+    std::deque<InputEvent> input_;
+    Pointer pointer_;
+    std::uint64_t frameNumber_ = 0;
+    bool ended_ = false;
+    int inPhase_ = 0;
+};
+
+}  // namespace vantora::platform

@@ -1,0 +1,127 @@
+// The whole contract a backend implements, one interface per service.
+// The app includes this header (and the other src/platform/*.hpp) and never a
+// backend's; the SDL backend serves the real app, the headless backend the tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantora::platform {
+
+class SettingsFile;
+class RandomSource;
+class Log;
+
+// A millisecond clock that never goes backwards. Fractions of a millisecond
+// are allowed; the round timer only ever subtracts two readings.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double nowMillis() = 0;
+};
+
+// Sound by name: each request starts the named sound once, on top of whatever
+// plays; nothing ever stops a sound. A name that names no sound plays nothing.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void play(std::string_view soundName) = 0;
+};
+
+// The three fonts every screen draws with.
+enum class Font { Small, Medium, Large };
+
+struct Size {
+    double w = 0;
+    double h = 0;
+};
+
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// What part of the virtual screen is shown (in virtual units) and which part
+// of the display it fills (in display pixels).
+struct View {
+    Rect area{0, 0, 720, 1280};
+    Rect port{0, 0, 720, 1280};
+};
+
+// Drawing in virtual units through the current view. "#" in a text is a line
+// break; a wrap width above 0 also breaks lines between words to fit it.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame(const View& view) = 0;
+    virtual void drawPicture(std::string_view picture, int frame, double x, double y) = 0;
+    virtual void drawText(Font font, std::string_view text, double x, double y,
+                          double wrapWidth = 0) = 0;
+    virtual Size measureText(Font font, std::string_view text, double wrapWidth = 0) = 0;
+    // The distance from one line's top to the next for a wrapped text.
+    virtual double lineHeight(Font font) = 0;
+    virtual void fillRect(const Rect& rect, Color color) = 0;
+    virtual void outlineRect(const Rect& rect, Color color) = 0;
+    // The size of a picture in virtual units; 0 × 0 when there is none.
+    virtual Size pictureSize(std::string_view picture) = 0;
+    virtual void endFrame() = 0;
+};
+
+// The display the app fills, in pixels.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual Size sizePixels() = 0;
+};
+
+// The system's browser or store. The URL goes to the system as one argument;
+// no shell ever sees it.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(std::string_view url) = 0;
+};
+
+// An asynchronous yes/no question: ask() returns at once with the question's
+// identifier; the answer arrives in a later frame as an input (Runtime).
+// A message box with one button does not wait either.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual int ask(std::string_view question) = 0;
+    virtual void message(std::string_view text) = 0;
+};
+
+// Device switches: keeping the display awake, double-tap detection (Android
+// only) and the advertising service (a desktop has no ad network: it only
+// records that it was switched on).
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual void powerSavingOff() = 0;
+    virtual void doubleTapOn() = 0;
+    virtual void advertisingOn(int adType, double x, double y) = 0;
+};
+
+// Every service, by reference. Built by a backend, handed to the app.
+struct Services {
+    Clock& clock;
+    Audio& audio;
+    Renderer& renderer;
+    Display& display;
+    UrlOpener& urls;
+    Dialogs& dialogs;
+    Device& device;
+    SettingsFile& ini;
+    RandomSource& random;
+    Log& log;
+};
+
+}  // namespace vantora::platform

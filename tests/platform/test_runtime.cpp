@@ -1,0 +1,251 @@
+// The frame loop: the order of the phases, controls that come and go during
+// a frame, countdowns, changes of screen, and what the pointer means to a
+// control.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.hpp"
+#include "platform/runtime.hpp"
+
+namespace vantora::platform {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes every hook it receives into a shared log, prefixed by its tag.
+class Recorder : public Control {
+public:
+    Recorder(std::string tag, Log& log, Rect area = {0, 0, 100, 100})
+        : Control("Recorder"), tag_(std::move(tag)), log_(log) {
+        x = area.x;
+        y = area.y;
+        sizeOverride = Size{area.w, area.h};
+    }
+    void onStartOfFrame() override { say("start"); }
+    void onCountdown(int slot) override { say("countdown" + std::to_string(slot)); }
+    void onPressed() override { say("pressed"); }
+    void onHeld() override { say("held"); }
+    void onReleasedOver() override { say("released"); }
+    void onLeft() override { say("left"); }
+    void onScreenPressed() override { say("screen-pressed"); }
+    void onScreenReleased() override { say("screen-released"); }
+    void onBackKey() override { say("back"); }
+    void onAnswer(int id, bool yes) override {
+        say("answer" + std::to_string(id) + (yes ? "yes" : "no"));
+    }
+    void onFrame() override { say("frame"); }
+    void onEndOfFrame() override { say("end"); }
+    void onDraw(Renderer&) override { say("draw"); }
+    void onScreenChange(std::string_view ended, std::string_view next) override {
+        say("change " + std::string(ended) + ">" + std::string(next));
+    }
+
+private:
+    void say(const std::string& what) { log_.push_back(tag_ + ":" + what); }
+    std::string tag_;
+    Log& log_;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    RuntimeTest() : rt(renderer, renderer) {}
+
+    void addScreen(const std::string& name, std::function<void()> create,
+                   std::function<void()> enter = {}) {
+        rt.addScreen({name, std::move(create), std::move(enter)});
+    }
+    void push(InputEvent::Kind kind, double x = 0, double y = 0) { rt.pushInput({kind, x, y}); }
+    // The log of the next frame only.
+    Log frame() {
+        log.clear();
+        rt.frame();
+        return log;
+    }
+    bool logged(const Log& l, const std::string& entry) {
+        return std::find(l.begin(), l.end(), entry) != l.end();
+    }
+
+    headless::RecordingRenderer renderer;
+    Runtime rt;
+    Log log;
+};
+
+TEST_F(RuntimeTest, PhasesRunInTheirFixedOrder) {
+    addScreen("a", [&] {
+        rt.create<Recorder>("r", log).startCountdown(2, 1);
+    });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    push(InputEvent::Kind::Back);
+    InputEvent answer{InputEvent::Kind::Answer};
+    answer.questionId = 3;
+    answer.yes = true;
+    rt.pushInput(answer);
+    EXPECT_EQ(frame(), (Log{"r:start", "r:countdown2", "r:pressed", "r:held", "r:screen-pressed",
+                            "r:back", "r:answer3yes", "r:frame", "r:end", "r:draw"}));
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(frame(), (Log{"r:start", "r:released", "r:screen-released", "r:frame", "r:end",
+                            "r:draw"}));
+}
+
+// A press and a release that reach the app within one frame (a quick tap)
+// are still a press in one frame and a release in the next.
+TEST_F(RuntimeTest, ATapWithinOneFrameIsSeenAsPressThenRelease) {
+    addScreen("a", [&] { rt.create<Recorder>("r", log); });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 10, 10);
+    push(InputEvent::Kind::PointerUp, 10, 10);
+    const Log first = frame();
+    EXPECT_TRUE(logged(first, "r:pressed"));
+    EXPECT_FALSE(logged(first, "r:released"));
+    const Log second = frame();
+    EXPECT_TRUE(logged(second, "r:released"));
+    EXPECT_FALSE(logged(second, "r:pressed"));
+}
+
+TEST_F(RuntimeTest, PointerEventsReachOnlyTheControlsUnderThePointer) {
+    addScreen("a", [&] {
+        rt.create<Recorder>("left", log, Rect{0, 0, 100, 100});
+        rt.create<Recorder>("right", log, Rect{200, 0, 100, 100});
+    });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    Log l = frame();
+    EXPECT_TRUE(logged(l, "left:pressed"));
+    EXPECT_FALSE(logged(l, "right:pressed"));
+    EXPECT_TRUE(logged(l, "right:screen-pressed"));
+
+    // Sliding onto the other control: held there, never pressed; left here.
+    push(InputEvent::Kind::PointerMove, 250, 50);
+    l = frame();
+    EXPECT_TRUE(logged(l, "left:left"));
+    EXPECT_TRUE(logged(l, "right:held"));
+    EXPECT_FALSE(logged(l, "right:pressed"));
+    EXPECT_FALSE(logged(l, "left:held"));
+
+    push(InputEvent::Kind::PointerUp, 250, 50);
+    l = frame();
+    EXPECT_TRUE(logged(l, "right:released"));
+    EXPECT_FALSE(logged(l, "left:released"));
+}
+
+TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {
+    addScreen("a", [&] { rt.create<Recorder>("r", log, Rect{300, 600, 100, 100}); });
+    rt.start("a");
+    rt.currentView() = View{{40, 0, 640, 1280}, {0, 0, 320, 640}};
+    // Window pixel (140, 320) is virtual (40 + 140 × 2, 640).
+    push(InputEvent::Kind::PointerDown, 140, 320);
+    EXPECT_TRUE(logged(frame(), "r:pressed"));
+    EXPECT_DOUBLE_EQ(rt.pointerX(), 320);
+    EXPECT_DOUBLE_EQ(rt.pointerY(), 640);
+}
+
+TEST_F(RuntimeTest, ACountdownOfNFramesRunsOutInTheNthFrame) {
+    Control* c = nullptr;
+    addScreen("a", [&] {
+        c = &rt.create<Recorder>("r", log);
+        c->startCountdown(0, 5);
+        c->startCountdown(1, 30);
+    });
+    rt.start("a");
+    std::vector<int> fired0, fired1;
+    for (int f = 1; f <= 40; ++f) {
+        const Log l = frame();
+        if (logged(l, "r:countdown0")) fired0.push_back(f);
+        if (logged(l, "r:countdown1")) fired1.push_back(f);
+    }
+    EXPECT_EQ(fired0, std::vector<int>{5});
+    EXPECT_EQ(fired1, std::vector<int>{30});
+}
+
+TEST_F(RuntimeTest, ControlsMadeOrRemovedDuringAPhaseChangeFromTheNextPhase) {
+    class Spawner : public Control {
+    public:
+        Spawner(Runtime& rt, Log& log) : Control("Spawner"), rt_(rt), log_(log) {}
+        void onFrame() override {
+            if (!spawned_) rt_.create<Recorder>("new", log_);
+            spawned_ = true;
+            for (Control* c : rt_.find("Recorder")) rt_.remove(*c);
+        }
+
+    private:
+        Runtime& rt_;
+        Log& log_;
+        bool spawned_ = false;
+    };
+    addScreen("a", [&] {
+        rt.create<Spawner>(rt, log);
+        rt.create<Recorder>("old", log);
+    });
+    rt.start("a");
+    const Log l = frame();
+    // "old" was removed by a control before it in the same phase: it has
+    // left by the end of that phase, and "new" joined for the next one.
+    EXPECT_FALSE(logged(l, "old:frame"));
+    EXPECT_FALSE(logged(l, "new:frame"));
+    EXPECT_TRUE(logged(l, "new:end"));
+    EXPECT_FALSE(logged(l, "old:end"));
+    EXPECT_EQ(rt.count("Recorder"), 1);
+}
+
+TEST_F(RuntimeTest, AChangeOfScreenTakesEffectAfterTheFrame) {
+    int enters = 0;
+    addScreen("a", [&] { rt.create<Recorder>("a1", log); });
+    addScreen("b", [&] { rt.create<Recorder>("b1", log); }, [&] {
+        ++enters;
+        log.push_back("enter b");
+    });
+    addScreen("c", [&] { rt.create<Recorder>("c1", log); });
+    rt.createPersistent<Recorder>("keeper", log, Rect{});
+    rt.start("a");
+
+    rt.gotoScreen("c");
+    rt.gotoScreen("b");  // the newest request of a frame wins
+    const Log l = frame();
+    EXPECT_TRUE(logged(l, "a1:draw"));
+    EXPECT_EQ(rt.currentScreen(), "b");
+    EXPECT_TRUE(logged(l, "keeper:change a>b"));
+    // The new screen's controls exist before its entry step runs.
+    EXPECT_EQ(l.back(), "enter b");
+    EXPECT_EQ(rt.count("Recorder"), 2);  // b1 and the keeper
+    EXPECT_EQ(enters, 1);
+
+    const Log next = frame();
+    EXPECT_TRUE(logged(next, "b1:frame"));
+    EXPECT_TRUE(logged(next, "keeper:frame"));
+    EXPECT_FALSE(logged(next, "a1:frame"));
+}
+
+TEST_F(RuntimeTest, ReenteringAScreenCreatesItsControlsAfresh) {
+    int created = 0;
+    addScreen("a", [&] {
+        ++created;
+        rt.create<Recorder>("a1", log).frame = 0;
+    });
+    rt.start("a");
+    rt.first("Recorder")->frame = 7;
+    rt.gotoScreen("a");
+    frame();
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(rt.first("Recorder")->frame, 0);
+}
+
+TEST_F(RuntimeTest, OverlapsAtMovesTheControlsAreaToThePoint) {
+    Control* probe = nullptr;
+    addScreen("a", [&] {
+        probe = &rt.create<Recorder>("p", log, Rect{0, 0, 50, 50});
+        auto& box = rt.create<Control>("box");
+        box.x = 100;
+        box.y = 100;
+        box.sizeOverride = Size{100, 100};
+    });
+    rt.start("a");
+    EXPECT_FALSE(rt.overlapsAt(*probe, 0, 0, "box"));
+    EXPECT_TRUE(rt.overlapsAt(*probe, 60, 60, "box"));
+    EXPECT_FALSE(rt.overlapsAt(*probe, 200, 60, "box"));
+}
+
+}  // namespace
+}  // namespace vantora::platform

@@ -1,0 +1,67 @@
+#include "support/test_app.hpp"
+
+namespace vantora::testing {
+
+using platform::InputEvent;
+
+TestApp::TestApp()
+    : ownDir_(std::make_unique<TempDir>()),
+      dir_(ownDir_->path()),
+      backend_(dir_),
+      app_(backend_.runtime(), backend_.services()) {
+    app_.start();
+}
+
+TestApp::TestApp(const std::string& settingsDirectory, platform::FileSystem& fs)
+    : dir_(settingsDirectory),
+      backend_(dir_, fs),
+      app_(backend_.runtime(), backend_.services()) {
+    app_.start();
+}
+
+void TestApp::startUp() {
+    runUntil([this] { return screen() != "rmInitial"; }, 31);
+}
+
+void TestApp::runFrames(int n, double millis) {
+    for (int i = 0; i < n; ++i) backend_.frame(millis);
+}
+
+double TestApp::windowX(double x) {
+    const platform::View& v = rt().currentView();
+    return v.port.x + (x - v.area.x) * v.port.w / v.area.w;
+}
+
+double TestApp::windowY(double y) {
+    const platform::View& v = rt().currentView();
+    return v.port.y + (y - v.area.y) * v.port.h / v.area.h;
+}
+
+void TestApp::pressAt(double x, double y) {
+    rt().pushInput({InputEvent::Kind::PointerDown, windowX(x), windowY(y)});
+}
+
+void TestApp::moveTo(double x, double y) {
+    rt().pushInput({InputEvent::Kind::PointerMove, windowX(x), windowY(y)});
+}
+
+void TestApp::releaseAt(double x, double y) {
+    rt().pushInput({InputEvent::Kind::PointerUp, windowX(x), windowY(y)});
+}
+
+void TestApp::back() { rt().pushInput({InputEvent::Kind::Back}); }
+
+void TestApp::answer(int questionId, bool yes) {
+    InputEvent e{InputEvent::Kind::Answer};
+    e.questionId = questionId;
+    e.yes = yes;
+    rt().pushInput(e);
+}
+
+std::vector<std::string> TestApp::soundNames() const {
+    std::vector<std::string> names;
+    for (const auto& s : backend_.audio.played) names.push_back(s.name);
+    return names;
+}
+
+}  // namespace vantora::testing

@@ -1,0 +1,72 @@
+// The whole app on the headless backend, for scenario tests: a virtual
+// clock, scripted touches and back presses, and the real settings file in a
+// directory of the test's own.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app_state.hpp"
+#include "core/context.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "shell/app.hpp"
+#include "support/temp_dir.hpp"
+
+namespace vantora::testing {
+
+class TestApp {
+public:
+    // A new app on a fresh, empty settings directory.
+    TestApp();
+    // A new app on an existing settings directory (a second launch).
+    explicit TestApp(const std::string& settingsDirectory,
+                     platform::FileSystem& fs = platform::posixFileSystem());
+
+    // Runs the start-up screen until the app has left it (30 frames).
+    void startUp();
+    // Runs n frames of `millis` each on the virtual clock.
+    void runFrames(int n, double millis = 1000.0 / 60);
+    // Runs frames until the remaining condition holds, at most `limit` frames;
+    // returns whether it held.
+    template <class Pred>
+    bool runUntil(Pred done, int limit = 1'000'000, double millis = 1000.0 / 60) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            runFrames(1, millis);
+        }
+        return done();
+    }
+
+    // Touches, at a point in virtual units of the current view.
+    void pressAt(double x, double y);
+    void moveTo(double x, double y);
+    void releaseAt(double x, double y);
+    void back();
+    void answer(int questionId, bool yes);
+
+    AppState& st() { return app_.state(); }
+    Context& ctx() { return app_.context(); }
+    platform::Runtime& rt() { return backend_.runtime(); }
+    platform::SettingsFile& ini() { return backend_.ini; }
+    platform::headless::HeadlessBackend& backend() { return backend_; }
+    const std::string& screen() { return backend_.runtime().currentScreen(); }
+
+    const std::string& settingsDirectory() const { return dir_; }
+    std::string iniPath() const { return dir_ + "/vnt.ini"; }
+    std::string iniText() const { return readFile(iniPath()); }
+    // The names of the sounds requested so far, in order.
+    std::vector<std::string> soundNames() const;
+    std::string logText() const { return backend_.logText.str(); }
+
+private:
+    double windowX(double x);
+    double windowY(double y);
+
+    std::unique_ptr<TempDir> ownDir_;
+    std::string dir_;
+    platform::headless::HeadlessBackend backend_;
+    App app_;
+};
+
+}  // namespace vantora::testing
