@@ -1,0 +1,110 @@
+// The command line of Vantora Workout Timer: reads the options, builds the
+// SDL backend and the services, and runs the app until it ends.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sdl/sdl_backend.hpp"
+#include "platform/sdl/sdl_paths.hpp"
+#include "platform/settings_file.hpp"
+#include "shell/app.hpp"
+
+namespace {
+
+using namespace vantora;
+
+constexpr const char* kProgramName = "vantora-workout-timer";
+constexpr int kUsageError = 2;
+
+struct Options {
+    std::string settingsDirectory;  // empty: the system's folder for the app
+    std::uint64_t frames = 0;       // 0: run until the app ends
+    bool mute = false;
+};
+
+// A count of frames is a whole number above 0 written in digits only (the
+// number parser alone would take "+5" or " 5").
+CLI::Validator framesValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            bool digits = !text.empty() && text.size() <= 15 &&
+                          text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || text.find_first_not_of('0') == std::string::npos) {
+                return "\"" + text + "\" is not a whole number of frames above 0";
+            }
+            return {};
+        },
+        "N>0");
+}
+
+// The options, or the exit status when the program ends here (after --help,
+// --version, or a command line it does not understand).
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
+    CLI::App cli("A round timer for boxing training that calls out punches and drills.",
+                 kProgramName);
+    cli.set_version_flag("--version", std::string("Vantora Workout Timer ") + VANTORA_VERSION);
+    cli.add_option("--settings-dir", options.settingsDirectory,
+                   "Folder of the settings file (default: the system's folder for the app)");
+    cli.add_option("--frames", options.frames, "End after this many frames")
+        ->check(framesValidator());
+    cli.add_flag("--mute", options.mute, "Open no audio device");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return cli.exit(version);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << kProgramName << ": " << error.what() << "\n\n" << cli.help();
+        return kUsageError;
+    }
+    return std::nullopt;
+}
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (std::uint64_t{device()} << 32) ^ device() ^ static_cast<std::uint64_t>(now);
+}
+
+int runApp(const Options& options, platform::Log& log) {
+    std::optional<platform::AssetPaths> assets = platform::findAssetsBesideExecutable(log);
+    if (!assets) return 1;
+    auto backend = platform::SdlBackend::create({*assets, options.mute}, log);
+    if (!backend) return 1;
+
+    std::string directory = options.settingsDirectory.empty()
+                                ? platform::defaultSettingsDirectory()
+                                : options.settingsDirectory;
+    if (directory.empty()) {
+        log.write(platform::LogLevel::Error,
+                  "the system gives no folder for settings; name one with --settings-dir");
+        return 1;
+    }
+    platform::RandomSource random;
+    random.seed(freshSeed());
+    platform::SettingsFile ini(directory, platform::posixFileSystem(), log);
+    platform::Services services = backend->services(ini, random, log);
+    platform::Runtime runtime(backend->renderer(), backend->display());
+    App app(runtime, services);
+    app.start();
+    backend->run(runtime, options.frames);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (std::optional<int> status = parseCommandLine(argc, argv, options)) return *status;
+    vantora::platform::Log log;
+    return runApp(options, log);
+}

@@ -1,0 +1,130 @@
+#include "platform/sdl/dialog_overlay.hpp"
+
+#include <algorithm>
+
+namespace vantora::platform {
+namespace {
+
+constexpr Font kTextFont = Font::Medium;
+constexpr double kMargin = 40;
+constexpr double kPadding = 32;
+constexpr double kMaxBoxWidth = 640;
+
+constexpr Color kBoxColor{28, 28, 36, 240};
+constexpr Color kFrameColor{200, 200, 210, 255};
+constexpr Color kButtonColor{64, 64, 80, 255};
+
+bool contains(const Rect& rect, double x, double y) {
+    return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+}
+
+}  // namespace
+
+int DialogOverlay::ask(std::string_view question) {
+    open_.push_back({++lastId_, std::string(question)});
+    return lastId_;
+}
+
+void DialogOverlay::message(std::string_view text) {
+    open_.push_back({0, std::string(text)});
+}
+
+std::optional<DialogOverlay::Layout> DialogOverlay::layout() const {
+    if (open_.empty()) return std::nullopt;
+    const Rect& area = view_.area;
+    Layout layout;
+    layout.box.w = std::min(kMaxBoxWidth, std::max(area.w - 2 * kMargin, 0.0));
+    Size text = renderer_.measureText(kTextFont, open_.back().text, layout.box.w - 2 * kPadding);
+    layout.box.h = kPadding + text.h + kPadding + kButtonHeight + kPadding;
+    layout.box.x = area.x + (area.w - layout.box.w) / 2;
+    layout.box.y = area.y + (area.h - layout.box.h) / 2;
+    layout.text = {layout.box.x + kPadding, layout.box.y + kPadding, layout.box.w - 2 * kPadding,
+                   text.h};
+    double buttonY = layout.text.y + text.h + kPadding;
+    if (open_.back().id == 0) {
+        layout.yes = {layout.text.x, buttonY, layout.text.w, kButtonHeight};
+    } else {
+        double buttonW = (layout.text.w - kPadding) / 2;
+        layout.yes = {layout.text.x, buttonY, buttonW, kButtonHeight};
+        layout.no = {layout.text.x + buttonW + kPadding, buttonY, buttonW, kButtonHeight};
+    }
+    return layout;
+}
+
+void DialogOverlay::draw(const View& view) {
+    view_ = view;
+    std::optional<Layout> at = layout();
+    if (!at) return;
+    renderer_.fillRect(at->box, kBoxColor);
+    renderer_.outlineRect(at->box, kFrameColor);
+    renderer_.drawText(kTextFont, open_.back().text, at->text.x, at->text.y, at->text.w);
+    bool question = open_.back().id != 0;
+    drawButton(at->yes, question ? "Yes" : "OK");
+    if (question) drawButton(at->no, "No");
+}
+
+void DialogOverlay::drawButton(const Rect& rect, std::string_view label) {
+    renderer_.fillRect(rect, kButtonColor);
+    renderer_.outlineRect(rect, kFrameColor);
+    Size size = renderer_.measureText(kTextFont, label);
+    renderer_.drawText(kTextFont, label, rect.x + (rect.w - size.w) / 2,
+                       rect.y + (rect.h - size.h) / 2);
+}
+
+bool DialogOverlay::takePointer(const InputEvent& event, const AnswerSink& answer) {
+    std::optional<Layout> at = layout();
+    double x = toVirtualX(event.x);
+    double y = toVirtualY(event.y);
+    bool overBox = at && contains(at->box, x, y);
+    switch (event.kind) {
+        case InputEvent::Kind::PointerDown:
+            pointerOwner_ = overBox ? PointerOwner::Overlay : PointerOwner::App;
+            if (!overBox) return false;
+            if (contains(at->yes, x, y)) close(true, answer);
+            else if (contains(at->no, x, y)) close(false, answer);
+            return true;
+        case InputEvent::Kind::PointerMove:
+            if (pointerOwner_ != PointerOwner::None) return pointerOwner_ == PointerOwner::Overlay;
+            return overBox;
+        case InputEvent::Kind::PointerUp: {
+            // A release belongs to whoever had the press; one without a
+            // press (the button went down outside the window) to the box
+            // it is over.
+            bool taken = pointerOwner_ == PointerOwner::None ? overBox
+                                                             : pointerOwner_ == PointerOwner::Overlay;
+            pointerOwner_ = PointerOwner::None;
+            return taken;
+        }
+        default:
+            return false;
+    }
+}
+
+bool DialogOverlay::takeKey(DialogKey key, const AnswerSink& answer) {
+    if (open_.empty()) return false;
+    close(key == DialogKey::Yes, answer);
+    return true;
+}
+
+void DialogOverlay::close(bool yes, const AnswerSink& answer) {
+    Open closing = open_.back();
+    open_.pop_back();
+    if (closing.id == 0) return;
+    InputEvent event;
+    event.kind = InputEvent::Kind::Answer;
+    event.questionId = closing.id;
+    event.yes = yes;
+    answer(event);
+}
+
+double DialogOverlay::toVirtualX(double px) const {
+    const View& v = view_;
+    return v.port.w > 0 ? v.area.x + (px - v.port.x) * v.area.w / v.port.w : px;
+}
+
+double DialogOverlay::toVirtualY(double py) const {
+    const View& v = view_;
+    return v.port.h > 0 ? v.area.y + (py - v.port.y) * v.area.h / v.port.h : py;
+}
+
+}  // namespace vantora::platform

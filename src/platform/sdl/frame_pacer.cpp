@@ -1,0 +1,28 @@
+#include "platform/sdl/frame_pacer.hpp"
+
+#include <cmath>
+
+namespace vantora::platform {
+
+FramePacer::FramePacer(std::uint64_t ticksPerSecond, double framesPerSecond, std::uint64_t now)
+    : ticksPerSecond_(ticksPerSecond), framesPerSecond_(framesPerSecond), base_(now) {}
+
+std::uint64_t FramePacer::deadline(std::uint64_t frames) const {
+    double offset = std::floor(static_cast<double>(frames) *
+                               static_cast<double>(ticksPerSecond_) / framesPerSecond_);
+    return base_ + static_cast<std::uint64_t>(offset);
+}
+
+std::uint64_t FramePacer::ticksToWait(std::uint64_t now) {
+    ++frames_;
+    std::uint64_t next = deadline(frames_);
+    if (now < next) return next - now;
+    std::uint64_t period = deadline(frames_ + 1) - next;
+    if (now - next > period) {
+        base_ = now;
+        frames_ = 0;
+    }
+    return 0;
+}
+
+}  // namespace vantora::platform

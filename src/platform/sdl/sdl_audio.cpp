@@ -1,0 +1,98 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "platform/log.hpp"
+
+namespace vantora::platform {
+namespace {
+
+// The sound name the app uses for "no sound".
+constexpr std::string_view kNoSound = "sndNone";
+
+bool isSoundFile(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".ogg" || extension == ".wav";
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput output, Log& log)
+    : log_(log) {
+    if (output == AudioOutput::Muted) {
+        log_.write(LogLevel::Info, "sound is off (--mute); running silent");
+        return;
+    }
+    if (!openDevice()) return;
+    loadSounds(soundDirectory);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : sounds_) Mix_FreeChunk(chunk);
+    if (open_) Mix_CloseAudio();
+    if (mixerInit_) Mix_Quit();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::openDevice() {
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (subsystem_ && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) == 0) {
+        open_ = true;
+    } else {
+        log_.write(LogLevel::Warning,
+                   std::string("no audio device: ") + SDL_GetError() + "; running silent");
+        return false;
+    }
+    // Without the OGG decoder the .wav sounds still play; each .ogg that
+    // cannot be read is named when it fails to load.
+    mixerInit_ = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+    if (!mixerInit_) {
+        log_.write(LogLevel::Warning, std::string("no OGG decoder: ") + Mix_GetError());
+    }
+    Mix_AllocateChannels(kChannels);
+    return true;
+}
+
+void SdlAudio::loadSounds(const std::filesystem::path& directory) {
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
+        const std::filesystem::path& file = item.path();
+        if (!isSoundFile(file)) continue;
+        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+        if (chunk == nullptr) {
+            log_.write(LogLevel::Warning,
+                       "cannot load sound " + file.string() + ": " + Mix_GetError());
+            continue;
+        }
+        auto [at, added] = sounds_.emplace(file.stem().string(), chunk);
+        if (!added) Mix_FreeChunk(chunk);  // the same name as .ogg and .wav: the first stays
+    }
+    if (error) {
+        log_.write(LogLevel::Warning,
+                   "cannot read the sounds folder " + directory.string() + ": " + error.message());
+    }
+}
+
+void SdlAudio::play(std::string_view soundName) {
+    if (!open_ || soundName == kNoSound) return;
+    auto found = sounds_.find(soundName);
+    if (found == sounds_.end()) {
+        log_.once(LogLevel::Warning, "sound:" + std::string(soundName),
+                  "no sound named " + std::string(soundName) + "; nothing is played");
+        return;
+    }
+    int channel = Mix_PlayChannel(-1, found->second, 0);
+    if (channel < 0) {
+        // Every channel is busy: the sound that has played longest gives way.
+        int oldest = Mix_GroupOldest(-1);
+        if (oldest >= 0) channel = Mix_PlayChannel(oldest, found->second, 0);
+    }
+    if (channel >= 0) ++started_;
+}
+
+}  // namespace vantora::platform

@@ -1,0 +1,28 @@
+#include "platform/sdl/sdl_device.hpp"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/log.hpp"
+
+namespace vantora::platform {
+
+void SdlDevice::powerSavingOff() {
+    SDL_DisableScreenSaver();
+    screenSaverOff_ = true;
+}
+
+void SdlDevice::advertisingOn(int adType, double /*x*/, double /*y*/) {
+    advertisingOn_ = true;
+    adType_ = adType;
+}
+
+void SdlUrlOpener::open(std::string_view url) {
+    std::string text(url);
+    if (SDL_OpenURL(text.c_str()) != 0) {
+        log_.write(LogLevel::Warning, "cannot open " + text + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace vantora::platform

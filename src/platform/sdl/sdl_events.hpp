@@ -1,0 +1,51 @@
+// SDL's events turned into the runtime's own input, at the border. The mouse
+// and the first finger alike become the one pointer, in the renderer's output
+// pixels; the back keys become Back; the app's keys become KeyDown / KeyUp
+// without auto-repeat. While a dialog is shown it sees pointer and key input
+// first, and what it takes never reaches the app.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "platform/input.hpp"
+
+namespace vantora::platform {
+
+class DialogOverlay;
+class SdlRenderer;
+
+class SdlEventTranslator {
+public:
+    // Receives every input for the runtime; Quit when the window was closed.
+    using Sink = std::function<void(const InputEvent&)>;
+
+    SdlEventTranslator(SDL_Window* window, SdlRenderer& renderer, DialogOverlay& dialogs);
+
+    // Drains SDL's queue.
+    void pumpAll(const Sink& sink);
+    void translate(const SDL_Event& event, const Sink& sink);
+
+private:
+    void onMouseButton(const SDL_MouseButtonEvent& button, const Sink& sink);
+    void onMouseMotion(const SDL_MouseMotionEvent& motion, const Sink& sink);
+    void onFinger(Uint32 type, const SDL_TouchFingerEvent& finger, const Sink& sink);
+    void onKey(const SDL_KeyboardEvent& key, const Sink& sink);
+    bool dialogTakesKey(const SDL_KeyboardEvent& key, const Sink& sink);
+    void onWindow(const SDL_WindowEvent& window, const Sink& sink);
+    void pointer(InputEvent::Kind kind, double x, double y, const Sink& sink);
+    // Output pixels per window point, across and down (above 1 on HiDPI).
+    double pixelsPerPointX() const;
+    double pixelsPerPointY() const;
+
+    SDL_Window* window_;
+    SdlRenderer& renderer_;
+    DialogOverlay& dialogs_;
+    std::optional<SDL_FingerID> finger_;  // the finger that is the pointer
+    std::set<SDL_Keycode> keysTakenByDialog_;
+};
+
+}  // namespace vantora::platform

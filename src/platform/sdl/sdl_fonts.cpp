@@ -1,0 +1,59 @@
+#include "platform/sdl/sdl_fonts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/log.hpp"
+
+namespace vantora::platform {
+
+SdlFonts::SdlFonts(const std::filesystem::path& fontDirectory, Log& log)
+    : directory_(fontDirectory), log_(log) {
+    ready_ = TTF_Init() == 0;
+    if (!ready_) log_.write(LogLevel::Error, std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+SdlFonts::~SdlFonts() {
+    for (Opened& opened : opened_) close(opened);
+    if (ready_) TTF_Quit();
+}
+
+double SdlFonts::units(Font font) {
+    switch (font) {
+        case Font::Small: return 34;
+        case Font::Medium: return 50;
+        case Font::Large: return 150;
+    }
+    return 34;
+}
+
+int SdlFonts::pixelSize(Font font, double scale) {
+    return std::max(1, static_cast<int>(std::lround(units(font) * scale)));
+}
+
+std::filesystem::path SdlFonts::fileOf(Font font) const {
+    return directory_ / (font == Font::Large ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+void SdlFonts::close(Opened& opened) {
+    if (opened.font != nullptr) TTF_CloseFont(opened.font);
+    opened = {};
+}
+
+TTF_Font* SdlFonts::at(Font font, int pixelSize) {
+    if (!ready_) return nullptr;
+    Opened& opened = opened_.at(static_cast<std::size_t>(font));
+    if (opened.pixelSize == pixelSize) return opened.font;
+    close(opened);
+    opened.pixelSize = pixelSize;
+    std::string path = fileOf(font).string();
+    opened.font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (opened.font == nullptr) {
+        log_.once(LogLevel::Error, "font:" + path,
+                  "cannot open font " + path + " (" + TTF_GetError() + "); its text is not drawn");
+    }
+    return opened.font;
+}
+
+}  // namespace vantora::platform

@@ -1,0 +1,48 @@
+// The three fonts, opened with SDL2_ttf at the pixel size of the current
+// display scale, so that text is rasterized for the screen it lands on and
+// never stretched. A change of scale (the window was resized) closes them and
+// opens them again at the new size.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+class Log;
+
+class SdlFonts {
+public:
+    SdlFonts(const std::filesystem::path& fontDirectory, Log& log);
+    ~SdlFonts();
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // Each font's size in virtual units.
+    static double units(Font font);
+    // The pixel size `font` has at `scale` display pixels per virtual unit.
+    static int pixelSize(Font font, double scale);
+
+    // The font at the given pixel size; null when its file cannot be opened
+    // (said once on the Log).
+    TTF_Font* at(Font font, int pixelSize);
+
+private:
+    struct Opened {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    std::filesystem::path fileOf(Font font) const;
+    void close(Opened& opened);
+
+    std::filesystem::path directory_;
+    Log& log_;
+    bool ready_ = false;
+    std::array<Opened, 3> opened_{};
+};
+
+}  // namespace vantora::platform

@@ -1,0 +1,138 @@
+#include "platform/sdl/sdl_pictures.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/log.hpp"
+#include "platform/sdl/svg_size.hpp"
+
+namespace vantora::platform {
+namespace {
+
+// "sprDigit_3" is frame 3 of "sprDigit"; any other stem is a one-frame picture.
+std::pair<std::string, int> nameAndFrame(const std::string& stem) {
+    std::size_t underscore = stem.rfind('_');
+    if (underscore == std::string::npos || underscore == 0 || underscore + 1 == stem.size() ||
+        stem.size() - underscore > 6) {
+        return {stem, 0};
+    }
+    std::string digits = stem.substr(underscore + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        return {stem, 0};
+    }
+    return {stem.substr(0, underscore), std::stoi(digits)};
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+SdlPictures::SdlPictures(SDL_Renderer* renderer, const std::filesystem::path& directory, Log& log)
+    : renderer_(renderer), log_(log) {
+    index(directory);
+}
+
+SdlPictures::~SdlPictures() { dropTextures(); }
+
+void SdlPictures::index(const std::filesystem::path& directory) {
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
+        const std::filesystem::path& file = item.path();
+        if (file.extension() != ".svg") continue;
+        auto [name, frame] = nameAndFrame(file.stem().string());
+        pictures_[name].frames[frame] = file;
+    }
+}
+
+SdlPictures::Picture* SdlPictures::find(std::string_view picture) {
+    if (picture.empty()) return nullptr;  // a control without a look
+    auto found = pictures_.find(picture);
+    if (found != pictures_.end()) return &found->second;
+    log_.once(LogLevel::Warning, "picture:" + std::string(picture),
+              "no picture named " + std::string(picture) + "; it is not drawn");
+    return nullptr;
+}
+
+Size SdlPictures::size(std::string_view name) {
+    Picture* picture = find(name);
+    if (picture == nullptr) return {};
+    if (!picture->size) {
+        const std::filesystem::path& first = picture->frames.begin()->second;
+        picture->size = svgSize(readFile(first)).value_or(Size{});
+        if (picture->size->w <= 0) {
+            log_.once(LogLevel::Warning, "picture-size:" + first.string(),
+                      "picture " + first.string() + " gives no width and height");
+        }
+    }
+    return *picture->size;
+}
+
+// A picture of one frame shows that frame whatever frame is asked for.
+const std::filesystem::path* SdlPictures::frameFile(std::string_view name, Picture& picture,
+                                                    int frame) {
+    auto found = picture.frames.find(frame);
+    if (found != picture.frames.end()) return &found->second;
+    if (picture.frames.size() == 1) return &picture.frames.begin()->second;
+    log_.once(LogLevel::Warning, "picture:" + std::string(name) + "_" + std::to_string(frame),
+              "picture " + std::string(name) + " has no frame " + std::to_string(frame));
+    return nullptr;
+}
+
+void SdlPictures::draw(std::string_view name, int frame, double x, double y, double scaleX,
+                       double scaleY) {
+    Picture* picture = find(name);
+    if (picture == nullptr) return;
+    const std::filesystem::path* file = frameFile(name, *picture, frame);
+    Size virtualSize = size(name);
+    if (file == nullptr || virtualSize.w <= 0 || virtualSize.h <= 0) return;
+    if (scaleX != scaleX_ || scaleY != scaleY_) {
+        dropTextures();
+        scaleX_ = scaleX;
+        scaleY_ = scaleY;
+    }
+    int w = std::max(1, static_cast<int>(std::lround(virtualSize.w * scaleX)));
+    int h = std::max(1, static_cast<int>(std::lround(virtualSize.h * scaleY)));
+    auto found = textures_.find(*file);
+    if (found == textures_.end()) found = textures_.emplace(*file, rasterize(*file, w, h)).first;
+    if (found->second == nullptr) return;
+    SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
+    SDL_RenderCopy(renderer_, found->second, nullptr, &target);
+}
+
+SDL_Texture* SdlPictures::rasterize(const std::filesystem::path& file, int w, int h) {
+    ++rasterCount_;
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb")) {
+        surface = IMG_LoadSizedSVG_RW(source, w, h);
+        SDL_RWclose(source);
+    }
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        log_.once(LogLevel::Warning, "picture-file:" + file.string(),
+                  "cannot draw picture " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SdlPictures::dropTextures() {
+    for (auto& [key, texture] : textures_) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+    textures_.clear();
+}
+
+}  // namespace vantora::platform

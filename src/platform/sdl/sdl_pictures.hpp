@@ -1,0 +1,62 @@
+// The pictures: SVG files in the pictures folder, "<name>.svg" for a picture
+// of one frame or "<name>_<frame>.svg" for each frame of one with several.
+// Each is rasterized at the pixel size of the current display scale the first
+// time it is drawn there, so it stays sharp at any window size; a change of
+// scale drops the old textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+class Log;
+
+class SdlPictures {
+public:
+    SdlPictures(SDL_Renderer* renderer, const std::filesystem::path& directory, Log& log);
+    ~SdlPictures();
+    SdlPictures(const SdlPictures&) = delete;
+    SdlPictures& operator=(const SdlPictures&) = delete;
+
+    // The picture's own size in virtual units; 0 × 0 for an unknown picture.
+    Size size(std::string_view picture);
+    // Draws a frame with its top-left corner at (x, y) pixels, scaled by
+    // (scaleX, scaleY) pixels per virtual unit. An unknown picture or frame
+    // draws nothing and is said once on the Log.
+    void draw(std::string_view picture, int frame, double x, double y, double scaleX,
+              double scaleY);
+
+    // How many times an SVG file has been rasterized so far.
+    std::uint64_t rasterCount() const { return rasterCount_; }
+
+private:
+    struct Picture {
+        std::map<int, std::filesystem::path> frames;
+        std::optional<Size> size;  // read from the first frame on first use
+    };
+
+    void index(const std::filesystem::path& directory);
+    Picture* find(std::string_view picture);
+    const std::filesystem::path* frameFile(std::string_view name, Picture& picture, int frame);
+    SDL_Texture* rasterize(const std::filesystem::path& file, int w, int h);
+    void dropTextures();
+
+    SDL_Renderer* renderer_;
+    Log& log_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    std::map<std::filesystem::path, SDL_Texture*> textures_;  // by file, at the current scale
+    double scaleX_ = 0;
+    double scaleY_ = 0;
+    std::uint64_t rasterCount_ = 0;
+};
+
+}  // namespace vantora::platform

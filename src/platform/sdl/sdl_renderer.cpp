@@ -1,0 +1,103 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <cmath>
+
+#include "platform/sdl/dialog_overlay.hpp"
+
+namespace vantora::platform {
+namespace {
+
+constexpr SDL_Color kBackground{18, 18, 22, 255};
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetPaths& assets, Log& log)
+    : renderer_(renderer),
+      fonts_(assets.fonts, log),
+      texts_(renderer, fonts_),
+      pictures_(renderer, assets.pictures, log) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    refreshOutputSize();
+}
+
+void SdlRenderer::refreshOutputSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) outputSize_ = {double(w), double(h)};
+}
+
+double SdlRenderer::scaleX() const {
+    return view_.area.w > 0 ? view_.port.w / view_.area.w : 1.0;
+}
+
+double SdlRenderer::scaleY() const {
+    return view_.area.h > 0 ? view_.port.h / view_.area.h : 1.0;
+}
+
+double SdlRenderer::pixelX(double x) const { return view_.port.x + (x - view_.area.x) * scaleX(); }
+double SdlRenderer::pixelY(double y) const { return view_.port.y + (y - view_.area.y) * scaleY(); }
+
+SDL_FRect SdlRenderer::pixelRect(const Rect& rect) const {
+    double x0 = pixelX(rect.x), y0 = pixelY(rect.y);
+    double x1 = pixelX(rect.x + rect.w), y1 = pixelY(rect.y + rect.h);
+    return {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+}
+
+int SdlRenderer::wrapPixels(double wrapWidth) const {
+    return wrapWidth > 0 ? std::max(1, rounded(wrapWidth * scaleX())) : 0;
+}
+
+void SdlRenderer::beginFrame(const View& view) {
+    view_ = view;
+    texts_.nextFrame();
+    if (!visible_) return;
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawPicture(std::string_view picture, int frame, double x, double y) {
+    if (!visible_) return;
+    pictures_.draw(picture, frame, pixelX(x), pixelY(y), scaleX(), scaleY());
+}
+
+void SdlRenderer::drawText(Font font, std::string_view text, double x, double y,
+                           double wrapWidth) {
+    if (!visible_) return;
+    texts_.draw(font, text, SdlFonts::pixelSize(font, scaleY()), wrapPixels(wrapWidth),
+                rounded(pixelX(x)), rounded(pixelY(y)));
+}
+
+Size SdlRenderer::measureText(Font font, std::string_view text, double wrapWidth) {
+    const SdlTextCache::Block& block =
+        texts_.layout(font, text, SdlFonts::pixelSize(font, scaleY()), wrapPixels(wrapWidth));
+    return {block.width / scaleX(),
+            static_cast<double>(block.lines.size()) * block.lineSkip / scaleY()};
+}
+
+double SdlRenderer::lineHeight(Font font) {
+    return texts_.layout(font, "", SdlFonts::pixelSize(font, scaleY()), 0).lineSkip / scaleY();
+}
+
+void SdlRenderer::fillRect(const Rect& rect, Color color) {
+    if (!visible_) return;
+    SDL_FRect target = pixelRect(rect);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &target);
+}
+
+void SdlRenderer::outlineRect(const Rect& rect, Color color) {
+    if (!visible_) return;
+    SDL_FRect target = pixelRect(rect);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderDrawRectF(renderer_, &target);
+}
+
+Size SdlRenderer::pictureSize(std::string_view picture) { return pictures_.size(picture); }
+
+void SdlRenderer::endFrame() {
+    if (overlay_ != nullptr) overlay_->draw(view_);
+    if (visible_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace vantora::platform

@@ -1,0 +1,70 @@
+// Drawing on an SDL_Renderer, and the display it fills. Draw calls come in
+// virtual units and are mapped through the frame's view onto the renderer's
+// output pixels (the drawable size, which on a HiDPI screen is larger than
+// the window's size in points). Text and pictures are rasterized at the
+// output's pixel size, so nothing is stretched.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/sdl/sdl_fonts.hpp"
+#include "platform/sdl/sdl_paths.hpp"
+#include "platform/sdl/sdl_pictures.hpp"
+#include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+class DialogOverlay;
+class Log;
+
+class SdlRenderer : public Renderer, public Display {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const AssetPaths& assets, Log& log);
+
+    void beginFrame(const View& view) override;
+    void drawPicture(std::string_view picture, int frame, double x, double y) override;
+    void drawText(Font font, std::string_view text, double x, double y,
+                  double wrapWidth = 0) override;
+    Size measureText(Font font, std::string_view text, double wrapWidth = 0) override;
+    double lineHeight(Font font) override;
+    void fillRect(const Rect& rect, Color color) override;
+    void outlineRect(const Rect& rect, Color color) override;
+    Size pictureSize(std::string_view picture) override;
+    // Draws the dialog overlay over the frame, then shows the frame.
+    void endFrame() override;
+
+    Size sizePixels() override { return outputSize_; }
+    // Reads the output size again (after the window changed size).
+    void refreshOutputSize();
+    // While the window is hidden or minimized nothing is drawn or shown, so
+    // the frame loop never waits on a window nobody sees.
+    void setVisible(bool visible) { visible_ = visible; }
+    void setOverlay(DialogOverlay* overlay) { overlay_ = overlay; }
+
+    SDL_Renderer* native() { return renderer_; }
+    std::uint64_t textRenderCount() const { return texts_.renderCount(); }
+    std::size_t cachedTextCount() const { return texts_.size(); }
+    std::uint64_t pictureRasterCount() const { return pictures_.rasterCount(); }
+
+private:
+    double scaleX() const;
+    double scaleY() const;
+    double pixelX(double x) const;
+    double pixelY(double y) const;
+    SDL_FRect pixelRect(const Rect& rect) const;
+    int wrapPixels(double wrapWidth) const;
+
+    SDL_Renderer* renderer_;
+    SdlFonts fonts_;
+    SdlTextCache texts_;
+    SdlPictures pictures_;
+    DialogOverlay* overlay_ = nullptr;
+    View view_;
+    Size outputSize_;
+    bool visible_ = true;
+};
+
+}  // namespace vantora::platform

@@ -1,0 +1,197 @@
+// The dialog overlay on a renderer that only records: which dialog is shown,
+// what answers which question, and which pointer input the app still sees.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/dialog_overlay.hpp"
+
+namespace {
+
+using vantora::platform::Color;
+using vantora::platform::DialogKey;
+using vantora::platform::DialogOverlay;
+using vantora::platform::Font;
+using vantora::platform::InputEvent;
+using vantora::platform::Rect;
+using vantora::platform::Size;
+using vantora::platform::View;
+using Kind = InputEvent::Kind;
+
+// Every character is 20 units wide and a line 60 high; no wrapping is needed
+// to tell the dialogs apart.
+class RecordingRenderer : public vantora::platform::Renderer {
+public:
+    void beginFrame(const View&) override {}
+    void drawPicture(std::string_view, int, double, double) override {}
+    void drawText(Font, std::string_view text, double, double, double) override {
+        texts.emplace_back(text);
+    }
+    Size measureText(Font, std::string_view text, double) override {
+        return {20.0 * text.size(), 60};
+    }
+    double lineHeight(Font) override { return 60; }
+    void fillRect(const Rect&, Color) override {}
+    void outlineRect(const Rect&, Color) override {}
+    Size pictureSize(std::string_view) override { return {}; }
+    void endFrame() override {}
+
+    std::vector<std::string> texts;
+};
+
+double middle(double start, double length) { return start + length / 2; }
+
+class DialogOverlayTest : public ::testing::Test {
+protected:
+    // Draws a frame and returns the texts the overlay drew.
+    std::vector<std::string> drawn() {
+        renderer_.texts.clear();
+        overlay_.draw(view_);
+        return renderer_.texts;
+    }
+    // A pointer event at a point in virtual units of the view.
+    bool pointerAt(Kind kind, double x, double y) {
+        InputEvent event;
+        event.kind = kind;
+        event.x = view_.port.x + (x - view_.area.x) * view_.port.w / view_.area.w;
+        event.y = view_.port.y + (y - view_.area.y) * view_.port.h / view_.area.h;
+        return overlay_.takePointer(event, sink_);
+    }
+    bool tap(const Rect& button) {
+        bool down = pointerAt(Kind::PointerDown, middle(button.x, button.w), middle(button.y, button.h));
+        bool up = pointerAt(Kind::PointerUp, middle(button.x, button.w), middle(button.y, button.h));
+        return down && up;
+    }
+    DialogOverlay::Layout shown() {
+        auto layout = overlay_.layout();
+        EXPECT_TRUE(layout.has_value());
+        return layout.value_or(DialogOverlay::Layout{});
+    }
+
+    RecordingRenderer renderer_;
+    DialogOverlay overlay_{renderer_};
+    // A scrolled view shown at half size, as on a small window.
+    View view_{{0, 400, 720, 1280}, {0, 0, 360, 640}};
+    std::vector<InputEvent> answers_;
+    DialogOverlay::AnswerSink sink_ = [this](const InputEvent& e) { answers_.push_back(e); };
+};
+
+TEST_F(DialogOverlayTest, QuestionsAreNumberedAndMessagesTakeNoNumber) {
+    EXPECT_EQ(overlay_.ask("First?"), 1);
+    overlay_.message("Saved");
+    EXPECT_EQ(overlay_.ask("Second?"), 2);
+}
+
+TEST_F(DialogOverlayTest, TheNewestDialogIsShownAndAnsweredFirst) {
+    int exit = overlay_.ask("Exit Vantora Workout Timer?");
+    int again = overlay_.ask("Really?");
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Really?", "Yes", "No"}));
+
+    EXPECT_TRUE(tap(shown().yes));
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].kind, Kind::Answer);
+    EXPECT_EQ(answers_[0].questionId, again);
+    EXPECT_TRUE(answers_[0].yes);
+
+    EXPECT_EQ(drawn().front(), "Exit Vantora Workout Timer?");
+    EXPECT_TRUE(tap(shown().no));
+    ASSERT_EQ(answers_.size(), 2u);
+    EXPECT_EQ(answers_[1].questionId, exit);
+    EXPECT_FALSE(answers_[1].yes);
+
+    EXPECT_FALSE(overlay_.showing());
+    EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(DialogOverlayTest, AMessageClosesOnOkWithoutAnAnswer) {
+    overlay_.message("Settings could not be saved");
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Settings could not be saved", "OK"}));
+    EXPECT_TRUE(tap(shown().yes));
+    EXPECT_TRUE(answers_.empty());
+    EXPECT_FALSE(overlay_.showing());
+}
+
+TEST_F(DialogOverlayTest, KeysAnswerOnlyWhileADialogIsShown) {
+    EXPECT_FALSE(overlay_.takeKey(DialogKey::No, sink_));
+    int id = overlay_.ask("Exit?");
+    EXPECT_TRUE(overlay_.takeKey(DialogKey::No, sink_));
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].questionId, id);
+    EXPECT_FALSE(answers_[0].yes);
+    EXPECT_FALSE(overlay_.takeKey(DialogKey::Yes, sink_));
+}
+
+TEST_F(DialogOverlayTest, TheBoxStandsInTheMiddleOfTheVisibleArea) {
+    overlay_.ask("Exit Vantora Workout Timer?");
+    drawn();
+    DialogOverlay::Layout at = shown();
+    EXPECT_NEAR(middle(at.box.x, at.box.w), 360, 1e-9);
+    EXPECT_NEAR(middle(at.box.y, at.box.h), 400 + 640, 1e-9);
+    for (const Rect& button : {at.yes, at.no}) {
+        EXPECT_GE(button.h, 96);
+        EXPECT_GE(button.x, at.box.x);
+        EXPECT_LE(button.x + button.w, at.box.x + at.box.w);
+        EXPECT_GE(button.y, at.text.y + at.text.h);
+        EXPECT_LE(button.y + button.h, at.box.y + at.box.h);
+    }
+    EXPECT_LE(at.yes.x + at.yes.w, at.no.x);
+}
+
+TEST_F(DialogOverlayTest, WithoutADialogThePointerIsTheApps) {
+    EXPECT_FALSE(pointerAt(Kind::PointerDown, 360, 1040));
+    EXPECT_FALSE(pointerAt(Kind::PointerMove, 360, 1040));
+    EXPECT_FALSE(pointerAt(Kind::PointerUp, 360, 1040));
+}
+
+// Which pointer events of a touch the overlay keeps from the app. Points:
+// on the box's text, far outside the box.
+struct Touch {
+    const char* name;
+    bool downInside, moveInside, upInside;
+    bool takesDown, takesMove, takesUp;
+};
+
+void PrintTo(const Touch& item, std::ostream* out) { *out << item.name; }
+
+class DialogOverlayTouch : public DialogOverlayTest, public ::testing::WithParamInterface<Touch> {};
+
+TEST_P(DialogOverlayTouch, BelongsToWhereItWentDown) {
+    overlay_.ask("Exit?");
+    drawn();
+    DialogOverlay::Layout at = shown();
+    auto place = [&](bool inside) {
+        return inside ? std::pair{middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)}
+                      : std::pair{20.0, 420.0};
+    };
+    const Touch& touch = GetParam();
+    auto [dx, dy] = place(touch.downInside);
+    auto [mx, my] = place(touch.moveInside);
+    auto [ux, uy] = place(touch.upInside);
+    EXPECT_EQ(pointerAt(Kind::PointerDown, dx, dy), touch.takesDown);
+    EXPECT_EQ(pointerAt(Kind::PointerMove, mx, my), touch.takesMove);
+    EXPECT_EQ(pointerAt(Kind::PointerUp, ux, uy), touch.takesUp);
+    EXPECT_TRUE(answers_.empty());  // the text is not a button
+    EXPECT_TRUE(overlay_.showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, DialogOverlayTouch,
+    ::testing::Values(Touch{"InsideTheBox", true, true, true, true, true, true},
+                      Touch{"OutsideTheBox", false, false, false, false, false, false},
+                      // The app's drag crosses the box and is still the app's.
+                      Touch{"AppDragOverTheBox", false, true, true, false, false, false},
+                      Touch{"OverlayPressDraggedOut", true, false, false, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogOverlayTest, AHoverOverTheBoxIsNotTheApps) {
+    overlay_.ask("Exit?");
+    drawn();
+    DialogOverlay::Layout at = shown();
+    EXPECT_TRUE(pointerAt(Kind::PointerMove, middle(at.box.x, at.box.w), middle(at.box.y, at.box.h)));
+    EXPECT_FALSE(pointerAt(Kind::PointerMove, 20, 420));
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// SDL events as the runtime receives them: mouse and first finger as the one
+// pointer in output pixels, keys without repeat, closing as Quit, and the
+// dialog overlay taking its own input first.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/sdl/dialog_overlay.hpp"
+#include "platform/sdl/sdl_events.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "sdl/sdl_test_support.hpp"
+
+namespace {
+
+using vantora::platform::InputEvent;
+using vantora::platform::Key;
+using vantora::platform::Log;
+using vantora::platform::SdlBackend;
+using vantora::platform::Size;
+using Kind = InputEvent::Kind;
+namespace sdltest = vantora::sdltest;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
+                      Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = which;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+class EventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend_ = sdltest::makeBackend(log_);
+        ASSERT_NE(backend_, nullptr) << logged_.str();
+        pixels_ = backend_->sdlRenderer().sizePixels();
+    }
+    std::vector<InputEvent> translate(const std::vector<SDL_Event>& events) {
+        std::vector<InputEvent> got;
+        for (const SDL_Event& event : events) {
+            backend_->events().translate(event, [&](const InputEvent& e) { got.push_back(e); });
+        }
+        return got;
+    }
+
+    std::ostringstream logged_;
+    Log log_{logged_};
+    std::unique_ptr<SdlBackend> backend_;
+    Size pixels_;
+};
+
+TEST_F(EventTest, TheLeftMouseButtonIsThePointer) {
+    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMotion(30, 40),
+                          mouseButton(SDL_MOUSEBUTTONUP, 50, 60)});
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].kind, Kind::PointerDown);
+    EXPECT_EQ(got[1].kind, Kind::PointerMove);
+    EXPECT_EQ(got[2].kind, Kind::PointerUp);
+    EXPECT_DOUBLE_EQ(got[2].x, 50);  // the dummy window has one pixel per point
+    EXPECT_DOUBLE_EQ(got[2].y, 60);
+}
+
+TEST_F(EventTest, OtherButtonsAndMouseEventsMadeFromTouchesAreIgnored) {
+    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT),
+                          mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                          mouseMotion(30, 40, SDL_TOUCH_MOUSEID),
+                          mouseButton(SDL_MOUSEBUTTONUP, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    EXPECT_TRUE(got.empty());
+}
+
+TEST_F(EventTest, OnlyTheFirstFingerIsThePointerInOutputPixels) {
+    auto got = translate({finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
+                          finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger
+                          finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f),
+                          finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                          finger(SDL_FINGERUP, 8, 0.8f, 0.8f),
+                          finger(SDL_FINGERUP, 7, 0.5f, 0.75f),
+                          finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f)});  // the next touch
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].kind, Kind::PointerDown);
+    EXPECT_NEAR(got[0].x, 0.5 * pixels_.w, 1e-3);
+    EXPECT_NEAR(got[0].y, 0.25 * pixels_.h, 1e-3);
+    EXPECT_EQ(got[1].kind, Kind::PointerMove);
+    EXPECT_NEAR(got[1].y, 0.5 * pixels_.h, 1e-3);
+    EXPECT_EQ(got[2].kind, Kind::PointerUp);
+    EXPECT_NEAR(got[2].y, 0.75 * pixels_.h, 1e-3);
+    EXPECT_EQ(got[3].kind, Kind::PointerDown);
+    EXPECT_NEAR(got[3].x, 0.1 * pixels_.w, 1e-3);
+}
+
+struct KeyCase {
+    const char* name;
+    Uint32 type;
+    SDL_Keycode code;
+    bool repeat;
+    std::vector<InputEvent> expected;
+};
+
+void PrintTo(const KeyCase& item, std::ostream* out) { *out << item.name; }
+
+InputEvent input(Kind kind, Key which = Key::Space) {
+    InputEvent event;
+    event.kind = kind;
+    event.key = which;
+    return event;
+}
+
+class KeyTranslation : public EventTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTranslation, GivesTheRuntimesKeys) {
+    auto got = translate({key(GetParam().type, GetParam().code, GetParam().repeat)});
+    const auto& expected = GetParam().expected;
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].kind, expected[i].kind);
+        if (got[i].kind == Kind::KeyDown || got[i].kind == Kind::KeyUp) {
+            EXPECT_EQ(got[i].key, expected[i].key);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTranslation,
+    ::testing::Values(
+        KeyCase{"EscapeIsBack", SDL_KEYDOWN, SDLK_ESCAPE, false, {input(Kind::Back)}},
+        KeyCase{"BackspaceIsBack", SDL_KEYDOWN, SDLK_BACKSPACE, false, {input(Kind::Back)}},
+        KeyCase{"AndroidBackIsBack", SDL_KEYDOWN, SDLK_AC_BACK, false, {input(Kind::Back)}},
+        KeyCase{"BackIsNotRepeated", SDL_KEYDOWN, SDLK_ESCAPE, true, {}},
+        KeyCase{"ReleasingBackIsNothing", SDL_KEYUP, SDLK_ESCAPE, false, {}},
+        KeyCase{"SpaceDown", SDL_KEYDOWN, SDLK_SPACE, false, {input(Kind::KeyDown, Key::Space)}},
+        KeyCase{"SpaceUp", SDL_KEYUP, SDLK_SPACE, false, {input(Kind::KeyUp, Key::Space)}},
+        KeyCase{"SpaceRepeat", SDL_KEYDOWN, SDLK_SPACE, true, {}},
+        KeyCase{"R", SDL_KEYDOWN, SDLK_r, false, {input(Kind::KeyDown, Key::R)}},
+        KeyCase{"Enter", SDL_KEYDOWN, SDLK_RETURN, false, {input(Kind::KeyDown, Key::Enter)}},
+        KeyCase{"KeypadEnter", SDL_KEYUP, SDLK_KP_ENTER, false, {input(Kind::KeyUp, Key::Enter)}},
+        KeyCase{"F11", SDL_KEYDOWN, SDLK_F11, false, {input(Kind::KeyDown, Key::F11)}},
+        KeyCase{"OtherKeys", SDL_KEYDOWN, SDLK_a, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventTest, ClosingTheWindowIsQuit) {
+    auto got = translate({windowEvent(SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, Kind::Quit);
+    EXPECT_EQ(got[1].kind, Kind::Quit);
+}
+
+TEST_F(EventTest, AResizeReportsTheNewOutputSize) {
+    SDL_Window* window = SDL_RenderGetWindow(backend_->sdlRenderer().native());
+    SDL_SetWindowSize(window, 300, 500);
+    std::vector<InputEvent> got;
+    backend_->events().pumpAll([&](const InputEvent& e) { got.push_back(e); });
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().kind, Kind::Resize);
+    EXPECT_DOUBLE_EQ(backend_->sdlRenderer().sizePixels().w, 300);
+    EXPECT_DOUBLE_EQ(backend_->sdlRenderer().sizePixels().h, 500);
+}
+
+// With a question shown: the keys that answer it and presses on its buttons
+// are the dialog's, never the app's.
+class DialogEventTest : public EventTest {
+protected:
+    void SetUp() override {
+        EventTest::SetUp();
+        if (HasFatalFailure()) return;
+        id_ = backend_->dialogs().ask("Exit Vantora Workout Timer?");
+        backend_->dialogs().draw(vantora::platform::View{});  // one pixel per unit
+    }
+    int id_ = 0;
+};
+
+TEST_F(DialogEventTest, EscapeAnswersNoAndIsNotBack) {
+    auto got = translate({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE),
+                          key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, Kind::Answer);
+    EXPECT_EQ(got[0].questionId, id_);
+    EXPECT_FALSE(got[0].yes);
+    EXPECT_EQ(got[1].kind, Kind::Back);  // the dialog is gone: Escape is Back again
+}
+
+TEST_F(DialogEventTest, EnterAnswersYesAndNeitherItsPressNorItsReleaseReachTheApp) {
+    auto got = translate({key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN)});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, Kind::Answer);
+    EXPECT_TRUE(got[0].yes);
+}
+
+TEST_F(DialogEventTest, AClickOnNoAnswersAndTheClickIsNotTheApps) {
+    auto layout = backend_->dialogs().layout();
+    ASSERT_TRUE(layout.has_value());
+    int x = static_cast<int>(layout->no.x + layout->no.w / 2);
+    int y = static_cast<int>(layout->no.y + layout->no.h / 2);
+    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, x, y), mouseButton(SDL_MOUSEBUTTONUP, x, y),
+                          mouseButton(SDL_MOUSEBUTTONDOWN, x, y)});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, Kind::Answer);
+    EXPECT_EQ(got[0].questionId, id_);
+    EXPECT_FALSE(got[0].yes);
+    EXPECT_EQ(got[1].kind, Kind::PointerDown);  // with the dialog gone, the app's again
+}
+
+}  // namespace
