@@ -1,0 +1,152 @@
+#include "core/start_controls.hpp"
+
+#include "core/round_timer.hpp"
+#include "core/sounds.hpp"
+#include "core/stand_in.hpp"
+#include "core/time_setting.hpp"
+#include "shouts/shout_pool.hpp"
+#include "stats/shout_stats.hpp"
+#include "storage/workout_records.hpp"
+
+namespace vantora {
+
+namespace {
+
+constexpr const char* kRunningIndicator = "objTimerRunningAnimation";
+constexpr double kIndicatorX = 0;
+constexpr double kIndicatorY = 1168;
+constexpr int kIndicatorFrames = 8;
+constexpr int kFramesPerIndicatorLook = 4;
+
+void setReset(Context& ctx, bool enabled) {
+    for (platform::Control* c : ctx.rt.find("objResetButton")) {
+        if (auto* reset = dynamic_cast<objResetButton*>(c)) reset->varResetEnabled = enabled;
+        c->frame = enabled ? 0 : 1;
+    }
+}
+
+// Pausing marks the main screen in the menu bar again.
+void markMainInMenu(Context& ctx) {
+    for (platform::Control* c : ctx.rt.find("objMenuBackground")) c->frame = 0;
+}
+
+void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRound) {
+    if (running != 0 && button.varPauseCounter > objStartButton::kHoldFramesToPause) {
+        running = 0;
+        button.frame = 0;
+        setReset(ctx, true);
+        if (isRound) markMainInMenu(ctx);
+        ctx.rt.removeAll(kRunningIndicator);
+    } else {
+        running = 1;
+        button.frame = 1;
+        setReset(ctx, false);
+        ctx.rt.create<objTimerRunningAnimation>(ctx, kIndicatorX, kIndicatorY);
+    }
+}
+
+}  // namespace
+
+objStartButton::objStartButton(Context& ctx) : AppControl(ctx, "objStartButton") {
+    picture = "sprStartButton";
+    frame = 0;
+}
+
+void objStartButton::onPressed() { scrStartButtonLeftPressed(ctx, *this); }
+
+void objStartButton::onHeld() { hold(); }
+
+// Counted once per frame, however many ways (finger, Space) it is held.
+void objStartButton::hold() {
+    if (lastHeldFrame_ == ctx.rt.frameNumber()) return;
+    lastHeldFrame_ = ctx.rt.frameNumber();
+    varPauseCounter += 1;
+    if (varPauseCounter > kHoldFramesToPause) {
+        scrStartButtonLeftPressed(ctx, *this);
+        varPauseCounter = -1000000;
+    }
+}
+
+void objStartButton::onReleasedOver() { varPauseCounter = 0; }
+
+void objStartButton::onKey(platform::Key key, bool down) {
+    if (key != platform::Key::Space || down == spaceDown_) return;
+    spaceDown_ = down;
+    if (down) {
+        onPressed();
+        hold();
+    } else {
+        onReleasedOver();
+    }
+}
+
+void objStartButton::onFrame() {
+    if (spaceDown_) hold();
+}
+
+void objStartButton::onDraw(platform::Renderer& renderer) {
+    drawPictureOrStandIn(ctx, *this, frame == 0 ? "Start" : "Hold to pause");
+    if (varPauseCounter <= 3) return;
+    const platform::Rect box = ctx.rt.bounds(*this);
+    renderer.fillRect({box.x, box.y - 20, varPauseCounter * box.w / kHoldFramesToPause, 10},
+                      {128, 128, 128, 255});
+}
+
+objResetButton::objResetButton(Context& ctx) : AppControl(ctx, "objResetButton") {
+    picture = "sprResetButton";
+    frame = 0;
+}
+
+// A press while the timer runs does nothing, not even the click.
+void objResetButton::onDraw(platform::Renderer&) {
+    drawPictureOrStandIn(ctx, *this, "Reset");
+}
+
+void objResetButton::onPressed() {
+    if (varResetEnabled == 0) return;
+    playSound(ctx, kClickSound);
+    scrResetTimer(ctx);
+}
+
+objTimerRunningAnimation::objTimerRunningAnimation(Context& ctx, double x, double y)
+    : AppControl(ctx, kRunningIndicator) {
+    this->x = x;
+    this->y = y;
+    picture = "sprTimerRunningAnimation";
+}
+
+void objTimerRunningAnimation::onFrame() {
+    frame = static_cast<int>(ctx.rt.frameNumber() / kFramesPerIndicatorLook % kIndicatorFrames);
+}
+
+void scrStartButtonLeftPressed(Context& ctx, objStartButton& button) {
+    AppState& st = ctx.st;
+    if (st.varRoundTimerRunning == 0 && st.varRestTimerRunning == 0)
+        playSound(ctx, kClickSound);
+
+    scrReadWorkoutData(ctx, st.varWorkoutId);
+    scrSetListShout(ctx, st.varWorkoutId);
+
+    const double roundSeconds = timeSettingSeconds(roundLength(st));
+    if (st.varCurrentRoundTime == roundSeconds) {
+        st.varRoundStartTrigger = st.varCurrentRoundTime;
+        st.varEndOfRoundWarningTrigger = timeSettingSeconds(endOfRoundWarningTime(st));
+        st.varRepeatingChimeTrigger =
+            st.varCurrentRoundTime - timeSettingSeconds(repeatingChimeInterval(st));
+        if (st.varCurrentRoundNumber == 1) scrResetLastStats(ctx);
+    }
+
+    if (st.varTimerMode == "round")
+        pauseOrRun(ctx, button, st.varRoundTimerRunning, true);
+    else if (st.varTimerMode == "rest")
+        pauseOrRun(ctx, button, st.varRestTimerRunning, false);
+
+    st.varTimerMode = st.varCurrentRoundTime > 0 ? "round" : "rest";
+}
+
+void showTimerStopped(Context& ctx) {
+    setReset(ctx, true);
+    for (platform::Control* c : ctx.rt.find("objStartButton")) c->frame = 0;
+}
+
+}  // namespace vantora

@@ -1,0 +1,58 @@
+// The start control (a press starts or resumes, a hold of more than 60
+// frames pauses), the reset control, and the running indicator.
+#pragma once
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+class objStartButton : public AppControl {
+public:
+    explicit objStartButton(Context& ctx);
+
+    void onPressed() override;
+    void onHeld() override;
+    void onReleasedOver() override;
+    // Space acts as a finger on the control: down is a press, each frame it
+    // stays down is a hold, up is a release over it.
+    void onKey(platform::Key key, bool down) override;
+    void onFrame() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+    // Frames the current touch has been held over the control; −1000000 once
+    // a hold has paused, so the same hold cannot act again.
+    double varPauseCounter = 0;
+
+    static constexpr double kHoldFramesToPause = 60;
+
+private:
+    void hold();
+    bool spaceDown_ = false;
+    std::uint64_t lastHeldFrame_ = 0;
+};
+
+class objResetButton : public AppControl {
+public:
+    explicit objResetButton(Context& ctx);
+    void onPressed() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+    double varResetEnabled = 1;
+};
+
+// No behaviour of its own: its picture loops where it stands.
+class objTimerRunningAnimation : public AppControl {
+public:
+    objTimerRunningAnimation(Context& ctx, double x, double y);
+    void onFrame() override;
+};
+
+// Where a workout begins: reloads the workout and its pool, arms the first
+// round's cues, clears the last workout's statistics, then runs or pauses.
+void scrStartButtonLeftPressed(Context& ctx, objStartButton& button);
+
+// The looks of a stopped timer on the main screen: the reset control enabled,
+// the start control idle. From any other screen nothing is there to change.
+void showTimerStopped(Context& ctx);
+
+}  // namespace vantora

@@ -1,0 +1,26 @@
+#include "shell/app.hpp"
+
+#include "core/app_state.hpp"
+#include "core/context.hpp"
+#include "shell/screens.hpp"
+#include "shell/view_scaling.hpp"
+
+namespace vantora {
+
+App::App(platform::Runtime& runtime, platform::Services& services)
+    : state_(std::make_unique<AppState>()),
+      context_(std::make_unique<Context>(Context{*state_, runtime, services})) {}
+
+App::~App() = default;
+
+void App::start() {
+    registerScreens(*context_);
+    // A window that changes shape is fitted again at once.
+    context_->rt.onDisplayResized = [ctx = context_.get()] { scrScaleView(*ctx); };
+    context_->rt.start("rmInitial");
+}
+
+AppState& App::state() { return *state_; }
+Context& App::context() { return *context_; }
+
+}  // namespace vantora

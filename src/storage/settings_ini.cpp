@@ -1,0 +1,75 @@
+#include "storage/settings_ini.hpp"
+
+#include "core/time_setting.hpp"
+#include "platform/settings_file.hpp"
+#include "storage/settings_keys.hpp"
+#include "storage/workout_records.hpp"
+
+namespace vantora {
+
+namespace {
+
+void writeFirstUse(platform::SettingsFile& ini, const SettingKey& k) {
+    if (k.isString())
+        ini.writeString(k.section, k.key, k.firstUseText);
+    else
+        ini.writeReal(k.section, k.key, k.firstUseReal);
+}
+
+void readKey(platform::SettingsFile& ini, const SettingKey& k, AppState& st) {
+    if (!k.isRead()) return;
+    if (k.isString())
+        st.*k.text = ini.readString(k.section, k.key, *k.readDefaultText);
+    else
+        st.*k.real = ini.readReal(k.section, k.key, *k.readDefaultReal);
+}
+
+void writeKey(platform::SettingsFile& ini, const SettingKey& k, const AppState& st) {
+    if (!k.isRead()) return;
+    if (k.isString())
+        ini.writeString(k.section, k.key, st.*k.text);
+    else
+        ini.writeReal(k.section, k.key, st.*k.real);
+}
+
+void buildDisplayStrings(AppState& st) {
+    st.varRoundLengthDisplay = timeSettingDisplay(roundLength(st));
+    st.varRestLengthDisplay = timeSettingDisplay(restLength(st));
+    st.varEndOfRoundLengthDisplay = timeSettingDisplay(endOfRoundWarningTime(st));
+    st.varEndOfRestLengthDisplay = timeSettingDisplay(endOfRestWarningTime(st));
+    st.varRepeatingChimeLengthDisplay = timeSettingDisplay(repeatingChimeInterval(st));
+}
+
+}  // namespace
+
+void scrInitializeIni(Context& ctx) {
+    auto& ini = ctx.sv.ini;
+    ini.open(kSettingsFileName);
+    if (!ini.sectionExists(kFirstUseSection)) {
+        for (const SettingKey& k : generalKeys()) writeFirstUse(ini, k);
+        writeAllDefaultWorkoutRecords(ctx);
+        for (const SettingKey& k : statsKeys()) writeFirstUse(ini, k);
+    }
+    ini.close();
+}
+
+void scrReadIni(Context& ctx) {
+    auto& ini = ctx.sv.ini;
+    ini.open(kSettingsFileName);
+    for (const SettingKey& k : generalKeys()) readKey(ini, k, ctx.st);
+    for (const SettingKey& k : statsKeys()) readKey(ini, k, ctx.st);
+    ini.close();
+    buildDisplayStrings(ctx.st);
+    ctx.st.varCurrentRestTime = timeSettingSeconds(restLength(ctx.st));
+    ctx.st.varCurrentRoundTime = timeSettingSeconds(roundLength(ctx.st));
+}
+
+void scrWriteIni(Context& ctx) {
+    auto& ini = ctx.sv.ini;
+    ini.open(kSettingsFileName);
+    for (const SettingKey& k : generalKeys()) writeKey(ini, k, ctx.st);
+    for (const SettingKey& k : statsKeys()) writeKey(ini, k, ctx.st);
+    ini.close();
+}
+
+}  // namespace vantora

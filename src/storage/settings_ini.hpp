@@ -1,0 +1,17 @@
+// The general part of the settings file: the first-use initialisation, the
+// read at start-up and the write of every general value and statistic.
+#pragma once
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+// Fills a file that has no [firstuse] section with every first-use value.
+void scrInitializeIni(Context& ctx);
+// Loads every general key into the app state (a missing key gives its read
+// default), builds the display strings and sets the current times.
+void scrReadIni(Context& ctx);
+// Stores every general value and statistic of the app state, whole.
+void scrWriteIni(Context& ctx);
+
+}  // namespace vantora

@@ -1,0 +1,22 @@
+// The workout records of the settings file: one section per workout with its
+// name and the frequency of every shout.
+#pragma once
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+// Loads workout `id`'s frequencies into row 0 of arrWorkoutData.
+void scrReadWorkoutData(Context& ctx, double workoutId);
+// Stores row 0 of arrWorkoutData as workout `id`'s record, with its catalogue name.
+void scrWriteWorkoutData(Context& ctx, double workoutId);
+// Writes workout `n`'s default record into the settings file, which the
+// caller has open already.
+void scrDefaultWorkoutData(Context& ctx, int n);
+// The first-use step: all 24 default records in order, into the open file.
+void writeAllDefaultWorkoutRecords(Context& ctx);
+// Restores the current workout's default record (nothing for an id that
+// names no workout).
+void restoreCurrentWorkoutDefaults(Context& ctx);
+
+}  // namespace vantora
