@@ -3,76 +3,169 @@
 #include <cmath>
 
 #include "core/round_timer.hpp"
+#include "core/sounds.hpp"
 #include "core/start_controls.hpp"
-#include "cues/cue_scheduler.hpp"
-#include "shouts/shout_scheduler.hpp"
+#include "core/text_label.hpp"
 #include "core/text_placement.hpp"
 #include "core/time_display.hpp"
+#include "cues/cue_scheduler.hpp"
+#include "platform/number_text.hpp"
+#include "shell/ad_block.hpp"
+#include "shell/menu_bar.hpp"
 #include "shell/view_scaling.hpp"
+#include "shouts/shout_scheduler.hpp"
+#include "shouts/workout_catalogue.hpp"
 
 namespace vantora {
 
 namespace {
 
-// Where the displays stand until the screen gets its final layout.
-constexpr double kLeft = 60;
-constexpr double kWidth = 600;
+using platform::Font;
 
-void place(platform::Control& c, double y, double h) {
-    c.x = kLeft;
+// The layout on the 720 × 1280 virtual screen, top to bottom: the workout,
+// the round counter, the round timer (the largest thing), the rest timer,
+// the four parameters under their labels, and the start and reset controls
+// low down where a gloved hand finds them, above the menu bar.
+constexpr double kMargin = 20;
+constexpr double kWorkoutY = 44, kRoundNumberY = 186, kRoundTimerY = 294, kRestTimerY = 606;
+constexpr double kLabelY = 762, kFieldY = 782;
+constexpr double kFieldCentres[] = {100, 296, 466, 636};  // wide labels need the room
+constexpr double kFieldWidth = 160;
+constexpr double kControlsY = 930;
+constexpr double kResetX = 480;
+
+template <class T>
+T& at(Context& ctx, double x, double y) {
+    T& c = ctx.rt.create<T>(ctx);
+    c.x = x;
     c.y = y;
-    c.sizeOverride = platform::Size{kWidth, h};
-}
-
-std::string wholeNumber(double value) {
-    if (!std::isfinite(value)) return value > 0 ? "inf" : value < 0 ? "-inf" : "nan";
-    return std::to_string(static_cast<long long>(std::round(value)));
+    return c;
 }
 
 }  // namespace
 
-void objRoundTimer::onDraw(platform::Renderer&) {
-    scrDrawOnCenter(ctx, *this, platform::Font::Large,
-                    formatTimeDisplay(ctx.st.varCurrentRoundTime));
+bool timerRunning(const AppState& st) {
+    return st.varRoundTimerRunning != 0 || st.varRestTimerRunning != 0;
 }
 
-objRestTimer::objRestTimer(Context& ctx) : AppControl(ctx, "objRestTimer") {
-    place(*this, 500, 100);
-}
+std::string wholeNumberText(double value) { return platform::fixedText(value, 0); }
 
-void objRestTimer::onDraw(platform::Renderer&) {
-    scrDrawOnCenter(ctx, *this, platform::Font::Medium,
-                    formatTimeDisplay(ctx.st.varCurrentRestTime));
-}
-
-objRoundNumber::objRoundNumber(Context& ctx) : AppControl(ctx, "objRoundNumber") {
-    place(*this, 140, 100);
-}
-
-void objRoundNumber::onDraw(platform::Renderer&) {
-    scrDrawOnCenter(ctx, *this, platform::Font::Medium, roundNumberText(ctx.st));
-}
+std::string intensityText(double intensity) { return platform::fixedText(intensity, 1); }
 
 std::string roundNumberText(const AppState& st) {
-    return "Round " + wholeNumber(st.varCurrentRoundNumber) + " of " +
-           wholeNumber(st.varRoundQuantity);
+    return "Round " + wholeNumberText(st.varCurrentRoundNumber) + " of " +
+           wholeNumberText(st.varRoundQuantity);
 }
 
-void createRmMain(Context& ctx) {
-    ctx.rt.create<objRoundNumber>(ctx);
-    place(ctx.rt.create<objRoundTimer>(ctx), 260, 220);
-    ctx.rt.create<objRestTimer>(ctx);
-    ctx.rt.create<objTimerShoutController>(ctx);
-    ctx.rt.create<objTimerSoundController>(ctx);
+MainDisplay::MainDisplay(Context& ctx, std::string name, std::string pictureName,
+                         platform::Font font)
+    : AppControl(ctx, std::move(name)), font_(font) {
+    picture = std::move(pictureName);
+}
 
-    auto& start = ctx.rt.create<objStartButton>(ctx);
-    start.x = kLeft;
-    start.y = 880;
-    start.sizeOverride = platform::Size{360, 180};
-    auto& reset = ctx.rt.create<objResetButton>(ctx);
-    reset.x = kLeft + 390;
-    reset.y = 880;
-    reset.sizeOverride = platform::Size{kWidth - 390, 180};
+void MainDisplay::onDraw(platform::Renderer& renderer) {
+    frame = look();
+    AppControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, font_, text());
+}
+
+// The round timer counts down in round_timer.cpp; here is how it shows.
+void objRoundTimer::onDraw(platform::Renderer& renderer) {
+    frame = static_cast<int>(ctx.st.varRoundTimerImageIndex);
+    AppControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, Font::Large, formatTimeDisplay(ctx.st.varCurrentRoundTime));
+}
+
+objRestTimer::objRestTimer(Context& ctx)
+    : MainDisplay(ctx, "objRestTimer", "sprRestTimer", Font::Medium) {}
+std::string objRestTimer::text() const { return formatTimeDisplay(ctx.st.varCurrentRestTime); }
+int objRestTimer::look() const { return static_cast<int>(ctx.st.varRestTimerImageIndex); }
+
+objRoundNumber::objRoundNumber(Context& ctx)
+    : MainDisplay(ctx, "objRoundNumber", "sprRoundNumber", Font::Medium) {}
+std::string objRoundNumber::text() const { return roundNumberText(ctx.st); }
+
+MainField::MainField(Context& ctx, std::string name, std::string picture, platform::Font font,
+                     Answers answers)
+    : MainDisplay(ctx, std::move(name), std::move(picture), font), answers_(answers) {}
+
+// A touch is held over a control also in the frame it went down in, so the
+// fields that answer a hold need no press of their own.
+void MainField::onPressed() {
+    if (answers_ == Answers::Press) tapped();
+}
+
+void MainField::onHeld() {
+    if (answers_ == Answers::Held) tapped();
+}
+
+// While a countdown runs every tap is ignored, without a sound.
+void MainField::tapped() {
+    if (timerRunning(ctx.st)) return;
+    playSound(ctx, kClickSound);
+    open();
+}
+
+objWorkoutName::objWorkoutName(Context& ctx)
+    : MainField(ctx, "objWorkoutName", "sprWorkoutName", Font::Small, Answers::Press) {}
+std::string objWorkoutName::text() const {
+    return std::string(workoutName(ctx.st, ctx.st.varWorkoutId));
+}
+void objWorkoutName::open() {
+    ctx.st.varLastRoom = ctx.rt.screenIndex("rmMain");
+    ctx.rt.gotoScreen("rmSelectWorkout");
+}
+
+ParameterField::ParameterField(Context& ctx, std::string name, Answers answers)
+    : MainField(ctx, std::move(name), "sprRoundLength", Font::Medium, answers) {}
+void ParameterField::open() { ctx.rt.gotoScreen("rmWorkoutParameterSet"); }
+
+objRoundLength::objRoundLength(Context& ctx)
+    : ParameterField(ctx, "objRoundLength", Answers::Press) {}
+std::string objRoundLength::text() const { return ctx.st.varRoundLengthDisplay; }
+
+objRestLength::objRestLength(Context& ctx)
+    : ParameterField(ctx, "objRestLength", Answers::Held) {}
+std::string objRestLength::text() const { return ctx.st.varRestLengthDisplay; }
+
+objRoundQuantity::objRoundQuantity(Context& ctx)
+    : ParameterField(ctx, "objRoundQuantity", Answers::Held) {}
+std::string objRoundQuantity::text() const { return wholeNumberText(ctx.st.varRoundQuantity); }
+
+objIntensity::objIntensity(Context& ctx)
+    : ParameterField(ctx, "objIntensity", Answers::Held) {}
+std::string objIntensity::text() const { return intensityText(ctx.st.varIntensity); }
+
+void createRmMain(Context& ctx) {
+    auto& rt = ctx.rt;
+    rt.create<TextLabel>(ctx, "objLabelWorkoutName", "Workout Name", Font::Small, 360, 24);
+    at<objWorkoutName>(ctx, kMargin, kWorkoutY);
+    at<objRoundNumber>(ctx, kMargin, kRoundNumberY);
+    at<objRoundTimer>(ctx, kMargin, kRoundTimerY);
+    at<objRestTimer>(ctx, kMargin, kRestTimerY);
+
+    const char* labels[][2] = {{"objLabelRoundLength", "Round Length"},
+                               {"objLabelRestLength", "Rest Length"},
+                               {"objLabelRounds", "Rounds"},
+                               {"objLabelIntensity", "Intensity"}};
+    for (int i = 0; i < 4; ++i)
+        rt.create<TextLabel>(ctx, labels[i][0], labels[i][1], Font::Small, kFieldCentres[i],
+                             kLabelY);
+    const double fieldX[4] = {kFieldCentres[0] - kFieldWidth / 2,
+                              kFieldCentres[1] - kFieldWidth / 2,
+                              kFieldCentres[2] - kFieldWidth / 2,
+                              kFieldCentres[3] - kFieldWidth / 2};
+    at<objRoundLength>(ctx, fieldX[0], kFieldY);
+    at<objRestLength>(ctx, fieldX[1], kFieldY);
+    at<objRoundQuantity>(ctx, fieldX[2], kFieldY);
+    at<objIntensity>(ctx, fieldX[3], kFieldY);
+
+    at<objStartButton>(ctx, kMargin, kControlsY);
+    at<objResetButton>(ctx, kResetX, kControlsY);
+    rt.create<objTimerShoutController>(ctx);
+    rt.create<objTimerSoundController>(ctx);
+    rt.create<objAdBlock>(ctx);
+    createMenuBar(ctx, MenuEntry::Main);
 }
 
 void enterRmMain(Context& ctx) {

@@ -8,6 +8,7 @@
 namespace vantora {
 
 objRoundTimer::objRoundTimer(Context& ctx) : AppControl(ctx, "objRoundTimer") {
+    picture = "sprRoundTimer";
     varCurrentTime = ctx.sv.clock.nowMillis();
     varLastTime = varCurrentTime;
     varElapsedTime = 0;

@@ -70,18 +70,15 @@ void objStartButton::hold() {
 void objStartButton::onReleasedOver() { varPauseCounter = 0; }
 
 void objStartButton::onKey(platform::Key key, bool down) {
-    if (key != platform::Key::Space || down == spaceDown_) return;
-    spaceDown_ = down;
-    if (down) {
+    if (key != platform::Key::Space) return;
+    if (down)
         onPressed();
-        hold();
-    } else {
+    else
         onReleasedOver();
-    }
 }
 
-void objStartButton::onFrame() {
-    if (spaceDown_) hold();
+void objStartButton::onKeyHeld(platform::Key key) {
+    if (key == platform::Key::Space) hold();
 }
 
 void objStartButton::onDraw(platform::Renderer& renderer) {

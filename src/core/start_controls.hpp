@@ -16,7 +16,7 @@ public:
     // Space acts as a finger on the control: down is a press, each frame it
     // stays down is a hold, up is a release over it.
     void onKey(platform::Key key, bool down) override;
-    void onFrame() override;
+    void onKeyHeld(platform::Key key) override;
     void onDraw(platform::Renderer& renderer) override;
 
     // Frames the current touch has been held over the control; −1000000 once
@@ -27,7 +27,6 @@ public:
 
 private:
     void hold();
-    bool spaceDown_ = false;
     std::uint64_t lastHeldFrame_ = 0;
 };
 

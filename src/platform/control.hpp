@@ -50,6 +50,7 @@ public:
     virtual void onScreenReleased() {}   // a touch was lifted anywhere
     virtual void onBackKey() {}
     virtual void onKey(Key /*key*/, bool /*down*/) {}
+    virtual void onKeyHeld(Key /*key*/) {}  // every frame a key is down, after onKey
     virtual void onAnswer(int /*questionId*/, bool /*yes*/) {}
     virtual void onFrame() {}
     virtual void onEndOfFrame() {}

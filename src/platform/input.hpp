@@ -5,6 +5,7 @@
 namespace vantora::platform {
 
 enum class Key { Space, R, Enter, F11 };
+inline constexpr int kKeyCount = 4;
 
 struct InputEvent {
     enum class Kind {

@@ -8,5 +8,7 @@
 namespace vantora::platform {
 
 std::string numberToText(double value);
+// Exactly `decimals` decimals ("1.0"); a whole number for 0 ("3").
+std::string fixedText(double value, int decimals);
 
 }  // namespace vantora::platform

@@ -212,8 +212,15 @@ void Runtime::frame() {
     });
     if (pressed) phase([](Control& c) { c.onScreenPressed(); });
     if (released) phase([](Control& c) { c.onScreenReleased(); });
-    for (const InputEvent& k : keys)
-        phase([&](Control& c) { c.onKey(k.key, k.kind == InputEvent::Kind::KeyDown); });
+    for (const InputEvent& k : keys) {
+        const bool down = k.kind == InputEvent::Kind::KeyDown;
+        bool& wasDown = keysDown_[static_cast<std::size_t>(k.key)];
+        if (down == wasDown) continue;  // a repeat, or a release never pressed
+        wasDown = down;
+        phase([&](Control& c) { c.onKey(k.key, down); });
+    }
+    for (int key = 0; key < kKeyCount; ++key)
+        if (keysDown_[key]) phase([&](Control& c) { c.onKeyHeld(static_cast<Key>(key)); });
     if (back) phase([](Control& c) { c.onBackKey(); });
     for (const InputEvent& a : answers)
         phase([&](Control& c) { c.onAnswer(a.questionId, a.yes); });

@@ -2,6 +2,7 @@
 // changes applied between frames, the pointer, the views, ending the app.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -128,6 +129,7 @@ private:
     std::vector<std::pair<std::unique_ptr<Control>, bool>> pending_;
     std::deque<InputEvent> input_;
     Pointer pointer_;
+    std::array<bool, kKeyCount> keysDown_{};
     std::uint64_t frameNumber_ = 0;
     bool ended_ = false;
     int inPhase_ = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fonts.hpp"
+
 namespace vantora::platform {
 
 class SettingsFile;
@@ -29,8 +31,6 @@ public:
     virtual void play(std::string_view soundName) = 0;
 };
 
-// The three fonts every screen draws with.
-enum class Font { Small, Medium, Large };
 
 struct Size {
     double w = 0;

@@ -2,6 +2,7 @@
 
 #include "core/app_state.hpp"
 #include "core/context.hpp"
+#include "shell/back_button.hpp"
 #include "shell/screens.hpp"
 #include "shell/view_scaling.hpp"
 
@@ -15,8 +16,14 @@ App::~App() = default;
 
 void App::start() {
     registerScreens(*context_);
-    // A window that changes shape is fitted again at once.
-    context_->rt.onDisplayResized = [ctx = context_.get()] { scrScaleView(*ctx); };
+    // A window that changes shape is fitted again at once, without losing
+    // how far the screen shown has scrolled.
+    context_->rt.onDisplayResized = [ctx = context_.get()] {
+        const double top = ctx->rt.currentView().area.y;
+        scrScaleView(*ctx);
+        ctx->rt.currentView().area.y = top;
+    };
+    context_->rt.createPersistent<objBackButtonControl>(*context_);
     context_->rt.start("rmInitial");
 }
 

@@ -29,4 +29,11 @@ void scrScaleView(Context& ctx) {
         if (i != kUnscaledPosition) ctx.rt.view(i) = view;
 }
 
+objScaleView::objScaleView(Context& ctx) : AppControl(ctx, "objScaleView") {
+    scrScaleView(ctx);
+    startCountdown(0, 5);
+}
+
+void objScaleView::onCountdown(int) { scrScaleView(ctx); }
+
 }  // namespace vantora

@@ -8,4 +8,11 @@ namespace vantora {
 
 void scrScaleView(Context& ctx);
 
+// Repeats the scaling when it is created and again 5 frames later.
+class objScaleView : public AppControl {
+public:
+    explicit objScaleView(Context& ctx);
+    void onCountdown(int slot) override;
+};
+
 }  // namespace vantora

@@ -1,5 +1,7 @@
 #include "support/test_app.hpp"
 
+#include "core/pictures.hpp"
+
 namespace vantora::testing {
 
 using platform::InputEvent;
@@ -9,13 +11,21 @@ TestApp::TestApp()
       dir_(ownDir_->path()),
       backend_(dir_),
       app_(backend_.runtime(), backend_.services()) {
-    app_.start();
+    begin();
 }
 
 TestApp::TestApp(const std::string& settingsDirectory, platform::FileSystem& fs)
     : dir_(settingsDirectory),
       backend_(dir_, fs),
       app_(backend_.runtime(), backend_.services()) {
+    begin();
+}
+
+// The pictures have the sizes the app's assets give them, so touches land
+// where the real app shows its controls.
+void TestApp::begin() {
+    for (const PictureDef& p : kPictures)
+        backend_.renderer.pictureSizes[std::string(p.name)] = {p.w, p.h};
     app_.start();
 }
 

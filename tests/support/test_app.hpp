@@ -60,6 +60,7 @@ public:
     std::string logText() const { return backend_.logText.str(); }
 
 private:
+    void begin();
     double windowX(double x);
     double windowY(double y);
 

@@ -11,14 +11,7 @@ void RecordingAudio::play(std::string_view soundName) {
                       clock_.nowMillis()});
 }
 
-double RecordingRenderer::fontSize(Font font) {
-    switch (font) {
-        case Font::Small: return 34;
-        case Font::Medium: return 50;
-        case Font::Large: return 150;
-    }
-    return 34;
-}
+double RecordingRenderer::fontSize(Font font) { return fontSizeUnits(font); }
 
 void RecordingRenderer::beginFrame(const View& v) {
     view = v;

@@ -19,14 +19,7 @@ SdlFonts::~SdlFonts() {
     if (ready_) TTF_Quit();
 }
 
-double SdlFonts::units(Font font) {
-    switch (font) {
-        case Font::Small: return 34;
-        case Font::Medium: return 50;
-        case Font::Large: return 150;
-    }
-    return 34;
-}
+double SdlFonts::units(Font font) { return fontSizeUnits(font); }
 
 int SdlFonts::pixelSize(Font font, double scale) {
     return std::max(1, static_cast<int>(std::lround(units(font) * scale)));

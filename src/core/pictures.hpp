@@ -1,0 +1,74 @@
+// Every picture the app draws, typed once: its name, its size in virtual
+// units and how many frames (looks) it has. The SVG files under
+// assets/pictures are drawn to these sizes; the headless backend takes its
+// picture sizes from here, so tests touch controls where the app shows them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vantora {
+
+struct PictureDef {
+    std::string_view name;
+    double w;
+    double h;
+    int frames;
+};
+
+inline constexpr std::array<PictureDef, 39> kPictures{{
+    // Main screen.
+    {"sprRoundTimer", 680, 300, 2},  // 0 active, 1 inactive
+    {"sprRestTimer", 680, 130, 2},   // 0 active, 1 inactive
+    {"sprRoundNumber", 680, 96, 1},  // also the entries of the sound pickers
+    {"sprWorkoutName", 680, 130, 1}, // also the rows of the workout selection
+    {"sprRoundLength", 160, 110, 1}, // the four parameter fields
+    {"sprStartButton", 420, 200, 2}, // 0 idle, 1 running
+    {"sprResetButton", 220, 200, 2}, // 0 enabled, 1 disabled
+    {"sprTimerRunningAnimation", 720, 20, 8},
+    // Menu bar.
+    {"sprMenuBackground", 720, 90, 6},  // frame n marks button n
+    {"sprMainButton", 100, 72, 1},
+    {"sprSettingsButton", 100, 72, 1},
+    {"sprEditButton", 100, 72, 1},
+    {"sprHelpButton", 100, 72, 1},
+    {"sprShareButton", 100, 72, 1},
+    {"sprStatsButton", 100, 72, 1},
+    // Workout parameters and cue times.
+    {"sprNumberPicker", 100, 140, 10},  // frame n shows the digit n
+    {"sprAddSubBox", 200, 110, 1},
+    {"sprSubButton", 110, 110, 1},
+    {"sprAddButton", 110, 110, 1},
+    {"sprSaveButton", 300, 110, 1},
+    {"sprCancelButton", 300, 110, 1},
+    // Timer settings and the workout editor.
+    {"sprToggle", 130, 80, 2},  // 0 on, 1 off
+    {"sprSoundSelection", 470, 76, 1},
+    {"sprFreqSelectorSmall", 110, 76, 1},
+    {"sprNumberButton", 130, 130, 1},
+    {"sprResetWorkoutButton", 300, 90, 1},
+    {"sprResetConfirmationBox", 560, 300, 1},
+    {"sprOkButton", 240, 90, 1},
+    {"sprCancelSmallButton", 240, 90, 1},
+    // Statistics.
+    {"sprStatsResetButton", 300, 90, 1},
+    {"sprResetStatsBox", 560, 300, 1},
+    // Share and rate.
+    {"sprShareFacebook", 560, 110, 1},
+    {"sprShareWebsite", 560, 110, 1},
+    {"sprShareTwitter", 560, 110, 1},
+    {"sprShareRate", 560, 110, 1},
+    {"sprRateNever", 560, 110, 1},
+    {"sprRateLater", 560, 110, 1},
+    {"sprRateOk", 560, 110, 1},
+    // Scrolling screens.
+    {"sprSwipeArea", 50, 1280, 1},
+}};
+
+constexpr const PictureDef* findPicture(std::string_view name) {
+    for (const PictureDef& p : kPictures)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+}  // namespace vantora

@@ -1,0 +1,24 @@
+// The device's back key and the exit question. One for the whole run: it
+// sees every change of screen and still hears the answer to the question
+// after the screen has changed.
+#pragma once
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+inline constexpr const char* kExitQuestion = "Exit Vantora Workout Timer?";
+
+class objBackButtonControl : public AppControl {
+public:
+    explicit objBackButtonControl(Context& ctx);
+    void onScreenChange(std::string_view ended, std::string_view next) override;
+    void onBackKey() override;
+    void onAnswer(int questionId, bool yes) override;
+
+private:
+    // Only the newest exit question counts; 0 is none.
+    int exitQuestion_ = 0;
+};
+
+}  // namespace vantora

@@ -1,0 +1,88 @@
+#include "shell/swipe.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantora {
+
+namespace {
+constexpr int kSwipeEndSlot = 0;
+constexpr double kSwipeAreaX = 670;
+}  // namespace
+
+objSwipeController::objSwipeController(Context& ctx) : AppControl(ctx, "objSwipeController") {}
+
+// Before the frame's input, so that a press in this frame already sees
+// whether a drag is under way.
+void objSwipeController::onStartOfFrame() {
+    platform::View& view = ctx.rt.currentView();
+    if (pressed) {
+        lastY = currentY;
+        currentY = ctx.rt.pointerWindowY();
+        const double delta = lastY - currentY;
+        if (delta != 0) ctx.st.varSwiping = 1;
+        view.area.y += delta;
+    }
+    if (std::fabs(flingSpeed) > kFriction) {
+        view.area.y += flingSpeed;
+        flingSpeed -= std::copysign(kFriction, flingSpeed);
+    } else {
+        flingSpeed = 0;
+    }
+    clampToLimits();
+}
+
+void objSwipeController::clampToLimits() {
+    platform::View& view = ctx.rt.currentView();
+    if (view.area.y < 0) view.area.y = 0;
+    if (const platform::Control* stopper = ctx.rt.first("objSwipeStopper")) {
+        const double limit = stopper->y - view.area.h + kRoomBelowStopper;
+        if (view.area.y > limit) view.area.y = limit;
+    }
+}
+
+void objSwipeController::onScreenPressed() {
+    if (pressed) return;
+    pressed = true;
+    currentY = ctx.rt.pointerWindowY();
+    lastY = currentY;
+}
+
+// The fling is the last frame's movement only: a finger that stopped before
+// it lifted gives none.
+void objSwipeController::onScreenReleased() {
+    if (!pressed) return;
+    pressed = false;
+    flingSpeed = std::clamp(lastY - currentY, -kMaxFling, kMaxFling);
+    startCountdown(kSwipeEndSlot, kSwipeTailFrames);
+}
+
+void objSwipeController::onCountdown(int slot) {
+    if (slot == kSwipeEndSlot) ctx.st.varSwiping = 0;
+}
+
+objSwipeStopper::objSwipeStopper(Context& ctx, double x, double y)
+    : AppControl(ctx, "objSwipeStopper") {
+    this->x = x;
+    this->y = y;
+}
+
+objSwipeArea::objSwipeArea(Context& ctx) : AppControl(ctx, "objSwipeArea") {
+    picture = "sprSwipeArea";
+    layer = 5;
+    onEndOfFrame();
+}
+
+void objSwipeArea::onEndOfFrame() {
+    const platform::View& view = ctx.rt.currentView();
+    x = kSwipeAreaX;
+    y = view.area.y + view.area.h - 1280;
+}
+
+void createSwipeScrolling(Context& ctx, double stopperX, double stopperY) {
+    ctx.rt.create<objSwipeController>(ctx);
+    ctx.rt.create<objSwipeStopper>(ctx, stopperX, stopperY);
+    ctx.rt.create<objSwipeArea>(ctx);
+}
+
+}  // namespace vantora

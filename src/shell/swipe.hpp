@@ -1,0 +1,48 @@
+// Swipe scrolling for screens taller than the display: the view's top edge
+// follows the finger (one virtual unit per display pixel) and flings on with
+// friction after the finger lifts, between the top and a swipe stopper.
+#pragma once
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+class objSwipeController : public AppControl {
+public:
+    explicit objSwipeController(Context& ctx);
+    void onStartOfFrame() override;
+    void onScreenPressed() override;
+    void onScreenReleased() override;
+    void onCountdown(int slot) override;
+
+    static constexpr double kFriction = 10;
+    static constexpr double kMaxFling = 50;
+    static constexpr int kSwipeTailFrames = 5;
+    static constexpr double kRoomBelowStopper = 100;
+
+    bool pressed = false;
+    double lastY = 0;     // pointer y in window pixels, the previous frame
+    double currentY = 0;  // and this frame
+    double flingSpeed = 0;
+
+private:
+    void clampToLimits();
+};
+
+// Marks where a scrolling screen's content ends; only its y is used.
+class objSwipeStopper : public AppControl {
+public:
+    objSwipeStopper(Context& ctx, double x, double y);
+};
+
+// The scroll track at the right edge, re-placed after the view moved.
+class objSwipeArea : public AppControl {
+public:
+    explicit objSwipeArea(Context& ctx);
+    void onEndOfFrame() override;
+};
+
+// The three together, the stopper at (x, y).
+void createSwipeScrolling(Context& ctx, double stopperX, double stopperY);
+
+}  // namespace vantora

@@ -1,0 +1,211 @@
+// The menu bar and the back key: which button goes where with how many
+// clicks, what a running timer blocks, and the exit question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/round_timer.hpp"
+#include "support/test_app.hpp"
+
+namespace vantora {
+namespace {
+
+using testing::TestApp;
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.startUp();
+        app.runFrames(1);
+    }
+    void tap(const char* name) {
+        platform::Control* c = app.rt().first(name);
+        ASSERT_NE(c, nullptr) << name << " on " << app.screen();
+        const platform::Rect r = app.rt().bounds(*c);
+        app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
+        app.runFrames(1);
+        app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
+        app.runFrames(1);
+    }
+    void back() {
+        app.back();
+        app.runFrames(1);
+    }
+    // A workout paused in the middle of its first round.
+    void pauseMidRound() {
+        app.st().varCurrentRoundTime = 120;
+        app.st().varCurrentRoundNumber = 1;
+    }
+    void clearSounds() { app.backend().audio.played.clear(); }
+
+    TestApp app;
+};
+
+struct MenuCase {
+    const char* button;
+    const char* screen;
+    int frame;   // the menu highlight on the screen reached
+    int clicks;  // the button's own click and the reset's
+    bool resets;
+};
+
+class MenuButtons : public Navigation, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuButtons, GoToTheirScreenWithTheirClicks) {
+    const MenuCase& c = GetParam();
+    pauseMidRound();
+    clearSounds();
+    tap(c.button);
+    EXPECT_EQ(app.screen(), c.screen);
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
+    ASSERT_NE(app.rt().first("objMenuBackground"), nullptr);
+    EXPECT_EQ(app.rt().first("objMenuBackground")->frame, c.frame);
+    // Main finds the paused workout as it was; every other button discards it.
+    EXPECT_EQ(app.st().varCurrentRoundTime, c.resets ? 300 : 120);
+}
+
+TEST_P(MenuButtons, DoNothingWhileATimerRuns) {
+    app.st().varRoundTimerRunning = 1;
+    app.st().varCurrentRoundTime = 120;
+    clearSounds();
+    tap(GetParam().button);
+    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_TRUE(app.soundNames().empty());
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MenuButtons,
+                         ::testing::Values(MenuCase{"objMainButton", "rmMain", 0, 1, false},
+                                           MenuCase{"objSettingsButton", "rmSettings", 1, 2, true},
+                                           MenuCase{"objEditButton", "rmEdit", 2, 2, true},
+                                           MenuCase{"objHelpButton", "rmHelp", 3, 2, true},
+                                           MenuCase{"objRateButton", "rmShare", 4, 1, true},
+                                           MenuCase{"objStatsButton", "rmStats", 5, 2, true}));
+
+TEST_F(Navigation, AfterAPauseTheMenuBarWorksAgain) {
+    app.st().varRoundTimerRunning = 1;
+    tap("objStatsButton");
+    EXPECT_EQ(app.screen(), "rmMain");
+    app.st().varRoundTimerRunning = 0;
+    tap("objStatsButton");
+    EXPECT_EQ(app.screen(), "rmStats");
+}
+
+TEST_F(Navigation, TheMenuBarStaysAtTheBottomOfTheVisibleArea) {
+    tap("objHelpButton");
+    app.rt().currentView().area.y = 900;  // as a scrolled screen would
+    app.runFrames(1);
+    EXPECT_EQ(app.rt().first("objMenuBackground")->y, 900 + 1280 - 90);
+    const char* buttons[] = {"objMainButton", "objSettingsButton", "objEditButton",
+                             "objHelpButton", "objRateButton", "objStatsButton"};
+    for (int i = 0; i < 6; ++i) {
+        const platform::Control* b = app.rt().first(buttons[i]);
+        EXPECT_EQ(b->x, 10 + 116 * i) << buttons[i];
+        EXPECT_EQ(b->y, 900 + 1280 - 80) << buttons[i];
+    }
+}
+
+TEST_F(Navigation, BackAlternatesBetweenTheLastTwoScreens) {
+    tap("objHelpButton");
+    tap("objStatsButton");
+    back();
+    EXPECT_EQ(app.screen(), "rmHelp");
+    back();
+    EXPECT_EQ(app.screen(), "rmStats");
+    back();
+    EXPECT_EQ(app.screen(), "rmHelp");
+}
+
+TEST_F(Navigation, OnMainWithoutAPreviousScreenBackOnlyAsks) {
+    back();
+    EXPECT_EQ(app.screen(), "rmMain");
+    ASSERT_EQ(app.backend().dialogs.questions.size(), 1u);
+    EXPECT_EQ(app.backend().dialogs.questions[0].second, "Exit Vantora Workout Timer?");
+    app.answer(app.backend().dialogs.questions[0].first, false);
+    app.runFrames(1);
+    EXPECT_FALSE(app.rt().ended());
+}
+
+TEST_F(Navigation, OnMainWithAPreviousScreenBackAsksAndLeavesAndAYesStillEnds) {
+    tap("objHelpButton");
+    tap("objMainButton");
+    back();
+    EXPECT_EQ(app.screen(), "rmHelp");
+    ASSERT_EQ(app.backend().dialogs.questions.size(), 1u);
+    app.answer(app.backend().dialogs.questions[0].first, true);
+    app.runFrames(1);
+    EXPECT_TRUE(app.rt().ended());
+}
+
+TEST_F(Navigation, OnlyTheNewestExitQuestionCounts) {
+    back();
+    back();
+    ASSERT_EQ(app.backend().dialogs.questions.size(), 2u);
+    app.answer(app.backend().dialogs.questions[0].first, true);
+    app.runFrames(1);
+    EXPECT_FALSE(app.rt().ended());
+    app.answer(app.backend().dialogs.questions[1].first, true);
+    app.runFrames(1);
+    EXPECT_TRUE(app.rt().ended());
+}
+
+TEST_F(Navigation, BackIsNotBlockedByARunningTimer) {
+    tap("objHelpButton");
+    tap("objMainButton");
+    app.st().varRoundTimerRunning = 1;
+    back();
+    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+    tap("objStatsButton");
+    EXPECT_EQ(app.screen(), "rmHelp") << "the menu bar stays disabled";
+    back();
+    EXPECT_EQ(app.screen(), "rmMain");
+}
+
+TEST_F(Navigation, MainOnMainShowsMainAgainWithTheTimerUnchanged) {
+    pauseMidRound();
+    tap("objMainButton");
+    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.st().varCurrentRoundTime, 120);
+    EXPECT_EQ(app.rt().first("objMenuBackground")->frame, 0);
+    EXPECT_EQ(app.st().varLastRoom, app.rt().screenIndex("rmMain"));
+}
+
+TEST_F(Navigation, AScreenWithNoPreviousOneIgnoresBack) {
+    app.rt().gotoScreen("rmHelp");
+    app.runFrames(1);
+    app.st().varLastRoom = -1;
+    back();
+    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_TRUE(app.backend().dialogs.questions.empty());
+}
+
+TEST_F(Navigation, TheStartUpScreenIsNeverAScreenToGoBackTo) {
+    EXPECT_EQ(app.st().varLastRoom, -1);
+}
+
+TEST_F(Navigation, TheMainScreenSwitchesOnTheAdvertisementAndKeepsTheDisplayAwake) {
+    ASSERT_FALSE(app.backend().device.ads.empty());
+    EXPECT_EQ(app.backend().device.ads.back().type, 0);
+    EXPECT_EQ(app.backend().device.ads.back().x, 0);
+    EXPECT_EQ(app.backend().device.ads.back().y, 0);
+    EXPECT_GE(app.backend().device.powerSavingOffCalls, 1);
+    EXPECT_EQ(app.backend().device.doubleTapOnCalls, 1);
+}
+
+TEST(Screens, EveryScreenExistsByName) {
+    TestApp app;
+    for (const char* name :
+         {"rmInitial", "rmMain", "rmSettings", "rmRoundStartSoundSelector",
+          "rmRoundEndSoundSelector", "rmRoundWarningSoundSelector", "rmRestWarningSoundSelector",
+          "rmRepeatingChimeSoundSelector", "rmEndOfRoundWarningTime", "rmEndOfRestWarningTime",
+          "rmRepeatingChimeTime", "rmWorkoutParameterSet", "rmSelectWorkout", "rmEdit",
+          "rmNumberPicker", "rmStats", "rmHelp", "rmShare", "rmRate"})
+        EXPECT_GE(app.rt().screenIndex(name), 0) << name;
+    EXPECT_EQ(app.rt().screenCount(), 19);
+    EXPECT_EQ(app.rt().screenName(4), "rmInitial");
+}
+
+}  // namespace
+}  // namespace vantora
