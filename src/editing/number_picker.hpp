@@ -1,0 +1,36 @@
+// The digit picker: a wheel of the digits 0 … 9 that the user drags up or
+// down, one step per frame for a movement of more than 15 units. It edits a
+// working copy of one digit of a time setting; the screen's save commits it.
+#pragma once
+
+#include <string>
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+class objNumberPickerParent : public AppControl {
+public:
+    // `highest` is the largest digit it may be left on at the end of a frame:
+    // 9, or 5 for the tens of seconds.
+    objNumberPickerParent(Context& ctx, std::string name, double AppState::*digit,
+                          double AppState::*workingCopy, int highest = 9);
+
+    void onPressed() override;
+    void onFrame() override;
+    void onReleasedOver() override;
+    void onLeft() override;
+    void onEndOfFrame() override;
+
+    int index = 0;
+    bool pressed = false;
+    double startY = 0;  // virtual units
+    static constexpr double kStepThreshold = 15;
+
+private:
+    void commit();
+    double AppState::*workingCopy_;
+    int highest_;
+};
+
+}  // namespace vantora
