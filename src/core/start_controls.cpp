@@ -105,6 +105,10 @@ void objResetButton::onPressed() {
     scrResetTimer(ctx);
 }
 
+void objResetButton::onKey(platform::Key key, bool down) {
+    if (key == platform::Key::R && down) onPressed();
+}
+
 objTimerRunningAnimation::objTimerRunningAnimation(Context& ctx, double x, double y)
     : AppControl(ctx, kRunningIndicator) {
     this->x = x;

@@ -34,6 +34,8 @@ class objResetButton : public AppControl {
 public:
     explicit objResetButton(Context& ctx);
     void onPressed() override;
+    // R on a keyboard presses it.
+    void onKey(platform::Key key, bool down) override;
     void onDraw(platform::Renderer& renderer) override;
 
     double varResetEnabled = 1;

@@ -22,6 +22,9 @@ void SettingsFile::open(std::string_view fileName) {
 }
 
 void SettingsFile::load() {
+    // A save cut short (a crash, a power cut) may have left its temporary
+    // file; the file itself is whole, so the leftover only goes.
+    fs_.unlink(path() + ".tmp");
     loaded_ = true;
     dirty_ = false;
     failing_ = false;

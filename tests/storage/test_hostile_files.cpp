@@ -1,0 +1,146 @@
+// Settings files that no app would write — empty, binary, huge, or full of
+// numbers that are not numbers — each loaded by the real start-up and used
+// for a workout: nothing crashes or hangs, and the file does not grow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/settings_file.hpp"
+#include "storage/settings_ini.hpp"
+#include "support/memory_file_system.hpp"
+#include "support/test_app.hpp"
+
+namespace vantora {
+namespace {
+
+using testing::MemoryFileSystem;
+using testing::TestApp;
+
+constexpr const char* kDir = "/mem/settings";
+constexpr const char* kFile = "/mem/settings/vnt.ini";
+
+std::string firstUseFile() {
+    MemoryFileSystem fs;
+    TestApp app(kDir, fs);
+    app.startUp();
+    return *fs.contents(kFile);
+}
+
+// Every value of the file that is a number becomes `value`.
+std::string withEveryNumber(const std::string& file, const std::string& value) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string::npos) end = file.size();
+        std::string line = file.substr(start, end - start);
+        const auto eq = line.find('=');
+        if (eq != std::string::npos && platform::parseReal(line.substr(eq + 1)))
+            line = line.substr(0, eq + 1) + value;
+        out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string garbage(std::size_t size, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(gen());
+    return bytes;
+}
+
+struct Hostile {
+    std::string name;
+    std::string bytes;
+    // The total punches the file holds, as the app must take it (NaN: not checked).
+    double punches = NAN;
+};
+
+std::vector<Hostile> hostileFiles() {
+    const std::string good = firstUseFile();
+    std::vector<Hostile> files = {
+        {"empty", ""},
+        {"all NUL bytes", std::string(4096, '\0')},
+        {"binary garbage", garbage(65536, 7)},
+        {"byte-order mark", "\xEF\xBB\xBF" + good, 0},
+        {"CRLF line ends", replaceAll(good, "\n", "\r\n"), 0},
+        {"a line of 1 MiB", good + "[junk]\nkey=" + std::string(1 << 20, 'x') + "\n", 0},
+        {"unterminated section header", "[firstuse\ninitialized=1\n[stats\nTotalPunches=5\n"},
+        {"duplicate sections and keys",
+         good + "[stats]\nTotalPunches=4\nTotalPunches=6\n[rate]\nratetrigger=1\n", 6},
+        {"sound names that look like paths",
+         replaceAll(replaceAll(good, "sndBoxingStartOfRound", "../../etc/passwd"),
+                    "sndBoxingEndOfRound", "/dev/zero"),
+         0},
+        {"10 MB of keys", good + "[junk]\n" + [] {
+             std::string keys;
+             for (int i = 0; keys.size() < 10'000'000; ++i)
+                 keys += "key" + std::to_string(i) + "=" + std::string(80, 'v') + "\n";
+             return keys;
+         }(), 0},
+    };
+    for (const char* value : {"nan", "inf", "-inf", "1e308", "-1", "2.5", "99999999999999999999"}) {
+        const auto parsed = platform::parseReal(value);
+        files.push_back({std::string("every number ") + value, withEveryNumber(good, value),
+                         parsed ? *parsed : 999});
+    }
+    return files;
+}
+
+void PrintTo(const Hostile& h, std::ostream* out) { *out << h.name; }
+
+class HostileFile : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileFile, StartsRunsAWorkoutAndWritesWithoutGrowing) {
+    const Hostile& h = GetParam();
+    MemoryFileSystem fs;
+    fs.put(kFile, h.bytes);
+    TestApp app(kDir, fs);
+    app.startUp();
+    if (!std::isnan(h.punches)) EXPECT_EQ(app.st().varTotalPunches, h.punches);
+
+    // A short workout on the main screen, started as a finger would.
+    if (app.screen() != "rmMain") {
+        app.rt().gotoScreen("rmMain");
+        app.runFrames(1);
+    }
+    using platform::InputEvent;
+    app.rt().pushInput({InputEvent::Kind::KeyDown, 0, 0, 0, false, platform::Key::Space});
+    app.rt().pushInput({InputEvent::Kind::KeyUp, 0, 0, 0, false, platform::Key::Space});
+    app.runFrames(60 * 40);
+    app.runFrames(3, 5000);  // and a few long frames
+
+    // The file reaches a size and keeps it, however often it is saved.
+    std::size_t size = 0;
+    for (int i = 1; i <= 1000; ++i) {
+        app.st().varTotalRounds = i % 2 ? 1 : 2;  // every even save stores 2
+        scrWriteIni(app.ctx());
+        if (i == 2) size = fs.contents(kFile)->size();
+    }
+    EXPECT_EQ(fs.contents(kFile)->size(), size);
+    // And it is a file the app can start from again.
+    TestApp again(kDir, fs);
+    again.startUp();
+    EXPECT_EQ(again.st().varTotalRounds, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(hostileFiles()),
+                         [](const ::testing::TestParamInfo<Hostile>& info) {
+                             std::string name;
+                             for (char c : info.param.name)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace vantora
