@@ -107,7 +107,9 @@ TEST_P(HostileFile, StartsRunsAWorkoutAndWritesWithoutGrowing) {
     fs.put(kFile, h.bytes);
     TestApp app(kDir, fs);
     app.startUp();
-    if (!std::isnan(h.punches)) EXPECT_EQ(app.st().varTotalPunches, h.punches);
+    if (!std::isnan(h.punches)) {
+        EXPECT_EQ(app.st().varTotalPunches, h.punches);
+    }
 
     // A short workout on the main screen, started as a finger would.
     if (app.screen() != "rmMain") {
