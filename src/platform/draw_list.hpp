@@ -1,0 +1,60 @@
+// A renderer in front of the real one that draws a frame only when it
+// differs from the last one drawn. A screen where nothing changes (a paused
+// workout, the settings) still runs all its per-frame work, but its frames
+// cost no drawing and no present. Measuring goes straight through.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+class DrawList : public Renderer {
+public:
+    explicit DrawList(Renderer& target) : target_(target) {}
+
+    void beginFrame(const View& view) override;
+    void drawPicture(std::string_view picture, int frame, double x, double y) override;
+    void drawText(Font font, std::string_view text, double x, double y,
+                  double wrapWidth) override;
+    Size measureText(Font font, std::string_view text, double wrapWidth) override {
+        return target_.measureText(font, text, wrapWidth);
+    }
+    double lineHeight(Font font) override { return target_.lineHeight(font); }
+    void fillRect(const Rect& rect, Color color) override;
+    void outlineRect(const Rect& rect, Color color) override;
+    Size pictureSize(std::string_view picture) override { return target_.pictureSize(picture); }
+    void endFrame() override;
+
+    // The next frame is drawn whatever it holds (the window was exposed or
+    // resized, or something drawn over the app changed).
+    void invalidate() { invalid_ = true; }
+
+    std::uint64_t framesDrawn() const { return drawn_; }
+    std::uint64_t framesSkipped() const { return skipped_; }
+
+private:
+    struct Command {
+        enum class Kind { Picture, Text, Fill, Outline } kind;
+        std::string name;  // picture or text
+        int frame = 0;     // picture frame, or the font
+        double x = 0, y = 0, w = 0, h = 0;  // w: the wrap width of a text
+        Color color;
+        bool operator==(const Command& o) const;
+    };
+    void replay(const Command& c);
+
+    Renderer& target_;
+    View view_;
+    View drawnView_;
+    std::vector<Command> commands_;
+    std::vector<Command> drawnCommands_;
+    bool invalid_ = true;
+    std::uint64_t drawn_ = 0;
+    std::uint64_t skipped_ = 0;
+};
+
+}  // namespace vantora::platform
