@@ -2,6 +2,7 @@
 
 #include "core/app_state.hpp"
 #include "core/context.hpp"
+#include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
 #include "shell/screens.hpp"
 #include "shell/view_scaling.hpp"
@@ -26,6 +27,8 @@ void App::start() {
     context_->rt.createPersistent<objBackButtonControl>(*context_);
     context_->rt.start("rmInitial");
 }
+
+void App::pressStartWhenShown() { context_->rt.createPersistent<objAutoStart>(*context_); }
 
 AppState& App::state() { return *state_; }
 Context& App::context() { return *context_; }

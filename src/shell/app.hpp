@@ -22,6 +22,8 @@ public:
 
     // Registers the screens and enters the start-up screen.
     void start();
+    // Presses the start control once the main screen shows (scripted runs).
+    void pressStartWhenShown();
 
     AppState& state();
     Context& context();

@@ -46,7 +46,7 @@ struct MenuCase {
     const char* button;
     const char* screen;
     int frame;   // the menu highlight on the screen reached
-    int clicks;  // the button's own click and the reset's
+    int clicks;  // the button's own click, the reset's, and any the screen plays on opening
     bool resets;
 };
 
@@ -205,6 +205,25 @@ TEST(Screens, EveryScreenExistsByName) {
         EXPECT_GE(app.rt().screenIndex(name), 0) << name;
     EXPECT_EQ(app.rt().screenCount(), 19);
     EXPECT_EQ(app.rt().screenName(4), "rmInitial");
+}
+
+}  // namespace
+}  // namespace vantora
+
+namespace vantora {
+namespace {
+
+// For scripted runs of the binary: the workout starts as soon as the main
+// screen shows, with the start control's own click, and only once.
+TEST(AutoStart, PressesTheStartControlOnceTheMainScreenShows) {
+    testing::TestApp app;
+    app.app().pressStartWhenShown();
+    app.startUp();
+    app.runFrames(120);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+    EXPECT_EQ(app.soundNames().front(), "sndButton");
+    EXPECT_EQ(app.rt().count("objAutoStart"), 0);
+    EXPECT_EQ(app.rt().count("objTimerRunningAnimation"), 1);
 }
 
 }  // namespace

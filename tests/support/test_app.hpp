@@ -45,6 +45,7 @@ public:
     void back();
     void answer(int questionId, bool yes);
 
+    App& app() { return app_; }
     AppState& st() { return app_.state(); }
     Context& ctx() { return app_.context(); }
     platform::Runtime& rt() { return backend_.runtime(); }

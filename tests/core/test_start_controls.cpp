@@ -1,0 +1,555 @@
+// The start and reset controls on the main screen, driven by touches and by
+// the Space key on the virtual clock: what a press does in each state of the
+// timer, the hold that pauses and its bar, the running indicators, the reset
+// control, and a round length of 00:00.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.hpp"
+#include "stats/stat_counters.hpp"
+#include "support/test_app.hpp"
+#include "support/workout_setup.hpp"
+
+namespace vantora {
+namespace {
+
+using testing::kFrame;
+using testing::Listener;
+using testing::TestApp;
+
+constexpr int kPlank = 32;     // a 15 s shout: nothing of it sounds in a 3 s round but its start
+constexpr double kWorkout = 5;
+constexpr int kRoundSeconds = 3;
+constexpr int kRestSeconds = 10;
+constexpr double kSentinel = -7;  // a trigger value no remaining time falls below
+
+enum class State { Ready, RoundRunning, RoundPaused, RestRunning, RestPaused };
+enum class Input { Finger, Space };
+
+const char* name(State s) {
+    switch (s) {
+        case State::Ready: return "Ready";
+        case State::RoundRunning: return "RoundRunning";
+        case State::RoundPaused: return "RoundPaused";
+        case State::RestRunning: return "RestRunning";
+        case State::RestPaused: return "RestPaused";
+    }
+    return "?";
+}
+
+const char* name(Input i) { return i == Input::Finger ? "Finger" : "Space"; }
+
+std::vector<platform::Rect> holdBars(TestApp& app) {
+    std::vector<platform::Rect> bars;
+    for (const auto& r : app.backend().renderer.rects)
+        if (r.filled && r.color.r == 128 && r.color.g == 128 && r.color.b == 128)
+            bars.push_back(r.rect);
+    return bars;
+}
+
+// The main screen with a 3 s round, a 10 s rest and two rounds of a workout
+// that calls only "Plank"; the cues are off, so that every trigger keeps the
+// value it was given and no cue sound mixes with the clicks.
+class StartControl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.startUp();
+        testing::setAllCues(app.st(), false);
+        testing::writeWorkoutRecord(app, kWorkout, {{kPlank, 1}});
+        testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
+                                        .restSeconds = kRestSeconds,
+                                        .rounds = 2,
+                                        .workoutId = kWorkout});
+        ear.skipToNow();
+    }
+
+    objStartButton& start() { return testing::startButton(app); }
+    platform::Control& resetButton() { return testing::resetButton(app); }
+    testing::Point centre(std::string_view control) { return testing::centreOf(app, control); }
+    testing::Point off() { return testing::betweenTheControls(app); }
+    double counter() { return start().varPauseCounter; }
+
+    void down(Input how = Input::Finger) {
+        if (how == Input::Finger)
+            app.pressAt(centre("objStartButton").x, centre("objStartButton").y);
+        else
+            testing::spaceDown(app);
+    }
+    void up(Input how = Input::Finger) {
+        if (how == Input::Finger)
+            app.releaseAt(centre("objStartButton").x, centre("objStartButton").y);
+        else
+            testing::spaceUp(app);
+    }
+    // Down in one frame, up in the next; the frame number of the press.
+    std::uint64_t tap(Input how = Input::Finger) {
+        down(how);
+        ear.runFrames(1);
+        const std::uint64_t pressed = app.rt().frameNumber();
+        up(how);
+        ear.runFrames(1);
+        return pressed;
+    }
+    void pauseByHold() {
+        down();
+        ear.runFrames(61);
+        up();
+        ear.runFrames(1);
+        ASSERT_EQ(app.st().varRoundTimerRunning + app.st().varRestTimerRunning, 0);
+    }
+    void enter(State s) {
+        switch (s) {
+            case State::Ready: return;
+            case State::RoundRunning:
+                tap();
+                ear.runFrames(16);
+                return;
+            case State::RoundPaused:
+                enter(State::RoundRunning);
+                pauseByHold();
+                return;
+            case State::RestRunning:
+                tap();
+                ASSERT_TRUE(ear.runUntil([&] { return app.st().varTimerMode == "rest"; }));
+                ear.runFrames(16);
+                return;
+            case State::RestPaused:
+                enter(State::RestRunning);
+                pauseByHold();
+                return;
+        }
+    }
+
+    TestApp app;
+    Listener ear{app};
+};
+
+// What one press (down and up again) does, by the state it finds.
+struct PressCase {
+    State state;
+    bool clicks;
+    const char* mode;
+    double roundFlag, restFlag;
+    bool armsTheFirstRound;  // and clears the last workout's statistics
+    int indicators;
+};
+
+std::ostream& operator<<(std::ostream& out, const PressCase& c) { return out << name(c.state); }
+
+class StartPressInEachState : public StartControl, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(StartPressInEachState, StartsOrResumesOrKeepsRunning) {
+    const PressCase& c = GetParam();
+    enter(c.state);
+    AppState& s = app.st();
+    s.varRoundStartTrigger = s.varEndOfRoundWarningTrigger = s.varRepeatingChimeTrigger = kSentinel;
+    for (const StatQuantity& q : kStatQuantities) s.*q.last = 3;
+    testing::writeWorkoutRecord(app, kWorkout, {{kPlank, 2}});  // the press must load this
+    const double roundTimeBefore = s.varCurrentRoundTime;
+
+    down();
+    ear.runFrames(1);
+    const std::uint64_t pressed = app.rt().frameNumber();
+
+    EXPECT_EQ(ear.namesInFrame(pressed),
+              c.clicks ? std::vector<std::string>{"sndButton"} : std::vector<std::string>{});
+    EXPECT_EQ(s.varTimerMode, c.mode);
+    EXPECT_EQ(s.varRoundTimerRunning, c.roundFlag);
+    EXPECT_EQ(s.varRestTimerRunning, c.restFlag);
+    EXPECT_EQ(s.listShout, (std::vector<double>{kPlank, kPlank})) << "the record is reloaded";
+    if (c.armsTheFirstRound) {
+        EXPECT_EQ(s.varRoundStartTrigger, kRoundSeconds);
+        EXPECT_EQ(s.varEndOfRoundWarningTrigger, 5);
+        EXPECT_EQ(s.varRepeatingChimeTrigger, kRoundSeconds - 7);
+    } else {
+        EXPECT_EQ(s.varRoundStartTrigger, kSentinel);
+        EXPECT_EQ(s.varEndOfRoundWarningTrigger, kSentinel);
+        EXPECT_EQ(s.varRepeatingChimeTrigger, kSentinel);
+    }
+    for (const StatQuantity& q : kStatQuantities)
+        EXPECT_EQ(s.*q.last, c.armsTheFirstRound ? 0 : 3) << "Last" << q.name;
+    // The countdown that the press set running has counted its frame.
+    if (c.roundFlag != 0 && c.state != State::Ready) {
+        EXPECT_DOUBLE_EQ(s.varCurrentRoundTime, roundTimeBefore - kFrame);
+    }
+
+    EXPECT_EQ(testing::runningIndicators(app), c.indicators);
+    for (platform::Control* indicator : app.rt().find("objTimerRunningAnimation")) {
+        EXPECT_EQ(indicator->x, 0);
+        EXPECT_EQ(indicator->y, 1168);
+    }
+    EXPECT_EQ(start().frame, 1) << "the start control's running look";
+    EXPECT_EQ(resetButton().frame, 1) << "the reset control's disabled look";
+
+    up();
+    ear.runFrames(1);
+    EXPECT_EQ(counter(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartControl, StartPressInEachState,
+    ::testing::Values(PressCase{State::Ready, true, "round", 1, 0, true, 1},
+                      PressCase{State::RoundPaused, true, "round", 1, 0, false, 1},
+                      PressCase{State::RestPaused, true, "rest", 0, 1, false, 1},
+                      PressCase{State::RoundRunning, false, "round", 1, 0, false, 2},
+                      PressCase{State::RestRunning, false, "rest", 0, 1, false, 2}),
+    [](const auto& info) { return std::string(name(info.param.state)); });
+
+// The hold: by finger on the control, or by holding Space down.
+class StartHold : public StartControl, public ::testing::WithParamInterface<Input> {};
+
+// Holding on while a round runs, for 60 frames (the press only adds an
+// indicator) or for 61 (the 61st frame pauses), then letting go over it.
+struct HoldCase {
+    Input how;
+    int frames;
+};
+
+class StartHoldLength : public StartControl, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(StartHoldLength, SixtyOneFramesPauseSixtyDoNot) {
+    const auto [how, frames] = GetParam();
+    enter(State::RoundRunning);
+    down(how);
+    ear.runFrames(frames);
+    const AppState& s = app.st();
+    if (frames <= 60) {
+        EXPECT_EQ(s.varRoundTimerRunning, 1);
+        EXPECT_EQ(counter(), frames);
+        EXPECT_EQ(testing::runningIndicators(app), 2) << "the press only added one";
+        EXPECT_EQ(start().frame, 1);
+        EXPECT_EQ(resetButton().frame, 1);
+    } else {
+        EXPECT_EQ(s.varRoundTimerRunning, 0);
+        EXPECT_EQ(counter(), -1000000);
+        EXPECT_EQ(testing::runningIndicators(app), 0) << "a pause removes every one";
+        EXPECT_EQ(start().frame, 0);
+        EXPECT_EQ(resetButton().frame, 0);
+    }
+    up(how);
+    ear.runFrames(1);
+    EXPECT_EQ(counter(), 0) << "released over the control";
+    EXPECT_EQ(s.varRoundTimerRunning, frames <= 60 ? 1 : 0);
+    EXPECT_EQ(ear.names(), (std::vector<std::string>{"sndButton", "sndPlank"}))
+        << "the first tap's click and the first shout; the hold itself is silent";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartControl, StartHoldLength,
+                         ::testing::Values(HoldCase{Input::Finger, 60}, HoldCase{Input::Finger, 61},
+                                           HoldCase{Input::Space, 60}, HoldCase{Input::Space, 61}),
+                         [](const auto& info) {
+                             return std::string(name(info.param.how)) +
+                                    std::to_string(info.param.frames);
+                         });
+
+// Held on from Ready: the press starts the round and the 61st frame of the
+// same hold pauses it, before the countdown of that frame, as the input of a
+// frame comes before its per-frame work. So the round has counted 60 frames.
+TEST_P(StartHold, FromReadyStartsOnThePressAndPausesOnTheSixtyFirstFrame) {
+    down(GetParam());
+    ear.runFrames(1);
+    const std::uint64_t pressed = app.rt().frameNumber();
+    ear.runFrames(60);
+    const AppState& s = app.st();
+    EXPECT_EQ(s.varRoundTimerRunning, 0);
+    EXPECT_EQ(s.varTimerMode, "round");
+    EXPECT_EQ(s.varCurrentRoundTime, kRoundSeconds - 60 * kFrame);
+    EXPECT_EQ(ear.namesInFrame(pressed), std::vector<std::string>{"sndButton"});
+    EXPECT_EQ(ear.names(), (std::vector<std::string>{"sndButton", "sndPlank"}));
+}
+
+TEST_P(StartHold, TheBarShowsTheCountFromFourFramesOn) {
+    enter(State::RoundRunning);
+    const platform::Rect control = app.rt().bounds(start());
+    ASSERT_GT(control.w, 0);
+    down(GetParam());
+    for (int k = 1; k <= 60; ++k) {
+        ear.runFrames(1);
+        const auto bars = holdBars(app);
+        if (k <= 3) {
+            EXPECT_TRUE(bars.empty()) << "count " << k;
+            continue;
+        }
+        ASSERT_EQ(bars.size(), 1u) << "count " << k;
+        // 10 units high, from 20 to 10 units above the control's top edge,
+        // from its left edge, the whole control's width at a count of 60.
+        EXPECT_EQ(bars[0].x, control.x) << k;
+        EXPECT_EQ(bars[0].y, control.y - 20) << k;
+        EXPECT_EQ(bars[0].h, 10) << k;
+        EXPECT_DOUBLE_EQ(bars[0].w, k * control.w / 60) << k;
+    }
+    ear.runFrames(1);  // the 61st frame pauses
+    EXPECT_TRUE(holdBars(app).empty());
+    ear.runFrames(100);
+    EXPECT_TRUE(holdBars(app).empty()) << "the rest of the paused hold shows no bar";
+}
+
+TEST_P(StartHold, APauseDoesNotActAgainInTheSameHold) {
+    enter(State::RoundRunning);
+    down(GetParam());
+    ear.runFrames(61);
+    const double pausedAt = app.st().varCurrentRoundTime;
+    ear.clear();
+    ear.runFrames(300);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0);
+    EXPECT_EQ(app.st().varCurrentRoundTime, pausedAt);
+    EXPECT_TRUE(ear.heard().empty());
+    EXPECT_EQ(counter(), -1000000 + 300);
+
+    up(GetParam());
+    ear.runFrames(1);
+    EXPECT_EQ(counter(), 0);
+    const std::uint64_t pressed = tap(GetParam());
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1) << "the next press resumes";
+    EXPECT_EQ(ear.namesInFrame(pressed), std::vector<std::string>{"sndButton"});
+}
+
+TEST_P(StartHold, EachPressWhileRunningAddsAnIndicatorAndAPauseRemovesThemAll) {
+    enter(State::RoundRunning);
+    ASSERT_EQ(testing::runningIndicators(app), 1);
+    ear.clear();
+    for (int presses = 1; presses <= 3; ++presses) {
+        tap(GetParam());
+        EXPECT_EQ(testing::runningIndicators(app), 1 + presses);
+    }
+    EXPECT_TRUE(ear.heard().empty()) << "presses while running are silent";
+    for (platform::Control* indicator : app.rt().find("objTimerRunningAnimation")) {
+        EXPECT_EQ(indicator->x, 0);
+        EXPECT_EQ(indicator->y, 1168);
+    }
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+
+    down(GetParam());
+    ear.runFrames(61);
+    EXPECT_EQ(testing::runningIndicators(app), 0);
+    up(GetParam());
+    ear.runFrames(1);
+    tap(GetParam());
+    EXPECT_EQ(testing::runningIndicators(app), 1) << "a resume adds one again";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartControl, StartHold, ::testing::Values(Input::Finger, Input::Space),
+                         [](const auto& info) { return std::string(name(info.param)); });
+
+TEST_F(StartControl, ASlideOffKeepsTheCountForTheNextHold) {
+    enter(State::RoundRunning);
+    down();
+    ear.runFrames(30);
+    app.moveTo(off().x, off().y);
+    ear.runFrames(20);
+    EXPECT_EQ(counter(), 30) << "off the control the count stands";
+    auto bars = holdBars(app);
+    ASSERT_EQ(bars.size(), 1u) << "and the bar stays";
+    EXPECT_DOUBLE_EQ(bars[0].w, 30 * app.rt().bounds(start()).w / 60);
+    app.releaseAt(off().x, off().y);
+    ear.runFrames(1);
+    EXPECT_EQ(counter(), 30) << "a release elsewhere does not clear it";
+
+    down();
+    ear.runFrames(30);
+    EXPECT_EQ(counter(), 60);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+    ear.runFrames(1);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0) << "the 31st frame of the second hold pauses";
+}
+
+TEST_F(StartControl, SlidingBackOnContinuesTheSameHold) {
+    enter(State::RoundRunning);
+    down();
+    ear.runFrames(40);
+    app.moveTo(off().x, off().y);
+    ear.runFrames(10);
+    app.moveTo(centre("objStartButton").x, centre("objStartButton").y);
+    ear.runFrames(20);
+    EXPECT_EQ(counter(), 60);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+    ear.runFrames(1);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0);
+}
+
+// A hold whose 61st frame comes right after the rest ends finds round 2 at
+// its full length: the pause arms round 2's cues again, but only a workout
+// that begins in round 1 clears the last workout's statistics.
+TEST_F(StartControl, APauseAtTheStartOfRoundTwoKeepsTheLastWorkout) {
+    AppState& s = app.st();
+    tap();
+    ASSERT_TRUE(ear.runUntil([&] {
+        return s.varTimerMode == "rest" && s.varCurrentRestTime <= 60 * kFrame;
+    }));
+    ASSERT_EQ(s.varCurrentRestTime, 60 * kFrame) << "the rest ends 60 frames from now";
+    const double lastMinutes = s.varLastMinutes;
+    ASSERT_EQ(s.varLastRounds, 1);
+    ASSERT_GT(lastMinutes, 0);
+
+    down();
+    ear.runFrames(61);
+    EXPECT_EQ(s.varTimerMode, "round");
+    EXPECT_EQ(s.varCurrentRoundNumber, 2);
+    EXPECT_EQ(s.varCurrentRoundTime, kRoundSeconds);
+    EXPECT_EQ(s.varRoundTimerRunning, 0) << "paused before round 2 counted";
+    EXPECT_EQ(s.varRoundStartTrigger, kRoundSeconds);
+    EXPECT_EQ(s.varLastRounds, 1);
+    EXPECT_EQ(s.varLastMinutes, lastMinutes);
+    up();
+    ear.runFrames(1);
+    tap();
+    EXPECT_EQ(s.varRoundTimerRunning, 1);
+    EXPECT_EQ(s.varLastRounds, 1);
+}
+
+// A finger and Space holding the control at once still count one frame of
+// hold per frame.
+TEST_F(StartControl, AFingerAndSpaceTogetherCountEachFrameOnce) {
+    enter(State::RoundRunning);
+    down(Input::Finger);
+    down(Input::Space);
+    ear.runFrames(30);
+    EXPECT_EQ(counter(), 30);
+    EXPECT_EQ(testing::runningIndicators(app), 3) << "two presses while running";
+    ear.runFrames(31);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0);
+}
+
+// A pause in a round marks the main screen in the menu bar again; a pause in
+// a rest leaves the menu bar as it is.
+TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
+    for (State running : {State::RoundRunning, State::RestRunning}) {
+        SCOPED_TRACE(name(running));
+        testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
+                                        .restSeconds = kRestSeconds,
+                                        .rounds = 2,
+                                        .workoutId = kWorkout});
+        ear.skipToNow();
+        enter(running);
+        platform::Control* menu = app.rt().first("objMenuBackground");
+        ASSERT_NE(menu, nullptr);
+        menu->frame = 3;
+        pauseByHold();
+        EXPECT_EQ(menu->frame, running == State::RoundRunning ? 0 : 3);
+    }
+}
+
+// A keyboard that repeats sends KeyDown again while the key stays down; the
+// backend never passes those on, and a second KeyDown without a KeyUp is
+// not a new press either: it neither adds an indicator nor restarts the hold.
+TEST_F(StartControl, ASecondSpaceDownWithoutUpIsNoNewPress) {
+    enter(State::RoundRunning);
+    testing::spaceDown(app);
+    ear.runFrames(10);
+    ASSERT_EQ(testing::runningIndicators(app), 2);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        testing::spaceDown(app);
+        ear.runFrames(10);
+    }
+    EXPECT_EQ(testing::runningIndicators(app), 2);
+    EXPECT_EQ(counter(), 60);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+    ear.runFrames(1);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0) << "the 61st frame since the first KeyDown";
+    testing::spaceUp(app);
+    ear.runFrames(1);
+    EXPECT_EQ(counter(), 0);
+    testing::spaceUp(app);  // an unmatched KeyUp does nothing
+    ear.runFrames(1);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0);
+}
+
+// Reset acts only while the timer stands still; then it clicks twice in the
+// frame of the press (its own click and the reset routine's) and puts the
+// workout back to Ready at round 1.
+class ResetPressInEachState : public StartControl, public ::testing::WithParamInterface<State> {};
+
+TEST_P(ResetPressInEachState, ActsOnlyWhileStopped) {
+    const State state = GetParam();
+    enter(state);
+    const bool running = state == State::RoundRunning || state == State::RestRunning;
+    AppState& s = app.st();
+    const std::string modeBefore = s.varTimerMode;
+
+    app.pressAt(centre("objResetButton").x, centre("objResetButton").y);
+    ear.runFrames(1);
+    const std::uint64_t pressed = app.rt().frameNumber();
+    app.releaseAt(centre("objResetButton").x, centre("objResetButton").y);
+    ear.runFrames(1);
+
+    if (running) {
+        EXPECT_TRUE(ear.namesInFrame(pressed).empty());
+        EXPECT_EQ(s.varTimerMode, modeBefore);
+        EXPECT_EQ(s.varRoundTimerRunning + s.varRestTimerRunning, 1);
+        EXPECT_EQ(testing::resetButton(app).frame, 1);
+        return;
+    }
+    EXPECT_EQ(ear.namesInFrame(pressed), (std::vector<std::string>{"sndButton", "sndButton"}));
+    EXPECT_EQ(s.varTimerMode, "round");
+    EXPECT_EQ(s.varRoundTimerRunning, 0);
+    EXPECT_EQ(s.varRestTimerRunning, 0);
+    EXPECT_EQ(s.varCurrentRoundNumber, 1);
+    EXPECT_EQ(s.varCurrentRoundTime, kRoundSeconds);
+    EXPECT_EQ(s.varCurrentRestTime, kRestSeconds);
+    EXPECT_EQ(testing::resetButton(app).frame, 0);
+    EXPECT_EQ(start().frame, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartControl, ResetPressInEachState,
+                         ::testing::Values(State::Ready, State::RoundPaused, State::RestPaused,
+                                           State::RoundRunning, State::RestRunning),
+                         [](const auto& info) { return std::string(name(info.param)); });
+
+// A round length of 00:00 (only from a hand-edited file). The first press
+// arms the round and sets the round flag, but the mode turns to "rest" as no
+// round time is left, so nothing counts; the second press (no click: a flag
+// is set) runs the rest. The first round never counts, as it never ran down;
+// each later round ends in the frame after it began and counts; every rest
+// runs in full.
+TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
+    constexpr int kRest = 3;
+    constexpr int kRestFrames = kRest * 64;
+    testing::configureWorkout(app, {.roundSeconds = 0, .restSeconds = kRest, .rounds = 3,
+                                    .workoutId = kWorkout});
+    ear.skipToNow();
+    AppState& s = app.st();
+    s.varEndOfRoundToggle = 1;  // the one cue left on marks each round's end
+    s.varLastPunches = 3;
+
+    tap();
+    EXPECT_EQ(s.varTimerMode, "rest");
+    EXPECT_EQ(s.varRoundTimerRunning, 1);
+    EXPECT_EQ(s.varRestTimerRunning, 0);
+    EXPECT_EQ(s.varLastPunches, 0);
+    EXPECT_EQ(s.varRoundStartTrigger, 0);
+    ear.runFrames(100);
+    EXPECT_EQ(s.varCurrentRestTime, kRest) << "nothing counts down before the second press";
+    EXPECT_EQ(s.varCurrentRoundTime, 0);
+
+    ear.clear();
+    down();
+    ear.runFrames(1);
+    const std::uint64_t second = app.rt().frameNumber();
+    up();
+    EXPECT_EQ(s.varRestTimerRunning, 1);
+    EXPECT_EQ(s.varTimerMode, "rest");
+    EXPECT_TRUE(ear.namesInFrame(second).empty()) << "the round flag is set, so no click";
+
+    ASSERT_TRUE(ear.runUntil([&] { return s.varRoundTimerRunning + s.varRestTimerRunning == 0; },
+                             10 * kRestFrames));
+    const std::uint64_t ready = app.rt().frameNumber();
+    // Rests 1, 2 and 3 of kRestFrames each, and one frame for each of the
+    // rounds 2 and 3 between them.
+    EXPECT_EQ(ready - second + 1, 3u * kRestFrames + 2);
+    std::vector<std::uint64_t> roundEnds;
+    for (const auto& h : ear.heard()) {
+        EXPECT_EQ(h.name, "sndBoxingEndOfRound");
+        EXPECT_EQ(h.restTime, kRest) << "each rest starts in full";
+        roundEnds.push_back(h.frame - second);
+    }
+    EXPECT_EQ(roundEnds, (std::vector<std::uint64_t>{kRestFrames, 2 * kRestFrames + 1}));
+    EXPECT_EQ(s.varLastRounds, 2);
+    EXPECT_EQ(s.varTimerMode, "round");
+    EXPECT_EQ(s.varCurrentRoundNumber, 1);
+    EXPECT_EQ(testing::runningIndicators(app), 0);
+}
+
+}  // namespace
+}  // namespace vantora
