@@ -1,31 +1,35 @@
 #include "cues/cue_screens.hpp"
 
-#include "shell/placeholder.hpp"
+#include "cues/cue_time_screens.hpp"
+#include "cues/settings_screen.hpp"
+#include "cues/sound_pickers.hpp"
 
 namespace vantora {
 
-void createRmSettings(Context& ctx) { createPlaceholder(ctx, "rmSettings"); }
+void createRmSettings(Context& ctx) { createSettingsScreen(ctx); }
+
 void createRmRoundStartSoundSelector(Context& ctx) {
-    createPlaceholder(ctx, "rmRoundStartSoundSelector");
+    createSoundPicker(ctx, "rmRoundStartSoundSelector");
 }
 void createRmRoundEndSoundSelector(Context& ctx) {
-    createPlaceholder(ctx, "rmRoundEndSoundSelector");
+    createSoundPicker(ctx, "rmRoundEndSoundSelector");
 }
 void createRmRoundWarningSoundSelector(Context& ctx) {
-    createPlaceholder(ctx, "rmRoundWarningSoundSelector");
+    createSoundPicker(ctx, "rmRoundWarningSoundSelector");
 }
 void createRmRestWarningSoundSelector(Context& ctx) {
-    createPlaceholder(ctx, "rmRestWarningSoundSelector");
+    createSoundPicker(ctx, "rmRestWarningSoundSelector");
 }
 void createRmRepeatingChimeSoundSelector(Context& ctx) {
-    createPlaceholder(ctx, "rmRepeatingChimeSoundSelector");
+    createSoundPicker(ctx, "rmRepeatingChimeSoundSelector");
 }
+
 void createRmEndOfRoundWarningTime(Context& ctx) {
-    createPlaceholder(ctx, "rmEndOfRoundWarningTime");
+    createCueTimeScreen(ctx, "rmEndOfRoundWarningTime");
 }
 void createRmEndOfRestWarningTime(Context& ctx) {
-    createPlaceholder(ctx, "rmEndOfRestWarningTime");
+    createCueTimeScreen(ctx, "rmEndOfRestWarningTime");
 }
-void createRmRepeatingChimeTime(Context& ctx) { createPlaceholder(ctx, "rmRepeatingChimeTime"); }
+void createRmRepeatingChimeTime(Context& ctx) { createCueTimeScreen(ctx, "rmRepeatingChimeTime"); }
 
 }  // namespace vantora

@@ -77,7 +77,7 @@ TEST_P(MenuButtons, DoNothingWhileATimerRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuButtons,
                          ::testing::Values(MenuCase{"objMainButton", "rmMain", 0, 1, false},
-                                           MenuCase{"objSettingsButton", "rmSettings", 1, 2, true},
+                                           MenuCase{"objSettingsButton", "rmSettings", 1, 3, true},
                                            MenuCase{"objEditButton", "rmEdit", 2, 2, true},
                                            MenuCase{"objHelpButton", "rmHelp", 3, 2, true},
                                            MenuCase{"objRateButton", "rmShare", 4, 1, true},

@@ -1,0 +1,161 @@
+#include "cues/cue_time_screens.hpp"
+
+#include "core/sounds.hpp"
+#include "core/stand_in.hpp"
+#include "core/text_label.hpp"
+#include "core/time_setting.hpp"
+#include "editing/number_picker.hpp"
+#include "shell/view_scaling.hpp"
+#include "storage/settings_ini.hpp"
+
+namespace vantora {
+
+namespace {
+
+using S = AppState;
+
+// The chime screen carries a cancel too, clicking like the end-of-round one:
+// a screen with a Save and no way out but the back key would surprise.
+const std::array<CueTimeScreenDef, 3> kTimeScreens{{
+    {"rmEndOfRoundWarningTime",
+     "Set End Of Round Warning Time",
+     {{{"objEndOfRoundWarningMinuteTens", &S::varEndOfRoundMinuteTens,
+        &S::varEndOfRoundMinuteTensTemp},
+       {"objEndOfRoundWarningMinuteOnes", &S::varEndOfRoundMinuteOnes,
+        &S::varEndOfRoundMinuteOnesTemp},
+       {"objEndOfRoundWarningSecondTens", &S::varEndOfRoundSecondTens,
+        &S::varEndOfRoundSecondTensTemp},
+       {"objEndOfRoundWarningSecondOnes", &S::varEndOfRoundSecondOnes,
+        &S::varEndOfRoundSecondOnesTemp}}},
+     &S::varEndOfRoundLengthDisplay,
+     "objEndOfRoundWarningSave",
+     "objEndOfRoundWarningCancel",
+     true},
+    {"rmEndOfRestWarningTime",
+     "Set End Of Rest Warning Time",
+     {{{"objEndOfRestWarningMinuteTens", &S::varEndOfRestMinuteTens,
+        &S::varEndOfRestMinuteTensTemp},
+       {"objEndOfRestWarningMinuteOnes", &S::varEndOfRestMinuteOnes,
+        &S::varEndOfRestMinuteOnesTemp},
+       {"objEndOfRestWarningSecondTens", &S::varEndOfRestSecondTens,
+        &S::varEndOfRestSecondTensTemp},
+       {"objEndRestOfWarningSecondOnes", &S::varEndOfRestSecondOnes,
+        &S::varEndOfRestSecondOnesTemp}}},
+     &S::varEndOfRestLengthDisplay,
+     "objEndOfRestWarningSave",
+     "objEndOfRestWarningCancel",
+     false},
+    {"rmRepeatingChimeTime",
+     "Set Repeating Chime Time",
+     {{{"objRepeatingChimeMinuteTens", &S::varRepeatingChimeMinuteTens,
+        &S::varRepeatingChimeMinuteTensTemp},
+       {"objRepeatingChimeMinuteOnes", &S::varRepeatingChimeMinuteOnes,
+        &S::varRepeatingChimeMinuteOnesTemp},
+       {"objRepeatingChimeSecondTens", &S::varRepeatingChimeSecondTens,
+        &S::varRepeatingChimeSecondTensTemp},
+       {"objRepeatingChimeSecondOnes", &S::varRepeatingChimeSecondOnes,
+        &S::varRepeatingChimeSecondOnesTemp}}},
+     &S::varRepeatingChimeLengthDisplay,
+     "objRepeatingChimeSave",
+     "objRepeatingChimeCancel",
+     true},
+}};
+
+constexpr int kSecondTens = 2, kSecondOnes = 3;
+constexpr int kHighestSecondTens = 5;
+
+// The pickers read as MM:SS, centred, with room between the pairs for the
+// colon; Save and Cancel sit well below, out of reach of a drag.
+constexpr double kTitleY = 200;
+constexpr double kUnitLabelY = 330;
+constexpr double kPickerX[] = {130, 240, 380, 490};
+constexpr double kPickerY = 370;
+constexpr double kColonY = 440;
+constexpr double kButtonsY = 640, kSaveX = 40, kCancelX = 380;
+
+TimeDigits committed(const AppState& st, const CueTimeScreenDef& def) {
+    const auto& d = def.digits;
+    return {st.*d[0].digit, st.*d[1].digit, st.*d[2].digit, st.*d[3].digit};
+}
+
+void createLabels(Context& ctx, const CueTimeScreenDef& def) {
+    using platform::Font;
+    ctx.rt.create<TextLabel>(ctx, "objLabelTimeTitle", std::string(def.title), Font::Small, 360,
+                             kTitleY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelMinutes", "Minutes", Font::Small,
+                             (kPickerX[0] + kPickerX[1] + 100) / 2, kUnitLabelY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelSeconds", "Seconds", Font::Small,
+                             (kPickerX[2] + kPickerX[3] + 100) / 2, kUnitLabelY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelTimeColon", ":", Font::Medium, 360, kColonY);
+}
+
+void createPickers(Context& ctx, const CueTimeScreenDef& def) {
+    for (int i = 0; i < 4; ++i) {
+        const DigitBinding& b = def.digits[i];
+        auto& picker = ctx.rt.create<objNumberPickerParent>(
+            ctx, std::string(b.pickerName), b.digit, b.workingCopy,
+            i == kSecondTens ? kHighestSecondTens : 9);
+        picker.x = kPickerX[i];
+        picker.y = kPickerY;
+    }
+}
+
+}  // namespace
+
+std::span<const CueTimeScreenDef> cueTimeScreens() { return kTimeScreens; }
+
+const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen) {
+    for (const CueTimeScreenDef& d : kTimeScreens)
+        if (d.screen == screen) return &d;
+    return nullptr;
+}
+
+CueTimeSave::CueTimeSave(Context& ctx, const CueTimeScreenDef& def)
+    : AppControl(ctx, std::string(def.saveName)), def_(def) {
+    picture = "sprSaveButton";
+}
+
+// The minimum applies only when every other digit is 0: 00:10 and 01:00 are
+// kept as they are, 00:00 becomes 00:01.
+void CueTimeSave::onPressed() {
+    playSound(ctx, kClickSound);
+    AppState& st = ctx.st;
+    const auto& d = def_.digits;
+    for (int i = 0; i < kSecondOnes; ++i) st.*d[i].digit = st.*d[i].workingCopy;
+    double& secondOnes = st.*d[kSecondOnes].workingCopy;
+    if (secondOnes < 1 && st.*d[0].digit + st.*d[1].digit + st.*d[2].digit == 0) secondOnes = 1;
+    st.*d[kSecondOnes].digit = secondOnes;
+    st.*def_.display = timeSettingDisplay(committed(st, def_));
+    scrWriteIni(ctx);
+    ctx.rt.gotoScreen("rmSettings");
+}
+
+void CueTimeSave::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, "Save"); }
+
+CueTimeCancel::CueTimeCancel(Context& ctx, const CueTimeScreenDef& def)
+    : AppControl(ctx, std::string(def.cancelName)), clicks_(def.cancelClicks) {
+    picture = "sprCancelButton";
+}
+
+void CueTimeCancel::onPressed() {
+    if (clicks_) playSound(ctx, kClickSound);
+    ctx.rt.gotoScreen("rmSettings");
+}
+
+void CueTimeCancel::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, "Cancel"); }
+
+void createCueTimeScreen(Context& ctx, std::string_view screen) {
+    const CueTimeScreenDef* def = cueTimeScreenOf(screen);
+    if (def == nullptr) return;
+    createLabels(ctx, *def);
+    createPickers(ctx, *def);
+    auto& save = ctx.rt.create<CueTimeSave>(ctx, *def);
+    save.x = kSaveX;
+    save.y = kButtonsY;
+    auto& cancel = ctx.rt.create<CueTimeCancel>(ctx, *def);
+    cancel.x = kCancelX;
+    cancel.y = kButtonsY;
+    ctx.rt.create<objScaleView>(ctx);
+}
+
+}  // namespace vantora

@@ -1,0 +1,61 @@
+// The three cue time screens: the end-of-round warning time, the end-of-rest
+// warning time and the repeating-chime interval, each edited with four digit
+// pickers on working copies and committed only by Save.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+struct DigitBinding {
+    std::string_view pickerName;
+    double AppState::*digit;
+    double AppState::*workingCopy;
+};
+
+struct CueTimeScreenDef {
+    std::string_view screen;
+    std::string_view title;
+    // Minute tens, minute ones, second tens, second ones.
+    std::array<DigitBinding, 4> digits;
+    std::string AppState::*display;
+    std::string_view saveName;
+    std::string_view cancelName;
+    bool cancelClicks;
+};
+
+std::span<const CueTimeScreenDef> cueTimeScreens();
+const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen);
+
+// Commits the working copies, never to less than 00:01, rebuilds the display
+// string, writes the settings file and returns to the settings screen.
+class CueTimeSave : public AppControl {
+public:
+    CueTimeSave(Context& ctx, const CueTimeScreenDef& def);
+    void onPressed() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+private:
+    const CueTimeScreenDef& def_;
+};
+
+// Returns to the settings screen and leaves the working copies where they are.
+class CueTimeCancel : public AppControl {
+public:
+    CueTimeCancel(Context& ctx, const CueTimeScreenDef& def);
+    void onPressed() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+private:
+    bool clicks_;
+};
+
+// Builds the time screen named `screen` from its row of the table.
+void createCueTimeScreen(Context& ctx, std::string_view screen);
+
+}  // namespace vantora

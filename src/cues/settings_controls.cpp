@@ -1,0 +1,77 @@
+#include "cues/settings_controls.hpp"
+
+#include "core/sounds.hpp"
+#include "core/stand_in.hpp"
+#include "core/text_placement.hpp"
+#include "cues/cue_sounds.hpp"
+#include "storage/settings_ini.hpp"
+
+namespace vantora {
+
+namespace {
+
+int toggleLook(double setting) { return setting != 0 ? 0 : 1; }
+
+}  // namespace
+
+CueToggle::CueToggle(Context& ctx, std::string name, double AppState::*setting)
+    : AppControl(ctx, std::move(name)), setting_(setting) {
+    picture = "sprToggle";
+    frame = toggleLook(ctx.st.*setting_);
+}
+
+void CueToggle::onPressed() { flip(); }
+
+void CueToggle::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, ""); }
+
+void CueToggle::flip() {
+    playSound(ctx, kClickSound);
+    double& setting = ctx.st.*setting_;
+    setting = setting != 0 ? 0 : 1;
+    frame = toggleLook(setting);
+    scrWriteIni(ctx);
+}
+
+objEndOfRestWarningToggle::objEndOfRestWarningToggle(Context& ctx, std::string name,
+                                                     double AppState::*setting)
+    : CueToggle(ctx, std::move(name), setting), touchFromEarlierScreen_(ctx.rt.pointerDown()) {
+    playSound(ctx, kClickSound);
+    scrWriteIni(ctx);
+}
+
+void objEndOfRestWarningToggle::onReleasedOver() {
+    if (!touchFromEarlierScreen_) flip();
+}
+
+// Runs after the release-over phase of the same frame, so the lift of the
+// earlier touch is the only one ignored.
+void objEndOfRestWarningToggle::onScreenReleased() { touchFromEarlierScreen_ = false; }
+
+CueField::CueField(Context& ctx, std::string name, std::string_view target)
+    : AppControl(ctx, std::move(name)), target_(target) {
+    picture = "sprSoundSelection";
+}
+
+void CueField::onPressed() {
+    playSound(ctx, kClickSound);
+    ctx.rt.gotoScreen(target_);
+}
+
+void CueField::onDraw(platform::Renderer&) {
+    drawPictureOrStandIn(ctx, *this, "");
+    scrDrawOnCenter(ctx, *this, platform::Font::Small, text());
+}
+
+SoundField::SoundField(Context& ctx, std::string name, std::string AppState::*sound,
+                       std::string_view pickerScreen)
+    : CueField(ctx, std::move(name), pickerScreen), sound_(sound) {}
+
+std::string SoundField::text() const { return scrGetSoundDisplay(ctx.st.*sound_); }
+
+TimeField::TimeField(Context& ctx, std::string name, std::string AppState::*display,
+                     std::string_view timeScreen)
+    : CueField(ctx, std::move(name), timeScreen), display_(display) {}
+
+std::string TimeField::text() const { return ctx.st.*display_; }
+
+}  // namespace vantora

@@ -1,0 +1,83 @@
+// The controls of a cue's row on the timer settings screen: the on/off
+// toggle and the two fields, one showing the cue's sound and leading to its
+// picker, one showing its time and leading to its time screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+// Flips its cue on a press, clicking and writing the settings file. Frame 0
+// is the on look, frame 1 the off look.
+class CueToggle : public AppControl {
+public:
+    CueToggle(Context& ctx, std::string name, double AppState::*setting);
+    void onPressed() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+protected:
+    void flip();
+
+private:
+    double AppState::*setting_;
+};
+
+// Flips when a finger is lifted over it, wherever that touch went down on
+// this screen. Its creation clicks and writes the settings file, so every
+// opening of the settings screen stores what a picker chose.
+class objEndOfRestWarningToggle : public CueToggle {
+public:
+    objEndOfRestWarningToggle(Context& ctx, std::string name, double AppState::*setting);
+    void onPressed() override {}
+    void onReleasedOver() override;
+    void onScreenReleased() override;
+
+private:
+    // The touch that led here (a picker entry, a save) may still be down;
+    // lifting it is not a tap on this screen.
+    bool touchFromEarlierScreen_;
+};
+
+// A field that shows a text on its picture and leads to another screen.
+class CueField : public AppControl {
+public:
+    CueField(Context& ctx, std::string name, std::string_view target);
+    void onPressed() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+protected:
+    virtual std::string text() const = 0;
+
+private:
+    std::string target_;
+};
+
+class SoundField : public CueField {
+public:
+    SoundField(Context& ctx, std::string name, std::string AppState::*sound,
+               std::string_view pickerScreen);
+
+protected:
+    std::string text() const override;
+
+private:
+    std::string AppState::*sound_;
+};
+
+// Shows the display string as it was built when the time was read or saved.
+class TimeField : public CueField {
+public:
+    TimeField(Context& ctx, std::string name, std::string AppState::*display,
+              std::string_view timeScreen);
+
+protected:
+    std::string text() const override;
+
+private:
+    std::string AppState::*display_;
+};
+
+}  // namespace vantora

@@ -1,0 +1,72 @@
+#include "cues/settings_screen.hpp"
+
+#include "core/text_label.hpp"
+#include "cues/cue_rows.hpp"
+#include "cues/cue_time_screens.hpp"
+#include "cues/settings_controls.hpp"
+#include "shell/view_scaling.hpp"
+
+namespace vantora {
+
+namespace {
+
+using platform::Font;
+
+// Each cue is a block: its label, then the toggle at the left with the sound
+// field beside it, and for a timed cue the time field under the sound field.
+// The five blocks end well above the menu bar (y 1190).
+constexpr double kTitleY = 56;
+constexpr double kFirstBlockY = 100, kBlockGap = 40;
+constexpr double kRowX = 50, kRowWidth = 620;
+constexpr double kLabelHeight = 40;
+constexpr double kToggleHeight = 80;
+constexpr double kFieldX = 200;
+constexpr double kFieldInset = 2;  // centres the 76-high field on the 80-high toggle
+constexpr double kTimeFieldGap = 10, kFieldHeight = 76;
+
+template <class T>
+void place(T& control, double x, double y) {
+    control.x = x;
+    control.y = y;
+}
+
+void createToggle(Context& ctx, const CueRow& row, double y) {
+    const std::string name(row.toggleName);
+    if (row.toggleKind == ToggleKind::FlipsOnReleaseAndStoresOnOpening)
+        place(ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle), kRowX, y);
+    else
+        place(ctx.rt.create<CueToggle>(ctx, name, row.toggle), kRowX, y);
+}
+
+// Returns the height the block takes.
+double createBlock(Context& ctx, const CueRow& row, double top) {
+    auto& label = ctx.rt.create<TextLabel>(ctx, std::string(row.labelName),
+                                           std::string(row.label), Font::Small, kRowX, top);
+    label.sizeOverride = platform::Size{kRowWidth, kLabelHeight};
+
+    const double rowY = top + kLabelHeight;
+    createToggle(ctx, row, rowY);
+    place(ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound,
+                                    row.pickerScreen),
+          kFieldX, rowY + kFieldInset);
+    if (!row.timed()) return kLabelHeight + kToggleHeight;
+
+    const CueTimeScreenDef* time = cueTimeScreenOf(row.timeScreen);
+    const double timeY = rowY + kToggleHeight + kTimeFieldGap;
+    place(ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display,
+                                   row.timeScreen),
+          kFieldX, timeY);
+    return kLabelHeight + kToggleHeight + kTimeFieldGap + kFieldHeight;
+}
+
+}  // namespace
+
+void createSettingsScreen(Context& ctx) {
+    ctx.rt.create<TextLabel>(ctx, "objLabelTimerSettings", "Timer Settings", Font::Medium, 360,
+                             kTitleY);
+    double top = kFirstBlockY;
+    for (const CueRow& row : cueRows()) top += createBlock(ctx, row, top) + kBlockGap;
+    ctx.rt.create<objScaleView>(ctx);
+}
+
+}  // namespace vantora

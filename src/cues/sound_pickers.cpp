@@ -1,0 +1,102 @@
+#include "cues/sound_pickers.hpp"
+
+#include <array>
+
+#include "core/sounds.hpp"
+#include "core/stand_in.hpp"
+#include "core/text_label.hpp"
+#include "core/text_placement.hpp"
+#include "cues/cue_rows.hpp"
+#include "cues/cue_sounds.hpp"
+#include "shell/view_scaling.hpp"
+
+namespace vantora {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// The start and end of round offer the guitar twice: two entries that set
+// the same sound. Only the end-of-rest warning lists Boxing before Organ.
+constexpr std::array kRoundStartEntries{"sndSteelDrumStartOfRound"sv, "sndBoxingStartOfRound"sv,
+                                        "sndGuitarStartOfRound"sv, "sndGuitarStartOfRound"sv,
+                                        "sndPianoStartOfRound"sv};
+constexpr std::array kRoundEndEntries{"sndSteelDrumEndOfRound"sv, "sndBoxingEndOfRound"sv,
+                                      "sndGuitarEndOfRound"sv, "sndGuitarEndOfRound"sv,
+                                      "sndPianoEndOfRound"sv};
+constexpr std::array kRoundWarningEntries{
+    "sndSteelDrumEndOfRoundWarning"sv, "sndBoxingEndOfRoundWarning"sv,
+    "sndGuitarEndOfRoundWarning"sv, "sndPianoEndOfRoundWarning"sv};
+constexpr std::array kRestWarningEntries{
+    "sndBoxingEndOfRestWarning"sv, "sndSteelDrumEndOfRestWarning"sv,
+    "sndGuitarEndOfRestWarning"sv, "sndPianoEndOfRestWarning"sv};
+constexpr std::array kChimeEntries{"sndSteelDrumRepeatingChime"sv, "sndBoxingRepeatingChime"sv,
+                                   "sndGuitarRepeatingChime"sv, "sndPianoRepeatingChime"sv};
+
+constexpr std::array<SoundPickerDef, 5> kPickers{{
+    {"rmRoundStartSoundSelector", "Select Start of Round", "objLabelSelectStartOfRound",
+     kRoundStartEntries},
+    {"rmRoundEndSoundSelector", "Select End of Round", "objLabelSelectEndOfRound",
+     kRoundEndEntries},
+    {"rmRoundWarningSoundSelector", "Select End Warning", "objLabelSelectEndRoundWarning",
+     kRoundWarningEntries},
+    {"rmRestWarningSoundSelector", "Select End Rest Warning", "objLabelSelectEndRestWarning",
+     kRestWarningEntries},
+    {"rmRepeatingChimeSoundSelector", "Select Chime", "objLabelSelectRepeatingChime",
+     kChimeEntries},
+}};
+
+// Full-width entries, 96 high with a 24-unit gap, so that a gloved tap
+// lands on one entry only.
+constexpr double kTitleY = 80;
+constexpr double kEntryX = 20, kFirstEntryY = 150, kEntryStep = 120;
+
+}  // namespace
+
+std::span<const SoundPickerDef> soundPickers() { return kPickers; }
+
+const SoundPickerDef* soundPickerOf(std::string_view screen) {
+    for (const SoundPickerDef& p : kPickers)
+        if (p.screen == screen) return &p;
+    return nullptr;
+}
+
+objSoundSelector::objSoundSelector(Context& ctx, std::string soundType, std::string soundName)
+    : AppControl(ctx, "objSoundSelector"),
+      mySoundType(std::move(soundType)),
+      mySoundName(std::move(soundName)),
+      mySoundDescription(scrGetSoundDisplay(mySoundName)) {
+    picture = "sprRoundNumber";
+}
+
+// The preview stands in for the click. Nothing is written here: the
+// settings screen stores the choice as it opens, which follows at once.
+void objSoundSelector::onPressed() {
+    if (const CueRow* row = cueRowOfSoundType(mySoundType)) ctx.st.*row->sound = mySoundName;
+    playSound(ctx, mySoundName);
+    ctx.rt.gotoScreen("rmSettings");
+}
+
+void objSoundSelector::onDraw(platform::Renderer&) {
+    drawPictureOrStandIn(ctx, *this, "");
+    scrDrawOnCenter(ctx, *this, platform::Font::Small, mySoundDescription);
+}
+
+void createSoundPicker(Context& ctx, std::string_view screen) {
+    const SoundPickerDef* picker = soundPickerOf(screen);
+    const CueRow* row = cueRowOfPicker(screen);
+    if (picker == nullptr || row == nullptr) return;
+    ctx.rt.create<TextLabel>(ctx, std::string(picker->titleName), std::string(picker->title),
+                             platform::Font::Medium, 360, kTitleY);
+    double y = kFirstEntryY;
+    for (std::string_view name : picker->entries) {
+        auto& entry = ctx.rt.create<objSoundSelector>(ctx, std::string(row->soundType),
+                                                      std::string(name));
+        entry.x = kEntryX;
+        entry.y = y;
+        y += kEntryStep;
+    }
+    ctx.rt.create<objScaleView>(ctx);
+}
+
+}  // namespace vantora

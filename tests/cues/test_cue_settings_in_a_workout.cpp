@@ -1,0 +1,187 @@
+// The cue settings as a user makes them, heard in the next workout after a
+// restart: sounds picked on the pickers, times set on the time screens and
+// cues switched off on the settings screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cues/cue_sounds.hpp"
+#include "cues/sound_pickers.hpp"
+#include "editing/number_picker.hpp"
+#include "storage/settings_ini.hpp"
+#include "support/test_app.hpp"
+
+namespace vantora {
+namespace {
+
+using testing::TestApp;
+
+// 1/64 s: every remaining time is an exact multiple of a frame.
+constexpr double kFrameMs = 15.625;
+constexpr double kFrame = kFrameMs / 1000;
+
+struct Heard {
+    std::string name;
+    std::string mode;
+    double round;
+    double remaining;  // of the round, or of the rest in a rest
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& h) {
+    return out << h.name << " (" << h.mode << " " << h.round << ", " << h.remaining << " s left)";
+}
+
+bool isCueSound(const std::string& name) {
+    return name != "sndButton" && scrGetSoundDisplay(name) != "Not Found";
+}
+
+void tap(TestApp& app, const platform::Control& c) {
+    const platform::Rect r = app.rt().bounds(c);
+    app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
+    app.runFrames(1);
+    app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
+    app.runFrames(1);
+}
+
+void tap(TestApp& app, const char* name) {
+    ASSERT_NE(app.rt().first(name), nullptr) << name << " on " << app.screen();
+    tap(app, *app.rt().first(name));
+}
+
+// Two rounds of 20 s with 15 s of rest, in "Bells Only", which calls no
+// shouts: only cues and clicks sound.
+void setUpShortWorkout(TestApp& app) {
+    AppState& st = app.st();
+    st.varWorkoutId = 0;
+    st.varRoundMinuteTens = 0, st.varRoundMinuteOnes = 0, st.varRoundSecondTens = 2,
+    st.varRoundSecondOnes = 0;
+    st.varRestMinuteTens = 0, st.varRestMinuteOnes = 0, st.varRestSecondTens = 1,
+    st.varRestSecondOnes = 5;
+    st.varRoundQuantity = 2;
+    scrWriteIni(app.ctx());
+}
+
+void pickSound(TestApp& app, const char* field, const std::string& sound) {
+    tap(app, field);
+    for (platform::Control* c : app.rt().find("objSoundSelector"))
+        if (dynamic_cast<objSoundSelector*>(c)->mySoundName == sound) return tap(app, *c);
+    FAIL() << sound << " is not offered on " << app.screen();
+}
+
+void dial(TestApp& app, const char* picker, int digit) {
+    auto* p = dynamic_cast<objNumberPickerParent*>(app.rt().first(picker));
+    ASSERT_NE(p, nullptr) << picker;
+    const platform::Rect r = app.rt().bounds(*p);
+    const double x = r.x + r.w / 2, y = r.y + r.h / 2;
+    while (p->index != digit) {
+        const double to = p->index < digit ? y - 20 : y + 20;
+        app.pressAt(x, y);
+        app.runFrames(1);
+        app.moveTo(x, to);
+        app.runFrames(1);
+        app.releaseAt(x, to);
+        app.runFrames(1);
+    }
+}
+
+// Sets a cue time of under a minute through its time field and Save.
+void setSeconds(TestApp& app, const char* field, const char* secondTens, const char* secondOnes,
+                const char* save, int seconds) {
+    tap(app, field);
+    dial(app, secondTens, seconds / 10);
+    dial(app, secondOnes, seconds % 10);
+    tap(app, save);
+}
+
+// Starts the workout on the main screen and runs it to its end; the cues
+// heard, with the remaining time the scheduler compared.
+std::vector<Heard> runWorkout(TestApp& app) {
+    std::size_t seen = app.backend().audio.played.size();
+    tap(app, "objStartButton");
+    std::vector<Heard> heard;
+    for (int i = 0; i < 10'000; ++i) {
+        app.runFrames(1, kFrameMs);
+        const AppState& st = app.st();
+        for (; seen < app.backend().audio.played.size(); ++seen) {
+            const std::string& name = app.backend().audio.played[seen].name;
+            if (!isCueSound(name)) continue;
+            const bool rest = st.varTimerMode == "rest";
+            heard.push_back({name, st.varTimerMode, st.varCurrentRoundNumber,
+                             rest ? st.varCurrentRestTime : st.varCurrentRoundTime});
+        }
+        if (st.varRoundTimerRunning == 0 && st.varRestTimerRunning == 0) break;
+    }
+    return heard;
+}
+
+std::vector<std::string> names(const std::vector<Heard>& heard) {
+    std::vector<std::string> out;
+    for (const Heard& h : heard) out.push_back(h.name);
+    return out;
+}
+
+// In the first frame strictly below the threshold.
+void expectJustBelow(const Heard& h, double threshold) {
+    EXPECT_LT(h.remaining, threshold) << h;
+    EXPECT_GE(h.remaining, threshold - 2 * kFrame) << h;
+}
+
+TEST(CueSettingsInAWorkout, PickedSoundsAndSetTimesAreWhatTheNextWorkoutPlays) {
+    TestApp first;
+    first.startUp();
+    setUpShortWorkout(first);
+    tap(first, "objSettingsButton");
+    pickSound(first, "objStartOfRoundSoundSelection", "sndPianoStartOfRound");
+    pickSound(first, "objEndOfRoundSoundSelection", "sndGuitarEndOfRound");
+    pickSound(first, "objEndOfRoundWarningSelection", "sndSteelDrumEndOfRoundWarning");
+    pickSound(first, "objEndOfRestWarningSelection", "sndPianoEndOfRestWarning");
+    pickSound(first, "objRepeatingChimeSelection", "sndGuitarRepeatingChime");
+    setSeconds(first, "objEndOfRoundWarningTime", "objEndOfRoundWarningSecondTens",
+               "objEndOfRoundWarningSecondOnes", "objEndOfRoundWarningSave", 5);
+    setSeconds(first, "objEndOfRestWarningTime", "objEndOfRestWarningSecondTens",
+               "objEndRestOfWarningSecondOnes", "objEndOfRestWarningSave", 3);
+    setSeconds(first, "objRepeatingChimeTime", "objRepeatingChimeSecondTens",
+               "objRepeatingChimeSecondOnes", "objRepeatingChimeSave", 8);
+
+    TestApp next(first.settingsDirectory());
+    next.startUp();
+    ASSERT_EQ(next.screen(), "rmMain");
+    const std::vector<Heard> heard = runWorkout(next);
+
+    // Chimes 8 s apart fall either side of the warning 5 s before the end.
+    const std::vector<std::string> round{
+        "sndPianoStartOfRound",    "sndGuitarRepeatingChime", "sndSteelDrumEndOfRoundWarning",
+        "sndGuitarRepeatingChime", "sndGuitarEndOfRound",     "sndPianoEndOfRestWarning"};
+    std::vector<std::string> both = round;
+    both.insert(both.end(), round.begin(), round.end());
+    ASSERT_EQ(names(heard), both);
+    for (std::size_t r = 0; r < 2; ++r) {
+        const Heard* h = &heard[r * round.size()];
+        expectJustBelow(h[1], 20 - 8);
+        expectJustBelow(h[2], 5);
+        expectJustBelow(h[3], h[1].remaining - 8);
+        EXPECT_EQ(h[5].mode, "rest");
+        expectJustBelow(h[5], 3);
+    }
+}
+
+TEST(CueSettingsInAWorkout, CuesSwitchedOffStaySilentAfterARestart) {
+    TestApp first;
+    first.startUp();
+    setUpShortWorkout(first);
+    tap(first, "objSettingsButton");
+    for (const char* toggle : {"objStartOfRoundSoundToggle", "objEndOfRestWarningToggle",
+                               "objRepeatingChimeToggle"})
+        tap(first, toggle);
+
+    TestApp next(first.settingsDirectory());
+    next.startUp();
+    const std::vector<std::string> round{"sndBoxingEndOfRoundWarning", "sndBoxingEndOfRound"};
+    std::vector<std::string> both = round;
+    both.insert(both.end(), round.begin(), round.end());
+    EXPECT_EQ(names(runWorkout(next)), both);
+}
+
+}  // namespace
+}  // namespace vantora
