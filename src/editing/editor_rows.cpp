@@ -1,0 +1,67 @@
+#include "editing/editor_rows.hpp"
+
+#include <string>
+
+#include "core/sounds.hpp"
+#include "core/text_placement.hpp"
+#include "platform/number_text.hpp"
+
+namespace vantora {
+
+namespace {
+
+std::string shoutDisplayName(const AppState& st, double shoutId) {
+    if (!(shoutId >= 0 && shoutId < static_cast<double>(st.arrShout.size()))) return {};
+    return st.arrShout[static_cast<std::size_t>(shoutId)].name;
+}
+
+bool inside(const platform::Rect& r, double px, double py) {
+    return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+}
+
+}  // namespace
+
+objShoutName::objShoutName(Context& ctx, double shoutId)
+    : PictureControl(ctx, "objShoutName", "sprSoundSelection", ""), shoutId(shoutId) {}
+
+void objShoutName::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
+    scrDrawLeftJustified(ctx, *this, platform::Font::Small, shoutDisplayName(ctx.st, shoutId));
+}
+
+objFreqSelector::objFreqSelector(Context& ctx, double shoutId, double value)
+    : PictureControl(ctx, "objFreqSelector", "sprFreqSelectorSmall", ""),
+      shoutId(shoutId),
+      value(value) {}
+
+// A drag that begins here opens the picker too: the field does not wait to
+// see whether the list is being swiped.
+void objFreqSelector::onPressed() {
+    if (onTheMenuBar()) return;
+    playSound(ctx, kClickSound);
+    if (underTheDialogsCancel()) return;
+    ctx.st.varUpdateFrequencyIndex = shoutId;
+    ctx.st.varEditPositionTracker = ctx.rt.currentView().area.y;
+    ctx.rt.gotoScreen("rmNumberPicker");
+}
+
+// While the reset dialog is open, a press whose field-sized area meets both
+// the dialog's box and its Cancel belongs to Cancel, which acts on release.
+bool objFreqSelector::underTheDialogsCancel() const {
+    const double px = ctx.rt.pointerX(), py = ctx.rt.pointerY();
+    return ctx.rt.overlapsAt(*this, px, py, "objResetConfirmationBox") &&
+           ctx.rt.overlapsAt(*this, px, py, "objCancelReset");
+}
+
+// The list scrolls under the menu bar; a touch on the bar is the bar's.
+bool objFreqSelector::onTheMenuBar() const {
+    const platform::Control* bar = ctx.rt.first("objMenuBackground");
+    return bar != nullptr && inside(ctx.rt.bounds(*bar), ctx.rt.pointerX(), ctx.rt.pointerY());
+}
+
+void objFreqSelector::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, platform::Font::Small, platform::numberToText(value));
+}
+
+}  // namespace vantora

@@ -1,0 +1,40 @@
+// A row of the workout editor: the shout's name on the left and its
+// frequency on the right, which opens the frequency picker.
+#pragma once
+
+#include "editing/picture_control.hpp"
+
+namespace vantora {
+
+inline constexpr double kEditorFirstRowY = 560;
+inline constexpr double kEditorRowSpacing = 80;
+inline constexpr double kEditorNameX = 50;
+inline constexpr double kEditorFrequencyX = 545;
+
+constexpr double editorRowY(double shoutId) {
+    return kEditorFirstRowY + kEditorRowSpacing * shoutId;
+}
+
+class objShoutName : public PictureControl {
+public:
+    objShoutName(Context& ctx, double shoutId);
+    void onDraw(platform::Renderer& renderer) override;
+
+    double shoutId;
+};
+
+class objFreqSelector : public PictureControl {
+public:
+    objFreqSelector(Context& ctx, double shoutId, double value);
+    void onPressed() override;
+    void onDraw(platform::Renderer& renderer) override;
+
+    double shoutId;
+    double value;
+
+private:
+    bool underTheDialogsCancel() const;
+    bool onTheMenuBar() const;
+};
+
+}  // namespace vantora

@@ -1,0 +1,103 @@
+#include "editing/frequency_picker_screen.hpp"
+
+#include <string>
+
+#include "core/sounds.hpp"
+#include "core/text_label.hpp"
+#include "core/text_placement.hpp"
+#include "editing/editing_screens.hpp"
+#include "shell/view_scaling.hpp"
+#include "storage/workout_records.hpp"
+
+namespace vantora {
+
+namespace {
+
+using platform::Font;
+
+constexpr double kCentreX = 360;
+constexpr double kTitleY = 110, kInstructionsY = 180, kShoutNameY = 300;
+// A keypad: 1 2 3 / 4 5 6 / 7 8 9 over a 0 in the middle.
+constexpr double kColumnX[] = {115, 295, 475};
+constexpr double kRowY[] = {420, 590, 760, 930};
+constexpr int kColumns = 3;
+// Only button 4 waits for the finger to be lifted over it.
+constexpr int kDigitActingOnRelease = 4;
+constexpr double kOutlineMargin = 0.6;
+constexpr platform::Color kOutlineColour{235, 235, 240, 255};
+
+std::string shoutBeingSet(const AppState& st) {
+    const double id = st.varUpdateFrequencyIndex;
+    if (!(id >= 0 && id < static_cast<double>(st.arrShout.size()))) return {};
+    return st.arrShout[static_cast<std::size_t>(id)].name;
+}
+
+void placeOnKeypad(objNumberButton& button) {
+    if (button.digit == 0) {
+        button.at(kColumnX[1], kRowY[3]);
+        return;
+    }
+    const int i = button.digit - 1;
+    button.at(kColumnX[i % kColumns], kRowY[i / kColumns]);
+}
+
+}  // namespace
+
+objNumberButton::objNumberButton(Context& ctx, int digit)
+    : PictureControl(ctx, "objNumberButton" + std::to_string(digit), "sprNumberButton", ""),
+      digit(digit),
+      actsOnRelease(digit == kDigitActingOnRelease) {}
+
+void objNumberButton::onPressed() {
+    if (!actsOnRelease) choose();
+}
+
+void objNumberButton::onReleasedOver() {
+    if (actsOnRelease) choose();
+}
+
+// The whole record is stored at once; the editor then reads it back and
+// opens at the row just edited.
+void objNumberButton::choose() {
+    AppState& st = ctx.st;
+    playSound(ctx, kClickSound);
+    if (st.arrWorkoutData.empty()) st.arrWorkoutData.emplace_back();
+    std::vector<double>& frequencies = st.arrWorkoutData.front();
+    const double id = st.varUpdateFrequencyIndex;
+    if (id >= 0 && id < static_cast<double>(frequencies.size()))
+        frequencies[static_cast<std::size_t>(id)] = digit;
+    scrWriteWorkoutData(ctx, st.varWorkoutId);
+    ctx.rt.gotoScreen("rmEdit");
+}
+
+void objNumberButton::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, Font::Medium, std::to_string(digit));
+}
+
+objLabelShoutName::objLabelShoutName(Context& ctx, double x, double y)
+    : AppControl(ctx, "objLabelShoutName") {
+    this->x = x;
+    this->y = y;
+}
+
+void objLabelShoutName::onDraw(platform::Renderer& renderer) {
+    const std::string name = shoutBeingSet(ctx.st);
+    scrDrawOnCenter(ctx, *this, Font::Medium, name);
+    const platform::Size size = renderer.measureText(Font::Medium, name);
+    const double dx = kOutlineMargin * size.w, dy = kOutlineMargin * size.h;
+    renderer.outlineRect({x - dx, y - dy, 2 * dx, 2 * dy}, kOutlineColour);
+}
+
+void createRmNumberPicker(Context& ctx) {
+    ctx.rt.create<TextLabel>(ctx, "objLabelSelectFrequency", "Select Frequency", Font::Medium,
+                             kCentreX, kTitleY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelInstructions", "0 = Never / 9 = Often", Font::Small,
+                             kCentreX, kInstructionsY);
+    ctx.rt.create<objLabelShoutName>(ctx, kCentreX, kShoutNameY);
+    for (int digit = 0; digit <= 9; ++digit)
+        placeOnKeypad(ctx.rt.create<objNumberButton>(ctx, digit));
+    ctx.rt.create<objScaleView>(ctx);
+}
+
+}  // namespace vantora

@@ -1,0 +1,80 @@
+#include "editing/parameter_controls.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/round_timer.hpp"
+#include "core/sounds.hpp"
+#include "core/text_placement.hpp"
+#include "core/time_setting.hpp"
+#include "editing/workout_lengths.hpp"
+#include "storage/settings_ini.hpp"
+
+namespace vantora {
+
+namespace {
+
+constexpr double kLowestIntensity = 0.1, kHighestIntensity = 9.9;
+constexpr double kTenths = 10;
+constexpr double kFewestRounds = 1, kMostRounds = 99;
+
+}  // namespace
+
+double stepIntensity(double intensity, double step) {
+    const double stepped = std::round((intensity + step) * kTenths) / kTenths;
+    return std::clamp(stepped, kLowestIntensity, kHighestIntensity);
+}
+
+double stepRoundQuantity(double rounds, double step) {
+    return std::clamp(rounds + step, kFewestRounds, kMostRounds);
+}
+
+ParameterStepButton::ParameterStepButton(Context& ctx, std::string name, std::string pictureName,
+                                         double AppState::*value, double AppState::*increment,
+                                         double sign, Step step)
+    : PictureControl(ctx, std::move(name), std::move(pictureName), sign < 0 ? "-" : "+"),
+      value_(value),
+      increment_(increment),
+      sign_(sign),
+      step_(step) {}
+
+void ParameterStepButton::onPressed() {
+    playSound(ctx, kClickSound);
+    ctx.st.*value_ = step_(ctx.st.*value_, sign_ * ctx.st.*increment_);
+}
+
+ParameterValueBox::ParameterValueBox(Context& ctx, std::string name, double AppState::*value,
+                                     Format format)
+    : PictureControl(ctx, std::move(name), "sprAddSubBox", ""), value_(value), format_(format) {}
+
+void ParameterValueBox::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, platform::Font::Medium, format_(ctx.st.*value_));
+}
+
+objSaveWorkoutParameters::objSaveWorkoutParameters(Context& ctx)
+    : PictureControl(ctx, "objSaveWorkoutParameters", "sprSaveButton", "Save") {}
+
+// The lengths are committed before the write, so the file gets them; the
+// reset comes after it and starts the workout over at the new lengths.
+void objSaveWorkoutParameters::onPressed() {
+    AppState& st = ctx.st;
+    playSound(ctx, kClickSound);
+    commitLength(st, roundLengthDigits());
+    commitLength(st, restLengthDigits());
+    st.varRoundLengthDisplay = timeSettingDisplay(roundLength(st));
+    st.varRestLengthDisplay = timeSettingDisplay(restLength(st));
+    scrWriteIni(ctx);
+    scrResetTimer(ctx);
+    ctx.rt.gotoScreen("rmMain");
+}
+
+objCancel::objCancel(Context& ctx)
+    : PictureControl(ctx, "objCancel", "sprCancelButton", "Cancel") {}
+
+void objCancel::onPressed() {
+    playSound(ctx, kClickSound);
+    ctx.rt.gotoScreen("rmMain");
+}
+
+}  // namespace vantora

@@ -1,0 +1,98 @@
+// The workout parameter screen rmWorkoutParameterSet, top to bottom: the
+// round length and the rest length on digit pickers, the intensity and the
+// rounds on − and + buttons, and Save and Cancel at the bottom, well away
+// from the pickers so that a drag cannot end on them.
+#include "core/main_screen.hpp"
+#include "core/text_label.hpp"
+#include "editing/editing_screens.hpp"
+#include "editing/number_picker.hpp"
+#include "editing/parameter_controls.hpp"
+#include "editing/workout_lengths.hpp"
+#include "shell/view_scaling.hpp"
+
+namespace vantora {
+
+namespace {
+
+using platform::Font;
+using S = AppState;
+
+// The pickers read as MM:SS, centred, with room between the pairs for the
+// colon; the same places as on the cue time screens.
+constexpr double kPickerX[] = {130, 240, 380, 490};
+constexpr double kPickerHalfHeight = 70;
+constexpr double kCentreX = 360;
+
+constexpr double kRoundLabelY = 70, kRoundPickersY = 110;
+constexpr double kRestLabelY = 320, kRestPickersY = 360;
+constexpr double kIntensityLabelY = 580, kIntensityRowY = 620;
+constexpr double kRoundsLabelY = 800, kRoundsRowY = 840;
+constexpr double kButtonsY = 1060, kSaveX = 40, kCancelX = 380;
+
+// − box + across the middle; the buttons are as high as the box.
+constexpr double kSubX = 95, kBoxX = 260, kAddX = 515;
+
+void createLength(Context& ctx, const char* label, const char* labelText, const char* colon,
+                  const LengthDigits& digits, double labelY, double pickersY) {
+    ctx.rt.create<TextLabel>(ctx, label, labelText, Font::Small, kCentreX, labelY);
+    for (int i = 0; i < 4; ++i) {
+        const LengthDigit& d = digits[static_cast<std::size_t>(i)];
+        auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(d.picker), d.digit,
+                                                             d.workingCopy, d.highest);
+        picker.x = kPickerX[i];
+        picker.y = pickersY;
+    }
+    ctx.rt.create<TextLabel>(ctx, colon, ":", Font::Large, kCentreX,
+                             pickersY + kPickerHalfHeight);
+}
+
+struct StepperRow {
+    const char* label;
+    const char* labelText;
+    const char* box;
+    const char* sub;
+    const char* add;
+    double S::*value;
+    double S::*increment;
+    ParameterStepButton::Step step;
+    ParameterValueBox::Format format;
+};
+
+void createStepperRow(Context& ctx, const StepperRow& row, double labelY, double rowY) {
+    ctx.rt.create<TextLabel>(ctx, row.label, row.labelText, Font::Small, kCentreX, labelY);
+    ctx.rt.create<ParameterStepButton>(ctx, row.sub, "sprSubButton", row.value, row.increment, -1,
+                                       row.step)
+        .at(kSubX, rowY);
+    ctx.rt.create<ParameterValueBox>(ctx, row.box, row.value, row.format).at(kBoxX, rowY);
+    ctx.rt.create<ParameterStepButton>(ctx, row.add, "sprAddButton", row.value, row.increment, 1,
+                                       row.step)
+        .at(kAddX, rowY);
+}
+
+const StepperRow kIntensity{"objLabelSetIntensity", "Set Intensity",
+                            "objSetIntensity",      "objSubIntensity",
+                            "objAddIntensity",      &S::varIntensity,
+                            &S::varIntensityIncrement, stepIntensity,
+                            intensityText};
+
+const StepperRow kRounds{"objLabelSetRounds",   "Set Rounds",
+                         "objSetRoundQuantity", "objSubRoundQuantity",
+                         "objAddRoundQuantity", &S::varRoundQuantity,
+                         &S::varRoundQuantityIncrement, stepRoundQuantity,
+                         wholeNumberText};
+
+}  // namespace
+
+void createRmWorkoutParameterSet(Context& ctx) {
+    createLength(ctx, "objLabelSetRoundLength", "Set Round Length", "objLabelRoundColon",
+                 roundLengthDigits(), kRoundLabelY, kRoundPickersY);
+    createLength(ctx, "objLabelSetRestLength", "Set Rest Length", "objLabelRestColon",
+                 restLengthDigits(), kRestLabelY, kRestPickersY);
+    createStepperRow(ctx, kIntensity, kIntensityLabelY, kIntensityRowY);
+    createStepperRow(ctx, kRounds, kRoundsLabelY, kRoundsRowY);
+    ctx.rt.create<objSaveWorkoutParameters>(ctx).at(kSaveX, kButtonsY);
+    ctx.rt.create<objCancel>(ctx).at(kCancelX, kButtonsY);
+    ctx.rt.create<objScaleView>(ctx);
+}
+
+}  // namespace vantora

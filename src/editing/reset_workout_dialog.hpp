@@ -1,0 +1,33 @@
+// The reset-workout dialog of the editor: the reset button that opens it,
+// and its box, OK (restores the current workout's defaults) and Cancel.
+#pragma once
+
+#include "editing/picture_control.hpp"
+
+namespace vantora {
+
+class objResetWorkout : public PictureControl {
+public:
+    explicit objResetWorkout(Context& ctx);
+    void onPressed() override;
+};
+
+class objOkReset : public PictureControl {
+public:
+    explicit objOkReset(Context& ctx);
+    void onPressed() override;
+};
+
+// Acts on release, so that a press on it that also lands on a frequency
+// field beneath can be told apart (see objFreqSelector).
+class objCancelReset : public PictureControl {
+public:
+    explicit objCancelReset(Context& ctx);
+    void onReleasedOver() override;
+};
+
+// The box, OK and Cancel, over everything but the menu bar. Each call adds
+// another dialog on top of any already shown.
+void openResetWorkoutDialog(Context& ctx);
+
+}  // namespace vantora

@@ -1,0 +1,68 @@
+#include "editing/selection_screen.hpp"
+
+#include "core/sounds.hpp"
+#include "core/text_label.hpp"
+#include "core/text_placement.hpp"
+#include "editing/editing_screens.hpp"
+#include "shell/swipe.hpp"
+#include "storage/settings_ini.hpp"
+
+namespace vantora {
+
+namespace {
+
+constexpr double kTitleY = 90;
+constexpr double kRowX = 20, kFirstRowY = 175, kRowSpacing = 160;
+// The rows stop where the scroll track begins, so that a drag on the track
+// scrolls the list instead of choosing the workout under it; the track is
+// drawn over the rows' right ends.
+constexpr double kSwipeTrackX = 670;
+constexpr double kRowHeight = 130;
+
+double rowY(double id) { return kFirstRowY + kRowSpacing * id; }
+
+// The screen the list was opened from; the main screen when that is unknown.
+std::string returnScreen(Context& ctx) {
+    const double last = ctx.st.varLastRoom;
+    if (last >= 0 && last < ctx.rt.screenCount()) return ctx.rt.screenName(static_cast<int>(last));
+    return "rmMain";
+}
+
+}  // namespace
+
+objWorkoutSelector::objWorkoutSelector(Context& ctx, std::string text, double workoutId)
+    : PictureControl(ctx, "objWorkoutSelector", "sprWorkoutName", ""),
+      text(std::move(text)),
+      workoutId(workoutId) {
+    sizeOverride = platform::Size{kSwipeTrackX - kRowX, kRowHeight};
+}
+
+// The swipe test is made once, at the press: a tap while the list still
+// moves only clicks, and a press on a still list chooses at once.
+void objWorkoutSelector::onPressed() {
+    playSound(ctx, kClickSound);
+    if (ctx.st.varSwiping != 0) return;
+    ctx.st.varWorkoutId = workoutId;
+    scrWriteIni(ctx);
+    ctx.rt.gotoScreen(returnScreen(ctx));
+}
+
+void objWorkoutSelector::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
+    scrDrawLeftJustified(ctx, *this, platform::Font::Small, text);
+}
+
+// The list opens at its top every time, whatever an earlier visit scrolled.
+void createRmSelectWorkout(Context& ctx) {
+    ctx.rt.currentView().area.y = 0;
+    ctx.rt.create<TextLabel>(ctx, "objLabelSelectWorkout", "Select Workout",
+                             platform::Font::Medium, 360, kTitleY);
+    const AppState& st = ctx.st;
+    const auto count = static_cast<double>(st.arrWorkoutName.size());
+    for (double id = 0; id < st.varWorkoutCount && id < count; ++id)
+        ctx.rt.create<objWorkoutSelector>(ctx, st.arrWorkoutName[static_cast<std::size_t>(id)], id)
+            .at(kRowX, rowY(id));
+    createSwipeScrolling(ctx, kRowX, rowY(st.varWorkoutCount));
+}
+
+}  // namespace vantora

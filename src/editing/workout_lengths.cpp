@@ -1,0 +1,44 @@
+#include "editing/workout_lengths.hpp"
+
+namespace vantora {
+
+namespace {
+
+using S = AppState;
+
+constexpr int kHighestDigit = 9;
+constexpr int kHighestSecondTens = 5;
+
+constexpr LengthDigits kRoundLength{{
+    {"objRoundMinuteTens", &S::varRoundMinuteTens, &S::varRoundMinuteTensTemp, kHighestDigit},
+    {"objRoundMinuteOnes", &S::varRoundMinuteOnes, &S::varRoundMinuteOnesTemp, kHighestDigit},
+    {"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp,
+     kHighestSecondTens},
+    {"objRoundSecondOnes", &S::varRoundSecondOnes, &S::varRoundSecondOnesTemp, kHighestDigit},
+}};
+
+constexpr LengthDigits kRestLength{{
+    {"objRestMinuteTens", &S::varRestMinuteTens, &S::varRestMinuteTensTemp, kHighestDigit},
+    {"objRestMinuteOnes", &S::varRestMinuteOnes, &S::varRestMinuteOnesTemp, kHighestDigit},
+    {"objRestSecondTens", &S::varRestSecondTens, &S::varRestSecondTensTemp, kHighestSecondTens},
+    {"objRestSecondOnes", &S::varRestSecondOnes, &S::varRestSecondOnesTemp, kHighestDigit},
+}};
+
+constexpr int kSecondOnes = 3;
+
+}  // namespace
+
+const LengthDigits& roundLengthDigits() { return kRoundLength; }
+const LengthDigits& restLengthDigits() { return kRestLength; }
+
+// The three leading digits go first, so that the zero test sees them as they
+// will be stored.
+void commitLength(AppState& st, const LengthDigits& digits) {
+    for (int i = 0; i < kSecondOnes; ++i) st.*digits[i].digit = st.*digits[i].workingCopy;
+    double& secondOnes = st.*digits[kSecondOnes].workingCopy;
+    const double leading = st.*digits[0].digit + st.*digits[1].digit + st.*digits[2].digit;
+    if (secondOnes < 1 && leading == 0) secondOnes = 1;
+    st.*digits[kSecondOnes].digit = secondOnes;
+}
+
+}  // namespace vantora

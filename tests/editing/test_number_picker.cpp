@@ -1,0 +1,115 @@
+// The digit picker on the workout parameter screen: one step a frame for a
+// movement of more than 15 units, a click on every step also at a limit, the
+// second tens held at 5, and the working copy taken when the drag ends.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editing/number_picker.hpp"
+#include "support/test_app.hpp"
+
+namespace vantora {
+namespace {
+
+using testing::TestApp;
+using S = AppState;
+
+struct DragCase {
+    const char* picker;
+    double S::*digit;
+    double S::*workingCopy;
+    double startDigit;
+    std::vector<double> moves;  // the finger's offset from the press, one per frame; up < 0
+    int shown;
+    int clicks;
+};
+
+std::ostream& operator<<(std::ostream& out, const DragCase& c) {
+    out << c.picker << " from " << c.startDigit << " by";
+    for (double m : c.moves) out << ' ' << m;
+    return out;
+}
+
+class PickerDrag : public ::testing::TestWithParam<DragCase> {
+protected:
+    void SetUp() override {
+        app.startUp();
+        app.st().*GetParam().digit = GetParam().startDigit;
+        app.rt().gotoScreen("rmWorkoutParameterSet");
+        app.runFrames(1);
+        app.backend().audio.played.clear();
+    }
+    objNumberPickerParent& picker() {
+        auto* p = dynamic_cast<objNumberPickerParent*>(app.rt().first(GetParam().picker));
+        EXPECT_NE(p, nullptr) << GetParam().picker;
+        return *p;
+    }
+    // Presses in the middle of the picker, moves frame by frame, lifts the
+    // finger where the last move left it.
+    void drag() {
+        const platform::Rect r = app.rt().bounds(picker());
+        const double x = r.x + r.w / 2, y = r.y + r.h / 2;
+        app.pressAt(x, y);
+        app.runFrames(1);
+        double last = 0;
+        for (double m : GetParam().moves) {
+            app.moveTo(x, y + m);
+            app.runFrames(1);
+            last = m;
+        }
+        app.releaseAt(x, y + last);
+        app.runFrames(1);
+    }
+    TestApp app;
+};
+
+TEST_P(PickerDrag, StepsAndClicksAndCommitsTheWorkingCopy) {
+    const DragCase& c = GetParam();
+    drag();
+    EXPECT_EQ(picker().index, c.shown);
+    EXPECT_EQ(picker().frame, c.shown);
+    EXPECT_EQ(app.st().*c.workingCopy, c.shown);
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
+    EXPECT_EQ(app.st().*c.digit, c.startDigit) << "only Save commits the length";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, PickerDrag,
+    ::testing::Values(
+        DragCase{"objRoundMinuteOnes", &S::varRoundMinuteOnes, &S::varRoundMinuteOnesTemp, 5,
+                 {-40}, 6, 1},
+        DragCase{"objRoundMinuteOnes", &S::varRoundMinuteOnes, &S::varRoundMinuteOnesTemp, 5,
+                 {40}, 4, 1},
+        DragCase{"objRestSecondOnes", &S::varRestSecondOnes, &S::varRestSecondOnesTemp, 3,
+                 {-20, -40, -60}, 6, 3},
+        // Each step measures afresh from where it was taken.
+        DragCase{"objRoundSecondOnes", &S::varRoundSecondOnes, &S::varRoundSecondOnesTemp, 3,
+                 {-20, -20, -30}, 4, 1},
+        DragCase{"objRestMinuteOnes", &S::varRestMinuteOnes, &S::varRestMinuteOnesTemp, 1,
+                 {-15}, 1, 0},
+        DragCase{"objRestMinuteOnes", &S::varRestMinuteOnes, &S::varRestMinuteOnesTemp, 1,
+                 {15}, 1, 0},
+        // The second 15 is measured from the press, not from the first.
+        DragCase{"objRestMinuteOnes", &S::varRestMinuteOnes, &S::varRestMinuteOnesTemp, 1,
+                 {-15, -30}, 2, 1},
+        DragCase{"objRoundMinuteTens", &S::varRoundMinuteTens, &S::varRoundMinuteTensTemp, 9,
+                 {-16}, 9, 1},
+        DragCase{"objRoundSecondOnes", &S::varRoundSecondOnes, &S::varRoundSecondOnesTemp, 0,
+                 {16, 32}, 0, 2},
+        DragCase{"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp, 4,
+                 {-20, -40}, 5, 2},
+        DragCase{"objRestSecondTens", &S::varRestSecondTens, &S::varRestSecondTensTemp, 5,
+                 {-20}, 5, 1},
+        DragCase{"objRestSecondTens", &S::varRestSecondTens, &S::varRestSecondTensTemp, 5,
+                 {20}, 4, 1},
+        // A second-tens digit above 5 from a hand-edited file shows as 5.
+        DragCase{"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp, 8,
+                 {}, 5, 0},
+        // Out of the picker and back: the drag ended when it left.
+        DragCase{"objRestMinuteTens", &S::varRestMinuteTens, &S::varRestMinuteTensTemp, 2,
+                 {-20, -90, -20, -50}, 3, 1}));
+
+}  // namespace
+}  // namespace vantora
