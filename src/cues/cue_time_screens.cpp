@@ -14,33 +14,36 @@ namespace {
 
 using S = AppState;
 
+constexpr int kHighestDigit = 9;
+constexpr int kHighestSecondTens = 5;
+
 // The chime screen carries a cancel too, clicking like the end-of-round one:
 // a screen with a Save and no way out but the back key would surprise.
 const std::array<CueTimeScreenDef, 3> kTimeScreens{{
     {"rmEndOfRoundWarningTime",
      "Set End Of Round Warning Time",
      {{{"objEndOfRoundWarningMinuteTens", &S::varEndOfRoundMinuteTens,
-        &S::varEndOfRoundMinuteTensTemp},
+        &S::varEndOfRoundMinuteTensTemp, kHighestDigit},
        {"objEndOfRoundWarningMinuteOnes", &S::varEndOfRoundMinuteOnes,
-        &S::varEndOfRoundMinuteOnesTemp},
+        &S::varEndOfRoundMinuteOnesTemp, kHighestDigit},
        {"objEndOfRoundWarningSecondTens", &S::varEndOfRoundSecondTens,
-        &S::varEndOfRoundSecondTensTemp},
+        &S::varEndOfRoundSecondTensTemp, kHighestSecondTens},
        {"objEndOfRoundWarningSecondOnes", &S::varEndOfRoundSecondOnes,
-        &S::varEndOfRoundSecondOnesTemp}}},
+        &S::varEndOfRoundSecondOnesTemp, kHighestDigit}}},
      &S::varEndOfRoundLengthDisplay,
      "objEndOfRoundWarningSave",
      "objEndOfRoundWarningCancel",
      true},
     {"rmEndOfRestWarningTime",
      "Set End Of Rest Warning Time",
-     {{{"objEndOfRestWarningMinuteTens", &S::varEndOfRestMinuteTens,
-        &S::varEndOfRestMinuteTensTemp},
-       {"objEndOfRestWarningMinuteOnes", &S::varEndOfRestMinuteOnes,
-        &S::varEndOfRestMinuteOnesTemp},
-       {"objEndOfRestWarningSecondTens", &S::varEndOfRestSecondTens,
-        &S::varEndOfRestSecondTensTemp},
-       {"objEndRestOfWarningSecondOnes", &S::varEndOfRestSecondOnes,
-        &S::varEndOfRestSecondOnesTemp}}},
+     {{{"objEndOfRestWarningMinuteTens", &S::varEndOfRestMinuteTens, &S::varEndOfRestMinuteTensTemp,
+        kHighestDigit},
+       {"objEndOfRestWarningMinuteOnes", &S::varEndOfRestMinuteOnes, &S::varEndOfRestMinuteOnesTemp,
+        kHighestDigit},
+       {"objEndOfRestWarningSecondTens", &S::varEndOfRestSecondTens, &S::varEndOfRestSecondTensTemp,
+        kHighestSecondTens},
+       {"objEndRestOfWarningSecondOnes", &S::varEndOfRestSecondOnes, &S::varEndOfRestSecondOnesTemp,
+        kHighestDigit}}},
      &S::varEndOfRestLengthDisplay,
      "objEndOfRestWarningSave",
      "objEndOfRestWarningCancel",
@@ -48,21 +51,18 @@ const std::array<CueTimeScreenDef, 3> kTimeScreens{{
     {"rmRepeatingChimeTime",
      "Set Repeating Chime Time",
      {{{"objRepeatingChimeMinuteTens", &S::varRepeatingChimeMinuteTens,
-        &S::varRepeatingChimeMinuteTensTemp},
+        &S::varRepeatingChimeMinuteTensTemp, kHighestDigit},
        {"objRepeatingChimeMinuteOnes", &S::varRepeatingChimeMinuteOnes,
-        &S::varRepeatingChimeMinuteOnesTemp},
+        &S::varRepeatingChimeMinuteOnesTemp, kHighestDigit},
        {"objRepeatingChimeSecondTens", &S::varRepeatingChimeSecondTens,
-        &S::varRepeatingChimeSecondTensTemp},
+        &S::varRepeatingChimeSecondTensTemp, kHighestSecondTens},
        {"objRepeatingChimeSecondOnes", &S::varRepeatingChimeSecondOnes,
-        &S::varRepeatingChimeSecondOnesTemp}}},
+        &S::varRepeatingChimeSecondOnesTemp, kHighestDigit}}},
      &S::varRepeatingChimeLengthDisplay,
      "objRepeatingChimeSave",
      "objRepeatingChimeCancel",
      true},
 }};
-
-constexpr int kSecondTens = 2, kSecondOnes = 3;
-constexpr int kHighestSecondTens = 5;
 
 // The pickers read as MM:SS, centred, with room between the pairs for the
 // colon; Save and Cancel sit well below, out of reach of a drag.
@@ -91,10 +91,9 @@ void createLabels(Context& ctx, const CueTimeScreenDef& def) {
 
 void createPickers(Context& ctx, const CueTimeScreenDef& def) {
     for (int i = 0; i < 4; ++i) {
-        const DigitBinding& b = def.digits[i];
-        auto& picker = ctx.rt.create<objNumberPickerParent>(
-            ctx, std::string(b.pickerName), b.digit, b.workingCopy,
-            i == kSecondTens ? kHighestSecondTens : 9);
+        const TimeSettingDigit& b = def.digits[static_cast<std::size_t>(i)];
+        auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(b.picker), b.digit,
+                                                            b.workingCopy, b.highest);
         picker.x = kPickerX[i];
         picker.y = kPickerY;
     }
@@ -120,11 +119,7 @@ CueTimeSave::CueTimeSave(Context& ctx, const CueTimeScreenDef& def)
 void CueTimeSave::onPressed() {
     playSound(ctx, kClickSound);
     AppState& st = ctx.st;
-    const auto& d = def_.digits;
-    for (int i = 0; i < kSecondOnes; ++i) st.*d[i].digit = st.*d[i].workingCopy;
-    double& secondOnes = st.*d[kSecondOnes].workingCopy;
-    if (secondOnes < 1 && st.*d[0].digit + st.*d[1].digit + st.*d[2].digit == 0) secondOnes = 1;
-    st.*d[kSecondOnes].digit = secondOnes;
+    commitTimeSetting(st, def_.digits);
     st.*def_.display = timeSettingDisplay(committed(st, def_));
     scrWriteIni(ctx);
     ctx.rt.gotoScreen("rmSettings");

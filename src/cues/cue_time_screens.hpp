@@ -9,20 +9,15 @@
 #include <string_view>
 
 #include "core/context.hpp"
+#include "editing/time_setting_digits.hpp"
 
 namespace vantora {
-
-struct DigitBinding {
-    std::string_view pickerName;
-    double AppState::*digit;
-    double AppState::*workingCopy;
-};
 
 struct CueTimeScreenDef {
     std::string_view screen;
     std::string_view title;
     // Minute tens, minute ones, second tens, second ones.
-    std::array<DigitBinding, 4> digits;
+    TimeSettingDigits digits;
     std::string AppState::*display;
     std::string_view saveName;
     std::string_view cancelName;

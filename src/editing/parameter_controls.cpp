@@ -7,7 +7,7 @@
 #include "core/sounds.hpp"
 #include "core/text_placement.hpp"
 #include "core/time_setting.hpp"
-#include "editing/workout_lengths.hpp"
+#include "editing/time_setting_digits.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {
@@ -60,8 +60,8 @@ objSaveWorkoutParameters::objSaveWorkoutParameters(Context& ctx)
 void objSaveWorkoutParameters::onPressed() {
     AppState& st = ctx.st;
     playSound(ctx, kClickSound);
-    commitLength(st, roundLengthDigits());
-    commitLength(st, restLengthDigits());
+    commitTimeSetting(st, roundTimeSettingDigits());
+    commitTimeSetting(st, restTimeSettingDigits());
     st.varRoundLengthDisplay = timeSettingDisplay(roundLength(st));
     st.varRestLengthDisplay = timeSettingDisplay(restLength(st));
     scrWriteIni(ctx);

@@ -7,7 +7,7 @@
 #include "editing/editing_screens.hpp"
 #include "editing/number_picker.hpp"
 #include "editing/parameter_controls.hpp"
-#include "editing/workout_lengths.hpp"
+#include "editing/time_setting_digits.hpp"
 #include "shell/view_scaling.hpp"
 
 namespace vantora {
@@ -33,10 +33,10 @@ constexpr double kButtonsY = 1060, kSaveX = 40, kCancelX = 380;
 constexpr double kSubX = 95, kBoxX = 260, kAddX = 515;
 
 void createLength(Context& ctx, const char* label, const char* labelText, const char* colon,
-                  const LengthDigits& digits, double labelY, double pickersY) {
+                  const TimeSettingDigits& digits, double labelY, double pickersY) {
     ctx.rt.create<TextLabel>(ctx, label, labelText, Font::Small, kCentreX, labelY);
     for (int i = 0; i < 4; ++i) {
-        const LengthDigit& d = digits[static_cast<std::size_t>(i)];
+        const TimeSettingDigit& d = digits[static_cast<std::size_t>(i)];
         auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(d.picker), d.digit,
                                                              d.workingCopy, d.highest);
         picker.x = kPickerX[i];
@@ -85,9 +85,9 @@ const StepperRow kRounds{"objLabelSetRounds",   "Set Rounds",
 
 void createRmWorkoutParameterSet(Context& ctx) {
     createLength(ctx, "objLabelSetRoundLength", "Set Round Length", "objLabelRoundColon",
-                 roundLengthDigits(), kRoundLabelY, kRoundPickersY);
+                 roundTimeSettingDigits(), kRoundLabelY, kRoundPickersY);
     createLength(ctx, "objLabelSetRestLength", "Set Rest Length", "objLabelRestColon",
-                 restLengthDigits(), kRestLabelY, kRestPickersY);
+                 restTimeSettingDigits(), kRestLabelY, kRestPickersY);
     createStepperRow(ctx, kIntensity, kIntensityLabelY, kIntensityRowY);
     createStepperRow(ctx, kRounds, kRoundsLabelY, kRoundsRowY);
     ctx.rt.create<objSaveWorkoutParameters>(ctx).at(kSaveX, kButtonsY);

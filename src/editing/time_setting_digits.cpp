@@ -1,4 +1,4 @@
-#include "editing/workout_lengths.hpp"
+#include "editing/time_setting_digits.hpp"
 
 namespace vantora {
 
@@ -9,7 +9,7 @@ using S = AppState;
 constexpr int kHighestDigit = 9;
 constexpr int kHighestSecondTens = 5;
 
-constexpr LengthDigits kRoundLength{{
+constexpr TimeSettingDigits kRoundLength{{
     {"objRoundMinuteTens", &S::varRoundMinuteTens, &S::varRoundMinuteTensTemp, kHighestDigit},
     {"objRoundMinuteOnes", &S::varRoundMinuteOnes, &S::varRoundMinuteOnesTemp, kHighestDigit},
     {"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp,
@@ -17,7 +17,7 @@ constexpr LengthDigits kRoundLength{{
     {"objRoundSecondOnes", &S::varRoundSecondOnes, &S::varRoundSecondOnesTemp, kHighestDigit},
 }};
 
-constexpr LengthDigits kRestLength{{
+constexpr TimeSettingDigits kRestLength{{
     {"objRestMinuteTens", &S::varRestMinuteTens, &S::varRestMinuteTensTemp, kHighestDigit},
     {"objRestMinuteOnes", &S::varRestMinuteOnes, &S::varRestMinuteOnesTemp, kHighestDigit},
     {"objRestSecondTens", &S::varRestSecondTens, &S::varRestSecondTensTemp, kHighestSecondTens},
@@ -28,12 +28,12 @@ constexpr int kSecondOnes = 3;
 
 }  // namespace
 
-const LengthDigits& roundLengthDigits() { return kRoundLength; }
-const LengthDigits& restLengthDigits() { return kRestLength; }
+const TimeSettingDigits& roundTimeSettingDigits() { return kRoundLength; }
+const TimeSettingDigits& restTimeSettingDigits() { return kRestLength; }
 
 // The three leading digits go first, so that the zero test sees them as they
 // will be stored.
-void commitLength(AppState& st, const LengthDigits& digits) {
+void commitTimeSetting(AppState& st, const TimeSettingDigits& digits) {
     for (int i = 0; i < kSecondOnes; ++i) st.*digits[i].digit = st.*digits[i].workingCopy;
     double& secondOnes = st.*digits[kSecondOnes].workingCopy;
     const double leading = st.*digits[0].digit + st.*digits[1].digit + st.*digits[2].digit;
