@@ -14,6 +14,7 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_paths.hpp"
+#include "platform/sdl/window_size.hpp"
 #include "platform/settings_file.hpp"
 #include "shell/app.hpp"
 
@@ -28,7 +29,18 @@ struct Options {
     std::string settingsDirectory;  // empty: the system's folder for the app
     std::uint64_t frames = 0;       // 0: run until the app ends
     bool mute = false;
+    platform::WindowOptions window;
 };
+
+// The keys, for the end of --help (the README lists the same).
+constexpr const char* kKeys = R"(Keys:
+  Space              start or resume; hold it for a second to pause
+  R                  reset the timer (while it stands still)
+  Escape, Backspace  back; on the main screen, asks whether to exit
+  F11                fullscreen on or off
+  Y or Enter         yes to a question
+  N or Escape        no to a question
+Closing the window ends the app; everything is already stored.)";
 
 // A count of frames is a whole number above 0 written in digits only (the
 // number parser alone would take "+5" or " 5").
@@ -45,6 +57,25 @@ CLI::Validator framesValidator() {
         "N>0");
 }
 
+// The window's size as WIDTHxHEIGHT (window_size.hpp has the rules).
+CLI::Validator windowSizeValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (platform::parseWindowSize(text)) return {};
+            return "\"" + text + "\" is not WIDTHxHEIGHT with each side from " +
+                   std::to_string(platform::kMinWindowSide) + " to " +
+                   std::to_string(platform::kMaxWindowSide);
+        },
+        "");
+}
+
+// CLI11's messages are one line; this keeps it so for any that is not.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
 // The options, or the exit status when the program ends here (after --help,
 // --version, or a command line it does not understand).
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
@@ -56,6 +87,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--frames", options.frames, "End after this many frames")
         ->check(framesValidator());
     cli.add_flag("--mute", options.mute, "Open no audio device");
+    cli.add_flag("--fullscreen", options.window.fullscreen,
+                 "Start filling the screen (F11 toggles it)");
+    std::string windowSize;
+    cli.add_option("--window", windowSize, "Open the window at this size in pixels, e.g. 540x960")
+        ->check(windowSizeValidator())
+        ->type_name("WIDTHxHEIGHT");
+    cli.footer(kKeys);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -63,9 +101,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     } catch (const CLI::CallForVersion& version) {
         return cli.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << kProgramName << ": " << error.what() << "\n\n" << cli.help();
+        std::cerr << kProgramName << ": " << oneLine(error.what()) << "\n\n" << cli.help();
         return kUsageError;
     }
+    if (!windowSize.empty()) options.window.size = platform::parseWindowSize(windowSize);
     return std::nullopt;
 }
 
@@ -76,9 +115,9 @@ std::uint64_t freshSeed() {
 }
 
 int runApp(const Options& options, platform::Log& log) {
-    std::optional<platform::AssetPaths> assets = platform::findAssetsBesideExecutable(log);
+    std::optional<platform::AssetPaths> assets = platform::findAssetsOfThisProgram(log);
     if (!assets) return 1;
-    auto backend = platform::SdlBackend::create({*assets, options.mute}, log);
+    auto backend = platform::SdlBackend::create({*assets, options.mute, options.window}, log);
     if (!backend) return 1;
 
     std::string directory = options.settingsDirectory.empty()

@@ -1,20 +1,55 @@
 #include "platform/number_text.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
 namespace vantora::platform {
 
+namespace {
+
+// Enough decimals for the exact value of any double (the smallest has 1074),
+// so the digit after the cut is the true one and not itself rounded.
+constexpr int kExactDecimals = 1074;
+constexpr int kMaxDecimals = 20;
+
+// Adds one unit in the last place of a digit string such as "12.99".
+void addOneInLastPlace(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.') continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// |value| with `decimals` decimals, rounded half away from zero.
+std::string roundedMagnitude(double magnitude, int decimals) {
+    // 309 digits before the point at most, the point, and the decimals.
+    std::array<char, 309 + 1 + kExactDecimals> buf;
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                      std::chars_format::fixed, kExactDecimals);
+    std::string digits(buf.data(), result.ptr);
+    const std::size_t point = digits.find('.');
+    const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(decimals);
+    const bool up = digits[firstDropped] >= '5';
+    digits.resize(decimals > 0 ? firstDropped : point);
+    if (up) addOneInLastPlace(digits);
+    return digits;
+}
+
+}  // namespace
+
 std::string fixedText(double value, int decimals) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    char buf[400];
-    auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return "0";
-    std::string text(buf, end);
-    // A value that rounds to zero shows no sign.
-    if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
+    std::string text = roundedMagnitude(std::fabs(value), std::clamp(decimals, 0, kMaxDecimals));
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    if (std::signbit(value) && !zero) text.insert(text.begin(), '-');
     return text;
 }
 

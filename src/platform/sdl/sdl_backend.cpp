@@ -25,7 +25,8 @@ struct SdlBackend::Parts {
           events(video->window(), renderer, dialogs),
           audio(options.assets.sounds, options.mute ? AudioOutput::Muted : AudioOutput::Device,
                 log),
-          urls(log) {
+          urls(log),
+          log(log) {
         renderer.setOverlay(&dialogs);
     }
 
@@ -37,10 +38,11 @@ struct SdlBackend::Parts {
     SdlAudio audio;
     SdlDevice device;
     SdlUrlOpener urls;
+    Log& log;
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const BackendOptions& options, Log& log) {
-    std::unique_ptr<SdlVideo> video = SdlVideo::open(log);
+    std::unique_ptr<SdlVideo> video = SdlVideo::open(options.window, log);
     if (!video) return nullptr;
     auto parts = std::make_unique<Parts>(std::move(video), options, log);
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(parts)));
@@ -62,24 +64,39 @@ SdlAudio& SdlBackend::audio() { return parts_->audio; }
 DialogOverlay& SdlBackend::dialogs() { return parts_->dialogs; }
 SdlDevice& SdlBackend::device() { return parts_->device; }
 SdlEventTranslator& SdlBackend::events() { return parts_->events; }
+SdlVideo& SdlBackend::video() { return *parts_->video; }
 
-void SdlBackend::run(Runtime& runtime, std::uint64_t frameLimit) {
-    auto toRuntime = [&runtime](const InputEvent& event) {
-        if (event.kind == InputEvent::Kind::Quit) {
+bool SdlBackend::step(Runtime& runtime) {
+    using Kind = InputEvent::Kind;
+    auto toRuntime = [this, &runtime](const InputEvent& event) {
+        const bool f11 = (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) &&
+                         event.key == Key::F11;
+        if (event.kind == Kind::Quit) {
+            // Closing the window is a "yes" to the exit question: the
+            // settings file is already whole, so the app just ends.
             runtime.endApp();
-        } else {
+        } else if (!f11) {
             runtime.pushInput(event);
+        } else if (event.kind == Kind::KeyDown) {
+            // The change of size that follows reaches the app as a Resize.
+            SdlVideo& video = *parts_->video;
+            video.setFullscreen(!video.fullscreen(), parts_->log);
         }
     };
+    parts_->events.pumpAll(toRuntime);
+    if (runtime.ended()) return false;
+    runtime.frame();
+    return !runtime.ended();
+}
+
+// A sleep, never a wait on the window, so a hidden or minimized window keeps
+// the timer and its sounds running; the renderer does not wait for the
+// display's refresh either (sdl_window.cpp).
+void SdlBackend::run(Runtime& runtime, std::uint64_t frameLimit) {
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
     FramePacer pacer(ticksPerSecond, Runtime::kFramesPerSecond, SDL_GetPerformanceCounter());
     for (std::uint64_t frames = 0; frameLimit == 0 || frames < frameLimit; ++frames) {
-        parts_->events.pumpAll(toRuntime);
-        if (runtime.ended()) break;
-        runtime.frame();
-        if (runtime.ended()) break;
-        // A sleep, never a wait on the window, so a hidden or minimized
-        // window keeps the timer and its sounds running.
+        if (!step(runtime)) break;
         std::uint64_t wait = pacer.ticksToWait(SDL_GetPerformanceCounter());
         std::this_thread::sleep_for(std::chrono::nanoseconds(
             static_cast<std::int64_t>(static_cast<double>(wait) * 1e9 / ticksPerSecond)));

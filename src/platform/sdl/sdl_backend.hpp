@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/sdl/sdl_paths.hpp"
+#include "platform/sdl/window_size.hpp"
 #include "platform/services.hpp"
 
 namespace vantora::platform {
@@ -18,10 +19,12 @@ class SdlAudio;
 class SdlDevice;
 class SdlEventTranslator;
 class SdlRenderer;
+class SdlVideo;
 
 struct BackendOptions {
     AssetPaths assets;
     bool mute = false;  // open no audio device
+    WindowOptions window = {};
 };
 
 class SdlBackend {
@@ -39,6 +42,11 @@ public:
     // Runs frames at 60 a second until the app ends, or until `frameLimit`
     // frames have run when it is above 0.
     void run(Runtime& runtime, std::uint64_t frameLimit = 0);
+    // One frame without pacing: the window's events, then the runtime's
+    // frame unless the app has ended. F11 switches fullscreen here; it is a
+    // matter of the window, so the app never sees it. False once the app
+    // has ended.
+    bool step(Runtime& runtime);
 
     // The parts, for tests of the backend.
     SdlRenderer& sdlRenderer();
@@ -46,6 +54,7 @@ public:
     DialogOverlay& dialogs();
     SdlDevice& device();
     SdlEventTranslator& events();
+    SdlVideo& video();
 
 private:
     struct Parts;

@@ -20,8 +20,9 @@ void SdlDevice::advertisingOn(int adType, double /*x*/, double /*y*/) {
 
 void SdlUrlOpener::open(std::string_view url) {
     std::string text(url);
+    // Said once per link: a user who taps it again learns nothing new.
     if (SDL_OpenURL(text.c_str()) != 0) {
-        log_.write(LogLevel::Warning, "cannot open " + text + ": " + SDL_GetError());
+        log_.once(LogLevel::Warning, "url:" + text, "cannot open " + text + ": " + SDL_GetError());
     }
 }
 

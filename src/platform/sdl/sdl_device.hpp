@@ -28,7 +28,7 @@ private:
 };
 
 // Hands a URL to the system (SDL_OpenURL runs no shell); a failure is said
-// on the Log.
+// on the Log, once per URL.
 class SdlUrlOpener : public UrlOpener {
 public:
     explicit SdlUrlOpener(Log& log) : log_(log) {}

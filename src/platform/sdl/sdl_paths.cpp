@@ -9,6 +9,11 @@
 namespace vantora::platform {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Where cmake/install.cmake puts the assets, from the prefix's bin/.
+constexpr const char* kInstalledAssets = "../share/vantora-workout-timer/assets";
+
 // SDL hands out paths it allocated, ending in a separator.
 std::string takeSdlPath(char* path) {
     if (path == nullptr) return {};
@@ -20,11 +25,29 @@ std::string takeSdlPath(char* path) {
 
 }  // namespace
 
-AssetPaths AssetPaths::under(const std::filesystem::path& root) {
+AssetPaths AssetPaths::under(const fs::path& root) {
     return {root / "fonts", root / "sounds", root / "pictures"};
 }
 
-std::optional<AssetPaths> findAssetsBesideExecutable(Log& log) {
+std::vector<fs::path> assetFolderCandidates(const fs::path& programFolder) {
+    return {(programFolder / "assets").lexically_normal(),
+            (programFolder / kInstalledAssets).lexically_normal()};
+}
+
+std::optional<AssetPaths> findAssets(const fs::path& programFolder, Log& log) {
+    std::string lookedIn;
+    for (const fs::path& folder : assetFolderCandidates(programFolder)) {
+        std::error_code error;
+        if (fs::is_directory(folder, error)) return AssetPaths::under(folder);
+        lookedIn += (lookedIn.empty() ? "" : " and ") + folder.string();
+    }
+    log.write(LogLevel::Error, "assets folder not found: looked in " + lookedIn);
+    return std::nullopt;
+}
+
+// SDL reads the program's place from /proc/self/exe, with links resolved, so
+// a link to the program in another folder still finds the real assets.
+std::optional<AssetPaths> findAssetsOfThisProgram(Log& log) {
     std::string base = takeSdlPath(SDL_GetBasePath());
     if (base.empty()) {
         log.write(LogLevel::Error,
@@ -32,13 +55,7 @@ std::optional<AssetPaths> findAssetsBesideExecutable(Log& log) {
                       "), so its assets folder cannot be found");
         return std::nullopt;
     }
-    std::filesystem::path root = std::filesystem::path(base) / "assets";
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        log.write(LogLevel::Error, "assets folder not found: looked in " + root.string());
-        return std::nullopt;
-    }
-    return AssetPaths::under(root);
+    return findAssets(base, log);
 }
 
 std::string defaultSettingsDirectory() {

@@ -1,10 +1,11 @@
-// Where the backend finds its files: the assets beside the executable and the
-// user's settings folder. No SDL type appears here, so main.cpp can use it.
+// Where the backend finds its files: the assets wherever the program is, and
+// the user's settings folder. No SDL type appears here, so main.cpp can use it.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantora::platform {
 
@@ -18,9 +19,19 @@ struct AssetPaths {
     static AssetPaths under(const std::filesystem::path& root);
 };
 
-// The folder `assets/` beside the executable. When it is not there the Log
-// says which folder was looked in and the result is empty.
-std::optional<AssetPaths> findAssetsBesideExecutable(Log& log);
+// The folders that may hold the assets of a program in `programFolder`, in
+// the order they are tried: assets/ beside it (the build tree, an unpacked
+// archive), then the data folder of the prefix it is installed in,
+// ../share/vantora-workout-timer/assets. Both are found from the program's
+// own place, so a prefix that was moved still works.
+std::vector<std::filesystem::path> assetFolderCandidates(
+    const std::filesystem::path& programFolder);
+
+// The first candidate folder that exists. When none does, the Log says which
+// folders were looked in and the result is empty.
+std::optional<AssetPaths> findAssets(const std::filesystem::path& programFolder, Log& log);
+// The same for the running program, wherever it lives.
+std::optional<AssetPaths> findAssetsOfThisProgram(Log& log);
 
 // The user's settings folder for this app (created when missing); empty when
 // the system has none to give.

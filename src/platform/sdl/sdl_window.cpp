@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/log.hpp"
-#include "platform/sdl/window_size.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -18,7 +17,7 @@ std::optional<PixelSize> usableDisplayBounds() {
 
 }  // namespace
 
-std::unique_ptr<SdlVideo> SdlVideo::open(Log& log) {
+std::unique_ptr<SdlVideo> SdlVideo::open(const WindowOptions& options, Log& log) {
     std::unique_ptr<SdlVideo> video(new SdlVideo());
     // Android's back key arrives as SDLK_AC_BACK only when asked for; the
     // environment may still say otherwise, as with any SDL hint.
@@ -28,7 +27,7 @@ std::unique_ptr<SdlVideo> SdlVideo::open(Log& log) {
         log.write(LogLevel::Error, std::string("cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
-    if (!video->createWindow(log) || !video->createRenderer(log)) return nullptr;
+    if (!video->createWindow(options, log) || !video->createRenderer(log)) return nullptr;
     return video;
 }
 
@@ -38,27 +37,56 @@ SdlVideo::~SdlVideo() {
     if (started_) SDL_Quit();
 }
 
-bool SdlVideo::createWindow(Log& log) {
-    PixelSize size = firstWindowSize(usableDisplayBounds());
+// The size asked for is the window's size outside fullscreen too, so leaving
+// fullscreen comes back to it.
+bool SdlVideo::createWindow(const WindowOptions& options, Log& log) {
+    PixelSize size = options.size ? *options.size : firstWindowSize(usableDisplayBounds());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                               size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               size.h, flags);
     if (window_ == nullptr) {
         log.write(LogLevel::Error, std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // The same floor as --window: any shape above it is fitted without
+    // distortion, so nothing else needs to be ruled out.
+    SDL_SetWindowMinimumSize(window_, kMinWindowSide, kMinWindowSide);
     return true;
 }
 
 // SDL picks the renderer (an accelerated one when there is one), and the
-// SDL_RENDER_* hints of the environment still apply.
+// SDL_RENDER_* hints of the environment still apply, except vsync: the
+// frame pacer sets the rate, and a present that waits for the display's
+// refresh can wait for as long as a compositor leaves a covered or minimized
+// window unshown, which would stall the timer's frames and its calls.
 bool SdlVideo::createRenderer(Log& log) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
         log.write(LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
+    if (SDL_RenderSetVSync(renderer_, 0) != 0) {
+        log.write(LogLevel::Warning,
+                  std::string("cannot stop the renderer waiting for the display: ") +
+                      SDL_GetError());
+    }
     return true;
+}
+
+bool SdlVideo::setFullscreen(bool on, Log& log) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        log.forget("fullscreen");
+        return true;
+    }
+    log.once(LogLevel::Warning, "fullscreen",
+             std::string("cannot switch fullscreen ") + (on ? "on" : "off") + ": " +
+                 SDL_GetError());
+    return false;
+}
+
+bool SdlVideo::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 }  // namespace vantora::platform

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/sdl/window_size.hpp"
+
 namespace vantora::platform {
 
 class Log;
@@ -14,7 +16,7 @@ class SdlVideo {
 public:
     // Null when SDL's video or the window or its renderer cannot be had,
     // said on the Log.
-    static std::unique_ptr<SdlVideo> open(Log& log);
+    static std::unique_ptr<SdlVideo> open(const WindowOptions& options, Log& log);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
@@ -22,9 +24,14 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // Desktop fullscreen (the desktop's own mode, no mode switch) on or off.
+    // False when the system refused, said on the Log once.
+    bool setFullscreen(bool on, Log& log);
+    bool fullscreen() const;
+
 private:
     SdlVideo() = default;
-    bool createWindow(Log& log);
+    bool createWindow(const WindowOptions& options, Log& log);
     bool createRenderer(Log& log);
 
     bool started_ = false;

@@ -1,0 +1,80 @@
+# Installing and packaging: `cmake --install` lays out a prefix that the
+# desktop finds, `cpack -G DEB` turns it into a Debian package.
+#
+#   bin/vantora-workout-timer
+#   share/vantora-workout-timer/assets/{fonts,sounds,pictures}
+#   share/applications/<id>.desktop
+#   share/icons/hicolor/scalable/apps/<id>.svg
+#   share/metainfo/<id>.metainfo.xml
+#
+# The program finds its assets from its own place as
+# ../share/vantora-workout-timer/assets (sdl_paths.cpp), so bin/ and share/
+# are fixed here rather than taken from GNUInstallDirs: a prefix stays
+# relocatable only while the two are siblings.
+#
+# The fonts are the build tree's copies of DejaVu Sans (with their license),
+# so the installed tree is whole on its own, in any prefix, with one folder
+# for the program to look in. DejaVu's license allows redistributing them.
+
+if(NOT VANTORA_BUILD_SDL)
+  return()
+endif()
+
+# The desktop entry, the icon and the AppStream component are all named by
+# the app's package identifier (the top-level CMakeLists.txt sets it).
+if(NOT DEFINED VANTORA_PACKAGE_ID)
+  set(VANTORA_PACKAGE_ID com.vantora.workouttimer)
+endif()
+set(VANTORA_DATA_DESTINATION share/vantora-workout-timer)
+
+install(TARGETS vantora-workout-timer RUNTIME DESTINATION bin)
+# The build's assets folder: what the program uses in the build tree is
+# what it gets installed.
+install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/assets)
+
+set(VANTORA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.desktop.in
+               ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.desktop @ONLY)
+configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.desktop
+        DESTINATION share/applications)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml
+        DESTINATION share/metainfo)
+install(FILES ${VANTORA_PACKAGING_DIR}/workout-timer.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME ${VANTORA_PACKAGE_ID}.svg)
+
+# The Debian package. Its library dependencies come from dpkg-shlibdeps
+# (dpkg-dev), which reads them off the binary with the versions the build
+# linked against; without it they are listed by hand.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantora-workout-timer)
+set(CPACK_PACKAGE_VENDOR "Vantora")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "round timer for boxing training that calls out punches and drills")
+# One paragraph, wrapped as a Debian control file wants it.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Times rounds and rests for boxing and martial-arts training. While a
+round runs it calls out random punches, combinations, kicks, movement
+and exercises at a pace set by the intensity, rings the round cues and
+keeps training statistics.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(VANTORA_PACKAGE_CONTACT "Vantora Workout Timer maintainers <maintainers@vantora.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT ${VANTORA_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# SDL_OpenURL hands links to xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+find_program(VANTORA_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(VANTORA_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  message(STATUS "dpkg-shlibdeps not found (dpkg-dev): the package's dependencies are listed by hand")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
+endif()
+include(CPack)
