@@ -1,19 +1,101 @@
 #include "shell/rate_screen.hpp"
 
+#include <string>
+#include <string_view>
+
+#include "core/sounds.hpp"
+#include "core/stand_in.hpp"
+#include "shell/help_page.hpp"
+#include "shell/share_links.hpp"
+#include "shell/view_scaling.hpp"
+#include "storage/settings_ini.hpp"
+
 namespace vantora {
 
 namespace {
 
-class objRateQuestion : public AppControl {
+constexpr std::string_view kRateText =
+    "Congratulations.  You've worked out with Vantora Workout Timer for over an hour!#"
+    "#"
+    "Please rate Vantora Workout Timer.#";
+
+// How far Later moves the threshold, in minutes of training.
+constexpr double kLaterMinutes = 30;
+
+// Below the text, one column, in the order Never, Later, OK.
+constexpr double kButtonX = 80;
+constexpr double kFirstButtonY = 480;
+constexpr double kButtonSpacing = 170;
+
+class RateButton : public AppControl {
 public:
-    explicit objRateQuestion(Context& ctx) : AppControl(ctx, "objRateQuestion") {}
-    void onDraw(platform::Renderer& renderer) override {
-        renderer.drawText(platform::Font::Small, "rmRate", 30, 200, 670);
+    RateButton(Context& ctx, std::string name, std::string pictureName, std::string_view label)
+        : AppControl(ctx, std::move(name)), label_(label) {
+        picture = std::move(pictureName);
+    }
+    void onDraw(platform::Renderer&) override { drawPictureOrStandIn(ctx, *this, label_); }
+
+private:
+    std::string_view label_;
+};
+
+class objRateNever : public RateButton {
+public:
+    explicit objRateNever(Context& ctx)
+        : RateButton(ctx, "objRateNever", "sprRateNever", "Never") {}
+    // The message box does not wait; the file is written after it is shown.
+    void onPressed() override {
+        playSound(ctx, kClickSound);
+        ctx.st.varRateStatus = "done";
+        ctx.sv.dialogs.message(":(");
+        scrWriteIni(ctx);
+        ctx.rt.gotoScreen("rmMain");
     }
 };
 
+class objRateLaterButton : public RateButton {
+public:
+    explicit objRateLaterButton(Context& ctx)
+        : RateButton(ctx, "objRateLaterButton", "sprRateLater", "Later") {}
+    // From the previous threshold, not from the minutes trained: a user far
+    // above it is asked again at the next start.
+    void onPressed() override {
+        playSound(ctx, kClickSound);
+        ctx.st.varRateTrigger += kLaterMinutes;
+        ctx.st.varRateStatus = "later";
+        scrWriteIni(ctx);
+        ctx.rt.gotoScreen("rmMain");
+    }
+};
+
+class objRateOkButton : public RateButton {
+public:
+    explicit objRateOkButton(Context& ctx)
+        : RateButton(ctx, "objRateOkButton", "sprRateOk", "Rate it now") {}
+    void onPressed() override {
+        playSound(ctx, kClickSound);
+        ctx.sv.urls.open(storeLink(buildLinkSettings()));
+        ctx.st.varRateStatus = "done";
+        scrWriteIni(ctx);
+        ctx.rt.gotoScreen("rmMain");
+    }
+};
+
+template <class Button>
+void place(Context& ctx, int row) {
+    auto& button = ctx.rt.create<Button>(ctx);
+    button.x = kButtonX;
+    button.y = kFirstButtonY + kButtonSpacing * row;
+}
+
 }  // namespace
 
-void createRmRate(Context& ctx) { ctx.rt.create<objRateQuestion>(ctx); }
+void createRmRate(Context& ctx) {
+    ctx.rt.create<HelpPage>(ctx, "objRateQuestion", kRateText);
+    place<objRateNever>(ctx, 0);
+    place<objRateLaterButton>(ctx, 1);
+    place<objRateOkButton>(ctx, 2);
+    ctx.rt.create<objScaleView>(ctx);
+}
 
 }  // namespace vantora

@@ -1,9 +1,37 @@
 #include "stats/stats_screen.hpp"
 
-#include "shell/placeholder.hpp"
+#include "shell/swipe.hpp"
+#include "stats/stats_reset_dialog.hpp"
+#include "stats/stats_text.hpp"
 
 namespace vantora {
 
-void createRmStats(Context& ctx) { createPlaceholder(ctx, "rmStats"); }
+namespace {
+
+// Above the first line, so it never covers the text and is never under the
+// menu bar, however far the list scrolls.
+constexpr double kResetX = 210;
+constexpr double kResetY = 200;
+
+// Reads the counters afresh every frame, so it always shows their values.
+class objStatsDisplay : public AppControl {
+public:
+    explicit objStatsDisplay(Context& ctx) : AppControl(ctx, "objStatsDisplay") {}
+    void onDraw(platform::Renderer& renderer) override {
+        for (const StatsLine& line : statsLines(ctx.st))
+            renderer.drawText(platform::Font::Small, line.text, kStatsLineX, line.y);
+    }
+};
+
+}  // namespace
+
+void createRmStats(Context& ctx) {
+    ctx.rt.currentView().area.y = 0;
+    ctx.rt.create<objStatsDisplay>(ctx);
+    createSwipeScrolling(ctx, kStatsLineX, statsLineY(kStatsEndPosition));
+    auto& reset = ctx.rt.create<objStatsReset>(ctx);
+    reset.x = kResetX;
+    reset.y = kResetY;
+}
 
 }  // namespace vantora

@@ -1,4 +1,5 @@
-// The statistics screen: the last workout and the totals, and their reset.
+// The statistics screen rmStats: the last workout and the totals, scrolling,
+// and the control that clears them after a confirmation.
 #pragma once
 
 #include "core/context.hpp"

@@ -1,0 +1,50 @@
+// Clearing the statistics: the reset control, and the dialog it opens (a box
+// with OK and Cancel). The dialog blocks nothing: the text, the scrolling,
+// the menu bar and the reset control stay active, and every press of the
+// reset control puts another dialog over the ones shown.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/context.hpp"
+
+namespace vantora {
+
+// A control that shows its picture, or a labelled stand-in while the
+// picture is missing.
+class StatsPictureControl : public AppControl {
+public:
+    StatsPictureControl(Context& ctx, std::string name, std::string pictureName,
+                        std::string_view label);
+    void onDraw(platform::Renderer& renderer) override;
+
+private:
+    std::string_view label_;
+};
+
+class objStatsReset : public StatsPictureControl {
+public:
+    explicit objStatsReset(Context& ctx);
+    void onPressed() override;
+};
+
+// Acts when the finger goes down: all 32 counters to 0, written at once.
+class objOkStatsReset : public StatsPictureControl {
+public:
+    explicit objOkStatsReset(Context& ctx);
+    void onPressed() override;
+};
+
+// Acts when the finger is lifted over it; changes nothing.
+class objCancelStatsReset : public StatsPictureControl {
+public:
+    explicit objCancelStatsReset(Context& ctx);
+    void onReleasedOver() override;
+};
+
+// The box, OK and Cancel, centred on the middle of the visible area, so that
+// the dialog is seen wherever the list has scrolled to.
+void openResetStatsDialog(Context& ctx);
+
+}  // namespace vantora

@@ -1,0 +1,194 @@
+// The rate prompt: its text, and what each answer stores, opens and shows,
+// in which order, and what the next start makes of it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.hpp"
+#include "platform/settings_file.hpp"
+#include "shell/share_links.hpp"
+#include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
+
+namespace vantora {
+namespace {
+
+using testing::TestApp;
+
+// A settings file of a user who has trained `totalMinutes` in all.
+void writeSettings(const testing::TempDir& dir, double totalMinutes, double trigger,
+                   const std::string& status = "unrated") {
+    testing::writeFile(dir.file("vnt.ini"),
+                       "[firstuse]\ninitialized=1\n[rate]\nratestatus=" + status +
+                           "\nratetrigger=" + platform::formatReal(trigger) +
+                           "\n[stats]\nTotalMinutes=" + platform::formatReal(totalMinutes) + "\n");
+}
+
+std::string stored(const TestApp& app, const char* key) {
+    const auto doc = platform::IniDocument::parse(app.iniText());
+    return std::string(doc.get("rate", key).value_or("missing"));
+}
+
+// The screen a new launch on the same settings opens after start-up.
+std::string screenAtNextStart(const testing::TempDir& dir) {
+    TestApp next(dir.path());
+    next.startUp();
+    return next.screen();
+}
+
+void pressOn(TestApp& app, const char* name) {
+    const platform::Control* c = app.rt().first(name);
+    ASSERT_NE(c, nullptr) << name;
+    const platform::Rect r = app.rt().bounds(*c);
+    app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
+    app.runFrames(1);
+}
+
+class RatePrompt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeSettings(dir, 75, 60);
+        app.startUp();
+        ASSERT_EQ(app.screen(), "rmRate");
+        app.runFrames(1);
+        app.backend().audio.played.clear();
+    }
+    testing::TempDir dir;
+    TestApp app{dir.path()};
+};
+
+TEST_F(RatePrompt, ShowsItsTextLine45ApartFromTheTopLeft) {
+    std::vector<std::string> lines;
+    for (const auto& t : app.backend().renderer.texts) {
+        if (t.font != platform::Font::Small || t.x != 30) continue;
+        EXPECT_EQ(t.y, 200 + 45.0 * static_cast<double>(lines.size() + (lines.size() >= 2)))
+            << t.text;
+        lines.push_back(t.text);
+    }
+    // Two lines for the first sentence at this width, an empty line, the request.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0] + " " + lines[1],
+              "Congratulations.  You've worked out with Vantora Workout Timer for over an hour!");
+    EXPECT_EQ(lines[2], "Please rate Vantora Workout Timer.");
+}
+
+TEST_F(RatePrompt, TheAnswersStandInTheirOrder) {
+    const double never = app.rt().first("objRateNever")->y;
+    const double later = app.rt().first("objRateLaterButton")->y;
+    const double ok = app.rt().first("objRateOkButton")->y;
+    EXPECT_LT(never, later);
+    EXPECT_LT(later, ok);
+}
+
+TEST_F(RatePrompt, OkOpensTheStoreAndEndsThePromptsForGood) {
+    pressOn(app, "objRateOkButton");
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+    EXPECT_EQ(app.backend().urls.opened,
+              std::vector<std::string>{"market://details?id=" +
+                                       std::string(buildLinkSettings().packageId)});
+    EXPECT_EQ(app.st().varRateStatus, "done");
+    EXPECT_EQ(stored(app, "ratestatus"), "done");
+    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(screenAtNextStart(dir), "rmMain");
+}
+
+// Passes every call on to the real file system, and at each save of the
+// settings file notes how many message boxes had been shown by then and
+// what the new file says.
+class WatchingFileSystem : public platform::FileSystem {
+public:
+    struct Save {
+        std::size_t messagesShown;
+        std::string bytes;
+    };
+    const platform::headless::RecordingDialogs* dialogs = nullptr;
+    std::vector<Save> saves;
+
+    int rename(const std::string& from, const std::string& to) override {
+        std::string bytes;
+        real_.readAll(from, bytes);
+        saves.push_back({dialogs ? dialogs->messages.size() : 0, bytes});
+        return real_.rename(from, to);
+    }
+    int openForWrite(const std::string& p) override { return real_.openForWrite(p); }
+    ssize_t write(int fd, const void* d, std::size_t n) override { return real_.write(fd, d, n); }
+    int fsync(int fd) override { return real_.fsync(fd); }
+    int close(int fd) override { return real_.close(fd); }
+    int fsyncDirectory(const std::string& d) override { return real_.fsyncDirectory(d); }
+    int unlink(const std::string& p) override { return real_.unlink(p); }
+    int readAll(const std::string& p, std::string& out) override { return real_.readAll(p, out); }
+    int makeDirectories(const std::string& d) override { return real_.makeDirectories(d); }
+
+private:
+    platform::FileSystem& real_ = platform::posixFileSystem();
+};
+
+TEST(RateNever, ShowsTheSadFaceBeforeTheFileSaysDone) {
+    testing::TempDir dir;
+    writeSettings(dir, 75, 60);
+    WatchingFileSystem fs;
+    TestApp app(dir.path(), fs);
+    fs.dialogs = &app.backend().dialogs;
+    app.startUp();
+    ASSERT_EQ(app.screen(), "rmRate");
+    app.backend().audio.played.clear();
+    fs.saves.clear();
+
+    pressOn(app, "objRateNever");
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+    EXPECT_EQ(app.backend().dialogs.messages, std::vector<std::string>{":("});
+    ASSERT_FALSE(fs.saves.empty());
+    for (const auto& save : fs.saves) {
+        if (save.bytes.find("ratestatus=done") != std::string::npos) {
+            EXPECT_EQ(save.messagesShown, 1u) << "saved \"done\" before the message box";
+        }
+    }
+    EXPECT_NE(fs.saves.back().bytes.find("ratestatus=done"), std::string::npos);
+    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_TRUE(app.backend().urls.opened.empty());
+    EXPECT_EQ(screenAtNextStart(dir), "rmMain");
+}
+
+struct LaterCase {
+    double totalMinutes;
+    double trigger;
+    double newTrigger;
+    const char* nextStart;
+};
+
+std::ostream& operator<<(std::ostream& out, const LaterCase& c) {
+    return out << c.totalMinutes << " minutes over " << c.trigger;
+}
+
+class RateLater : public ::testing::TestWithParam<LaterCase> {};
+
+// The threshold moves 30 on from where it was, never to the total.
+TEST_P(RateLater, RaisesTheThresholdBy30AndAsksAgainWhileTheTotalExceedsIt) {
+    const LaterCase& c = GetParam();
+    testing::TempDir dir;
+    writeSettings(dir, c.totalMinutes, c.trigger, "later");
+    {
+        TestApp app(dir.path());
+        app.startUp();
+        ASSERT_EQ(app.screen(), "rmRate");
+        app.backend().audio.played.clear();
+        pressOn(app, "objRateLaterButton");
+        EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+        EXPECT_EQ(app.st().varRateTrigger, c.newTrigger);
+        EXPECT_EQ(stored(app, "ratetrigger"), platform::formatReal(c.newTrigger));
+        EXPECT_EQ(stored(app, "ratestatus"), "later");
+        EXPECT_EQ(app.screen(), "rmMain");
+    }
+    EXPECT_EQ(screenAtNextStart(dir), c.nextStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, RateLater,
+                         ::testing::Values(LaterCase{75, 60, 90, "rmMain"},
+                                           LaterCase{500, 60, 90, "rmRate"},
+                                           LaterCase{120.5, 90, 120, "rmRate"},
+                                           LaterCase{120, 90, 120, "rmMain"}));
+
+}  // namespace
+}  // namespace vantora
