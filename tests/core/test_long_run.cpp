@@ -63,8 +63,9 @@ TEST(LongRun, TenHoursOfUnevenFramesAddUp) {
             runningSeconds += std::min(ms / 1000, before);
             if (stall) stallSeconds += ms / 1000;
             const std::string shown = formatTimeDisplay(st.varCurrentRoundTime);
-            if (st.varTimerMode == "round" && st.varRoundTimerRunning != 0)
+            if (st.varTimerMode == "round" && st.varRoundTimerRunning != 0) {
                 EXPECT_LE(shown, lastShown) << "the round timer went backwards at frame " << frame;
+            }
             lastShown = shown;
         }
         if (mode == "round" && st.varTimerMode == "rest") {

@@ -272,8 +272,9 @@ protected:
     // trigger), then paused by holding the start control.
     void armAndPause(bool untilRest) {
         tapStart();
-        if (untilRest)
+        if (untilRest) {
             ASSERT_TRUE(app.runUntil([&] { return app.st().varTimerMode == "rest"; }, 400, 1000));
+        }
         const platform::Rect r = app.rt().bounds(*app.rt().first("objStartButton"));
         app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
         app.runFrames(63);
@@ -302,8 +303,9 @@ TEST_P(ArmedTrigger, KeepsItsValueAndTheNextArmingTakesTheSavedTime) {
 
     tap("objMainButton");
     tapStart();
-    if (a.armedAtRoundEnd)
+    if (a.armedAtRoundEnd) {
         ASSERT_TRUE(app.runUntil([&] { return app.st().varTimerMode == "rest"; }, 400, 1000));
+    }
     EXPECT_EQ(app.st().*a.trigger, a.armedAfter);
 }
 

@@ -355,8 +355,9 @@ TEST_P(UnderTheDialog, AFrequencyFieldIsLiveExceptNextToCancel) {
     ASSERT_TRUE(c.x >= f.x && c.x < f.x + f.w && c.y >= f.y && c.y < f.y + f.h) << c.where;
     tapAt(c.x, c.y);
     EXPECT_EQ(app.screen(), c.screen);
-    if (app.screen() == std::string("rmNumberPicker"))
+    if (app.screen() == std::string("rmNumberPicker")) {
         EXPECT_EQ(app.st().varUpdateFrequencyIndex, shoutId);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
