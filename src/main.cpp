@@ -29,6 +29,7 @@ struct Options {
     std::string settingsDirectory;  // empty: the system's folder for the app
     std::uint64_t frames = 0;       // 0: run until the app ends
     bool mute = false;
+    bool start = false;  // press the start control once the main screen shows
     platform::WindowOptions window;
 };
 
@@ -87,6 +88,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--frames", options.frames, "End after this many frames")
         ->check(framesValidator());
     cli.add_flag("--mute", options.mute, "Open no audio device");
+    cli.add_flag("--start", options.start,
+                 "Press the start control as soon as the main screen shows (scripted runs)");
     cli.add_flag("--fullscreen", options.window.fullscreen,
                  "Start filling the screen (F11 toggles it)");
     std::string windowSize;
@@ -135,6 +138,7 @@ int runApp(const Options& options, platform::Log& log) {
     platform::Runtime runtime(backend->renderer(), backend->display());
     App app(runtime, services);
     app.start();
+    if (options.start) app.pressStartWhenShown();
     backend->run(runtime, options.frames);
     return 0;
 }
