@@ -2,7 +2,7 @@
 // and its box, OK (restores the current workout's defaults) and Cancel.
 #pragma once
 
-#include "editing/picture_control.hpp"
+#include "core/picture_control.hpp"
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editing/picture_control.hpp"
+#include "core/picture_control.hpp"
 
 namespace vantora {
 

@@ -1,7 +1,7 @@
 #include "stats/stats_reset_dialog.hpp"
 
 #include "core/sounds.hpp"
-#include "core/stand_in.hpp"
+#include "core/confirm_dialog.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -9,35 +9,13 @@ namespace vantora {
 
 namespace {
 
-constexpr double kOkLeftOfMiddle = 260;
-constexpr double kCancelRightOfMiddle = 15;
-constexpr double kButtonsBelowMiddle = 25;
-// Over the text and the scroll track, under the menu bar.
-constexpr int kDialogLayer = 7;
-
 // The screen starts afresh, at its top and without any dialog.
 void reopenStats(Context& ctx) { ctx.rt.gotoScreen("rmStats"); }
 
-void placeOnTop(platform::Control& c, double x, double y) {
-    c.x = x;
-    c.y = y;
-    c.layer = kDialogLayer;
-}
-
 }  // namespace
 
-StatsPictureControl::StatsPictureControl(Context& ctx, std::string name, std::string pictureName,
-                                         std::string_view label)
-    : AppControl(ctx, std::move(name)), label_(label) {
-    picture = std::move(pictureName);
-}
-
-void StatsPictureControl::onDraw(platform::Renderer&) {
-    drawPictureOrStandIn(ctx, *this, label_);
-}
-
 objStatsReset::objStatsReset(Context& ctx)
-    : StatsPictureControl(ctx, "objStatsReset", "sprStatsResetButton", "Reset Stats") {}
+    : PictureControl(ctx, "objStatsReset", "sprStatsResetButton", "Reset Stats") {}
 
 void objStatsReset::onPressed() {
     playSound(ctx, kClickSound);
@@ -45,7 +23,7 @@ void objStatsReset::onPressed() {
 }
 
 objOkStatsReset::objOkStatsReset(Context& ctx)
-    : StatsPictureControl(ctx, "objOkStatsReset", "sprOkButton", "OK") {}
+    : PictureControl(ctx, "objOkStatsReset", "sprOkButton", "OK") {}
 
 void objOkStatsReset::onPressed() {
     playSound(ctx, kClickSound);
@@ -56,7 +34,7 @@ void objOkStatsReset::onPressed() {
 }
 
 objCancelStatsReset::objCancelStatsReset(Context& ctx)
-    : StatsPictureControl(ctx, "objCancelStatsReset", "sprCancelSmallButton", "Cancel") {}
+    : PictureControl(ctx, "objCancelStatsReset", "sprCancelSmallButton", "Cancel") {}
 
 void objCancelStatsReset::onReleasedOver() {
     playSound(ctx, kClickSound);
@@ -67,14 +45,10 @@ void openResetStatsDialog(Context& ctx) {
     const platform::Rect& area = ctx.rt.currentView().area;
     const double midX = area.x + area.w / 2;
     const double midY = area.y + area.h / 2;
-    auto& box = ctx.rt.create<StatsPictureControl>(ctx, "objResetStatsBox", "sprResetStatsBox",
-                                                   "Reset all statistics?");
-    const platform::Rect size = ctx.rt.bounds(box);
-    placeOnTop(box, midX - size.w / 2, midY - size.h / 2);
-    placeOnTop(ctx.rt.create<objOkStatsReset>(ctx), midX - kOkLeftOfMiddle,
-               midY + kButtonsBelowMiddle);
-    placeOnTop(ctx.rt.create<objCancelStatsReset>(ctx), midX + kCancelRightOfMiddle,
-               midY + kButtonsBelowMiddle);
+    auto& box = ctx.rt.create<PictureControl>(ctx, "objResetStatsBox", "sprResetStatsBox",
+                                              "Reset all statistics?");
+    placeConfirmDialog(ctx.rt, box, ctx.rt.create<objOkStatsReset>(ctx),
+                       ctx.rt.create<objCancelStatsReset>(ctx), midX, midY);
 }
 
 }  // namespace vantora

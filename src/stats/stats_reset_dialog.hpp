@@ -4,40 +4,25 @@
 // reset control puts another dialog over the ones shown.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "core/context.hpp"
+#include "core/picture_control.hpp"
 
 namespace vantora {
 
-// A control that shows its picture, or a labelled stand-in while the
-// picture is missing.
-class StatsPictureControl : public AppControl {
-public:
-    StatsPictureControl(Context& ctx, std::string name, std::string pictureName,
-                        std::string_view label);
-    void onDraw(platform::Renderer& renderer) override;
-
-private:
-    std::string_view label_;
-};
-
-class objStatsReset : public StatsPictureControl {
+class objStatsReset : public PictureControl {
 public:
     explicit objStatsReset(Context& ctx);
     void onPressed() override;
 };
 
 // Acts when the finger goes down: all 32 counters to 0, written at once.
-class objOkStatsReset : public StatsPictureControl {
+class objOkStatsReset : public PictureControl {
 public:
     explicit objOkStatsReset(Context& ctx);
     void onPressed() override;
 };
 
 // Acts when the finger is lifted over it; changes nothing.
-class objCancelStatsReset : public StatsPictureControl {
+class objCancelStatsReset : public PictureControl {
 public:
     explicit objCancelStatsReset(Context& ctx);
     void onReleasedOver() override;

@@ -1,4 +1,4 @@
-#include "editing/picture_control.hpp"
+#include "core/picture_control.hpp"
 
 #include "core/stand_in.hpp"
 

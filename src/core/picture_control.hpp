@@ -1,6 +1,5 @@
 // A control that shows its picture where it stands, or a labelled stand-in
-// while the picture is missing: the buttons, boxes and rows of the editing
-// screens.
+// while the picture is missing: the buttons, boxes and rows of the screens.
 #pragma once
 
 #include <string>
