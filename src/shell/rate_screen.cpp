@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/picture_control.hpp"
 #include "core/sounds.hpp"
-#include "core/stand_in.hpp"
 #include "shell/help_page.hpp"
 #include "shell/share_links.hpp"
 #include "shell/view_scaling.hpp"
@@ -27,17 +27,7 @@ constexpr double kButtonX = 80;
 constexpr double kFirstButtonY = 480;
 constexpr double kButtonSpacing = 170;
 
-class RateButton : public AppControl {
-public:
-    RateButton(Context& ctx, std::string name, std::string pictureName, std::string_view label)
-        : AppControl(ctx, std::move(name)), label_(label) {
-        picture = std::move(pictureName);
-    }
-    void onDraw(platform::Renderer&) override { drawPictureOrStandIn(ctx, *this, label_); }
-
-private:
-    std::string_view label_;
-};
+using RateButton = PictureControl;
 
 class objRateNever : public RateButton {
 public:

@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
+#include "core/picture_control.hpp"
 #include "core/sounds.hpp"
-#include "core/stand_in.hpp"
 #include "core/text_label.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/share_links.hpp"
@@ -40,12 +40,10 @@ constexpr double kButtonX = 80;
 constexpr double kFirstButtonY = 260;
 constexpr double kButtonSpacing = 170;
 
-class ShareButton : public AppControl {
+class ShareButton : public PictureControl {
 public:
     ShareButton(Context& ctx, const ShareButtonDef& def)
-        : AppControl(ctx, def.name), def_(def) {
-        picture = def.picture;
-    }
+        : PictureControl(ctx, def.name, def.picture, std::string(def.label)), def_(def) {}
     void onPressed() override {
         if (def_.acts == Acts::OnPress) openLink();
     }
@@ -53,7 +51,6 @@ public:
     void onHeld() override {
         if (def_.acts == Acts::WhileHeld) openLink();
     }
-    void onDraw(platform::Renderer&) override { drawPictureOrStandIn(ctx, *this, def_.label); }
 
 private:
     void openLink() {
