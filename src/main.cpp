@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -30,7 +32,9 @@ struct Options {
     std::uint64_t frames = 0;       // 0: run until the app ends
     bool mute = false;
     bool start = false;  // press the start control once the main screen shows
+    bool reportStartup = false;  // say when the main screen's first frame was shown
     platform::WindowOptions window;
+    std::chrono::steady_clock::time_point began;  // when main() began
 };
 
 // The keys, for the end of --help (the README lists the same).
@@ -90,6 +94,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--mute", options.mute, "Open no audio device");
     cli.add_flag("--start", options.start,
                  "Press the start control as soon as the main screen shows (scripted runs)");
+    // Hidden (no group): for the start-up measurement of bench/process.
+    cli.add_flag("--report-startup", options.reportStartup,
+                 "Print when the first frame of the main screen was shown")
+        ->group("");
     cli.add_flag("--fullscreen", options.window.fullscreen,
                  "Start filling the screen (F11 toggles it)");
     std::string windowSize;
@@ -117,6 +125,36 @@ std::uint64_t freshSeed() {
     return (std::uint64_t{device()} << 32) ^ device() ^ static_cast<std::uint64_t>(now);
 }
 
+double millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// --report-startup: one line on stdout once the main screen's first frame is
+// shown, with the time since main() began, the reading of the monotonic
+// clock (a driver that started the process subtracts its own reading, which
+// also counts the loading of the program before main()), and whether every
+// sound was decoded and every picture rasterized by then.
+std::function<void()> startupReporter(const Options& options, platform::SdlBackend& backend,
+                                      platform::Runtime& runtime) {
+    if (!options.reportStartup) return {};
+    return [&options, &backend, &runtime, entered = false, reported = false]() mutable {
+        if (reported) return;
+        if (entered) {
+            const auto now = std::chrono::steady_clock::now();
+            const platform::PreloadState loaded = backend.preloadState(runtime);
+            std::cout << std::fixed << std::setprecision(1)
+                      << "startup: first frame of rmMain shown " << millis(now - options.began)
+                      << " ms after main() began (monotonic clock "
+                      << millis(now.time_since_epoch()) << " ms); sounds decoded "
+                      << loaded.soundsDecoded << "/" << loaded.sounds << ", pictures "
+                      << (loaded.picturesReady ? "ready" : "not ready") << std::endl;
+            reported = true;
+        }
+        // The screen changes after a frame, so the next frame is its first.
+        entered = runtime.currentScreen() == "rmMain";
+    };
+}
+
 int runApp(const Options& options, platform::Log& log) {
     std::optional<platform::AssetPaths> assets = platform::findAssetsOfThisProgram(log);
     if (!assets) return 1;
@@ -139,7 +177,7 @@ int runApp(const Options& options, platform::Log& log) {
     App app(runtime, services);
     app.start();
     if (options.start) app.pressStartWhenShown();
-    backend->run(runtime, options.frames);
+    backend->run(runtime, options.frames, startupReporter(options, *backend, runtime));
     return 0;
 }
 
@@ -147,6 +185,7 @@ int runApp(const Options& options, platform::Log& log) {
 
 int main(int argc, char** argv) {
     Options options;
+    options.began = std::chrono::steady_clock::now();
     if (std::optional<int> status = parseCommandLine(argc, argv, options)) return *status;
     vantora::platform::Log log;
     return runApp(options, log);

@@ -4,7 +4,9 @@
 // cost no drawing and no present. Measuring goes straight through.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,25 +35,41 @@ public:
     // resized, or something drawn over the app changed).
     void invalidate() { invalid_ = true; }
 
+    // A target that measures text in the scale of its view hears of every
+    // frame's view here, also of a frame that is not drawn: the app measures
+    // while it draws, before anyone knows whether the frame will be drawn.
+    std::function<void(const View&)> onFrameView;
+
+    // The last frame drawn, drawn again on `other` (to see what it held).
+    void replayDrawn(Renderer& other) const;
+
     std::uint64_t framesDrawn() const { return drawn_; }
     std::uint64_t framesSkipped() const { return skipped_; }
 
 private:
     struct Command {
-        enum class Kind { Picture, Text, Fill, Outline } kind;
+        enum class Kind { Picture, Text, Fill, Outline } kind = Kind::Fill;
         std::string name;  // picture or text
         int frame = 0;     // picture frame, or the font
         double x = 0, y = 0, w = 0, h = 0;  // w: the wrap width of a text
         Color color;
         bool operator==(const Command& o) const;
     };
-    void replay(const Command& c);
+    // The next command of this frame. Commands are reused from frame to
+    // frame, so that their text keeps its storage and a frame allocates
+    // nothing once the screen has settled.
+    void record(Command::Kind kind, std::string_view name, int frame, double x, double y,
+                    double w, double h, Color color);
+    static void replay(const Command& c, Renderer& on);
 
     Renderer& target_;
     View view_;
     View drawnView_;
-    std::vector<Command> commands_;
-    std::vector<Command> drawnCommands_;
+    std::vector<Command> commands_;  // this frame's, the first `count_` of them
+    std::size_t count_ = 0;
+    std::vector<Command> drawnCommands_;  // the last drawn frame's
+    std::size_t drawnCount_ = 0;
+    bool differs_ = false;  // a command of this frame differs from the drawn one
     bool invalid_ = true;
     std::uint64_t drawn_ = 0;
     std::uint64_t skipped_ = 0;

@@ -22,11 +22,17 @@ bool contains(const Rect& rect, double x, double y) {
 
 int DialogOverlay::ask(std::string_view question) {
     open_.push_back({++lastId_, std::string(question)});
+    changed();
     return lastId_;
 }
 
 void DialogOverlay::message(std::string_view text) {
     open_.push_back({0, std::string(text)});
+    changed();
+}
+
+void DialogOverlay::changed() {
+    if (onChange) onChange();
 }
 
 std::optional<DialogOverlay::Layout> DialogOverlay::layout() const {
@@ -109,6 +115,7 @@ bool DialogOverlay::takeKey(DialogKey key, const AnswerSink& answer) {
 void DialogOverlay::close(bool yes, const AnswerSink& answer) {
     Open closing = open_.back();
     open_.pop_back();
+    changed();
     if (closing.id == 0) return;
     InputEvent event;
     event.kind = InputEvent::Kind::Answer;

@@ -34,6 +34,10 @@ public:
     void message(std::string_view text) override;
 
     bool showing() const { return !open_.empty(); }
+    // Called whenever what the overlay shows changes (a dialog opened or
+    // closed). The overlay is drawn over the app's frame by the renderer, so
+    // a frame that is otherwise the same must still be drawn again.
+    std::function<void()> onChange;
     // Draws the newest dialog (nothing when none is open) in `view`, which
     // also becomes the view that pointer positions are read in.
     void draw(const View& view);
@@ -62,6 +66,7 @@ private:
     enum class PointerOwner { None, Overlay, App };
 
     void close(bool yes, const AnswerSink& answer);
+    void changed();
     double toVirtualX(double px) const;
     double toVirtualY(double py) const;
     void drawButton(const Rect& rect, std::string_view label);

@@ -23,17 +23,20 @@ bool isSoundFile(const std::filesystem::path& file) {
 
 SdlAudio::SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput output, Log& log)
     : log_(log) {
+    nextToLoad_ = sounds_.end();
     if (output == AudioOutput::Muted) {
         log_.write(LogLevel::Info, "sound is off (--mute); running silent");
         return;
     }
     if (!openDevice()) return;
-    loadSounds(soundDirectory);
+    findSounds(soundDirectory);
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : sounds_) Mix_FreeChunk(chunk);
+    for (auto& [name, sound] : sounds_) {
+        if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
+    }
     if (open_) Mix_CloseAudio();
     if (mixerInit_) Mix_Quit();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,39 +61,60 @@ bool SdlAudio::openDevice() {
     return true;
 }
 
-void SdlAudio::loadSounds(const std::filesystem::path& directory) {
+void SdlAudio::findSounds(const std::filesystem::path& directory) {
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
         const std::filesystem::path& file = item.path();
-        if (!isSoundFile(file)) continue;
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-        if (chunk == nullptr) {
-            log_.write(LogLevel::Warning,
-                       "cannot load sound " + file.string() + ": " + Mix_GetError());
-            continue;
-        }
-        auto [at, added] = sounds_.emplace(file.stem().string(), chunk);
-        if (!added) Mix_FreeChunk(chunk);  // the same name as .ogg and .wav: the first stays
+        // The same name as .ogg and .wav: the first found stays.
+        if (isSoundFile(file)) sounds_.emplace(file.stem().string(), Sound{file});
     }
     if (error) {
         log_.write(LogLevel::Warning,
                    "cannot read the sounds folder " + directory.string() + ": " + error.message());
     }
+    nextToLoad_ = sounds_.begin();
+}
+
+SdlAudio::Table::iterator SdlAudio::load(Table::iterator sound) {
+    const std::filesystem::path& file = sound->second.file;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (chunk == nullptr) {
+        log_.write(LogLevel::Warning, "cannot load sound " + file.string() + ": " + Mix_GetError());
+        return sounds_.erase(sound);
+    }
+    sound->second.chunk = chunk;
+    ++loaded_;
+    return std::next(sound);
+}
+
+bool SdlAudio::loadNext() {
+    while (nextToLoad_ != sounds_.end() && nextToLoad_->second.chunk != nullptr) ++nextToLoad_;
+    if (nextToLoad_ == sounds_.end()) return false;
+    nextToLoad_ = load(nextToLoad_);
+    return true;
 }
 
 void SdlAudio::play(std::string_view soundName) {
     if (!open_ || soundName == kNoSound) return;
     auto found = sounds_.find(soundName);
+    if (found != sounds_.end() && found->second.chunk == nullptr) {
+        // Asked for before its turn: decoded now, the frame waits for it.
+        const bool next = found == nextToLoad_;
+        auto after = load(found);
+        if (next) nextToLoad_ = after;
+        found = sounds_.find(soundName);
+    }
     if (found == sounds_.end()) {
         log_.once(LogLevel::Warning, "sound:" + std::string(soundName),
                   "no sound named " + std::string(soundName) + "; nothing is played");
         return;
     }
-    int channel = Mix_PlayChannel(-1, found->second, 0);
+    Mix_Chunk* chunk = found->second.chunk;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) {
         // Every channel is busy: the sound that has played longest gives way.
         int oldest = Mix_GroupOldest(-1);
-        if (oldest >= 0) channel = Mix_PlayChannel(oldest, found->second, 0);
+        if (oldest >= 0) channel = Mix_PlayChannel(oldest, chunk, 0);
     }
     if (channel >= 0) ++started_;
 }

@@ -1,5 +1,9 @@
 // Sound on SDL2_mixer. Every file in the sounds folder (*.ogg, *.wav) is
 // decoded at start-up into a table by its stem, which is the sound's name.
+// Decoding is the slowest part of starting the app, so the files are only
+// found when the object is made and decoded one by one by loadNext(), which
+// the frame loop calls in the time the start-up screen's frames leave over;
+// a sound asked for before its turn is decoded at once.
 // A play request starts the sound once on a free channel; when all channels
 // are busy it takes the one that has played longest rather than drop the
 // request. Without an audio device the app runs silent, said once.
@@ -34,20 +38,37 @@ public:
 
     void play(std::string_view soundName) override;
 
+    // Decodes the next sound not decoded yet. False when there was none.
+    bool loadNext();
+
     bool silent() const { return !open_; }
+    // The sounds there are: those found and not yet decoded, and those
+    // decoded (a file that cannot be decoded is no sound).
     std::size_t soundCount() const { return sounds_.size(); }
+    std::size_t loadedCount() const { return loaded_; }
     // How many play requests have started a sound so far.
     std::uint64_t startedCount() const { return started_; }
 
 private:
+    struct Sound {
+        std::filesystem::path file;
+        Mix_Chunk* chunk = nullptr;  // null until decoded
+    };
+    using Table = std::map<std::string, Sound, std::less<>>;
+
     bool openDevice();
-    void loadSounds(const std::filesystem::path& directory);
+    void findSounds(const std::filesystem::path& directory);
+    // Decodes the sound; a file that cannot be decoded leaves the table.
+    // Returns the sound's position after it (the next one in name order).
+    Table::iterator load(Table::iterator sound);
 
     Log& log_;
     bool subsystem_ = false;
     bool mixerInit_ = false;
     bool open_ = false;
-    std::map<std::string, Mix_Chunk*, std::less<>> sounds_;
+    Table sounds_;
+    Table::iterator nextToLoad_;  // all before it in name order are decoded
+    std::size_t loaded_ = 0;
     std::uint64_t started_ = 0;
 };
 

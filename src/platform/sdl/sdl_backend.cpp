@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_backend.hpp"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "platform/draw_list.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
@@ -21,6 +23,7 @@ struct SdlBackend::Parts {
     Parts(std::unique_ptr<SdlVideo> openedVideo, const BackendOptions& options, Log& log)
         : video(std::move(openedVideo)),
           renderer(video->renderer(), options.assets, log),
+          frames(renderer),
           dialogs(renderer),
           events(video->window(), renderer, dialogs),
           audio(options.assets.sounds, options.mute ? AudioOutput::Muted : AudioOutput::Device,
@@ -28,11 +31,17 @@ struct SdlBackend::Parts {
           urls(log),
           log(log) {
         renderer.setOverlay(&dialogs);
+        frames.onFrameView = [this](const View& view) { renderer.setView(view); };
+        dialogs.onChange = [this] { frames.invalidate(); };
+        events.onRepaint = [this] { frames.invalidate(); };
     }
 
     std::unique_ptr<SdlVideo> video;
     SdlClock clock;
     SdlRenderer renderer;
+    // The app draws through this, so a frame the same as the last one drawn
+    // costs no drawing and no present.
+    DrawList frames;
     DialogOverlay dialogs;
     SdlEventTranslator events;
     SdlAudio audio;
@@ -53,13 +62,14 @@ SdlBackend::~SdlBackend() = default;
 
 Services SdlBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
-    return Services{p.clock, p.audio, p.renderer, p.renderer, p.urls,
+    return Services{p.clock, p.audio, p.frames, p.renderer, p.urls,
                     p.dialogs, p.device, ini, random, log};
 }
 
-Renderer& SdlBackend::renderer() { return parts_->renderer; }
+Renderer& SdlBackend::renderer() { return parts_->frames; }
 Display& SdlBackend::display() { return parts_->renderer; }
 SdlRenderer& SdlBackend::sdlRenderer() { return parts_->renderer; }
+DrawList& SdlBackend::drawList() { return parts_->frames; }
 SdlAudio& SdlBackend::audio() { return parts_->audio; }
 DialogOverlay& SdlBackend::dialogs() { return parts_->dialogs; }
 SdlDevice& SdlBackend::device() { return parts_->device; }
@@ -89,17 +99,65 @@ bool SdlBackend::step(Runtime& runtime) {
     return !runtime.ended();
 }
 
+namespace {
+
+// Loading ahead starts only while this much of a frame's time is left, so
+// that one more sound or picture does not make the next frame late.
+constexpr double kPreloadMarginMillis = 4;
+
+bool sameScale(const View& a, const View& b) {
+    return SdlRenderer::scaleXOf(a) == SdlRenderer::scaleXOf(b) &&
+           SdlRenderer::scaleYOf(a) == SdlRenderer::scaleYOf(b);
+}
+
+// The view whose scale most screens share: the pictures are rasterized
+// ahead at that scale.
+View commonView(Runtime& runtime) {
+    View best;
+    int bestCount = 0;
+    for (int i = 0; i < runtime.screenCount(); ++i) {
+        int count = 0;
+        for (int j = 0; j < runtime.screenCount(); ++j)
+            count += sameScale(runtime.view(i), runtime.view(j));
+        if (count > bestCount) best = runtime.view(i), bestCount = count;
+    }
+    return best;
+}
+
+}  // namespace
+
+bool SdlBackend::preloadOne(Runtime& runtime) {
+    Parts& p = *parts_;
+    return p.audio.loadNext() || p.renderer.prepareNextPicture(commonView(runtime));
+}
+
+PreloadState SdlBackend::preloadState(Runtime& runtime) {
+    Parts& p = *parts_;
+    return {p.audio.loadedCount(), p.audio.soundCount(),
+            p.renderer.picturesReady(commonView(runtime))};
+}
+
 // A sleep, never a wait on the window, so a hidden or minimized window keeps
 // the timer and its sounds running; the renderer does not wait for the
-// display's refresh either (sdl_window.cpp).
-void SdlBackend::run(Runtime& runtime, std::uint64_t frameLimit) {
+// display's refresh either (sdl_window.cpp). The time before the sleep that
+// a frame leaves over decodes the sounds and rasterizes the pictures ahead
+// of their first use, one at a time; the start-up screen's frames have
+// nearly all of theirs to spare.
+void SdlBackend::run(Runtime& runtime, std::uint64_t frameLimit,
+                     const std::function<void()>& afterFrame) {
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+    const auto margin = static_cast<std::uint64_t>(kPreloadMarginMillis *
+                                                   static_cast<double>(ticksPerSecond) / 1000);
     FramePacer pacer(ticksPerSecond, Runtime::kFramesPerSecond, SDL_GetPerformanceCounter());
     for (std::uint64_t frames = 0; frameLimit == 0 || frames < frameLimit; ++frames) {
         if (!step(runtime)) break;
-        std::uint64_t wait = pacer.ticksToWait(SDL_GetPerformanceCounter());
-        std::this_thread::sleep_for(std::chrono::nanoseconds(
-            static_cast<std::int64_t>(static_cast<double>(wait) * 1e9 / ticksPerSecond)));
+        if (afterFrame) afterFrame();
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        const std::uint64_t deadline = now + pacer.ticksToWait(now);
+        while (now + margin < deadline && preloadOne(runtime)) now = SDL_GetPerformanceCounter();
+        if (now >= deadline) continue;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<std::int64_t>(
+            static_cast<double>(deadline - now) * 1e9 / static_cast<double>(ticksPerSecond))));
     }
 }
 

@@ -3,7 +3,9 @@
 // type appears in this header, so main.cpp stays free of SDL.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/sdl/sdl_paths.hpp"
@@ -13,6 +15,7 @@
 namespace vantora::platform {
 
 class DialogOverlay;
+class DrawList;
 class Log;
 class Runtime;
 class SdlAudio;
@@ -20,6 +23,13 @@ class SdlDevice;
 class SdlEventTranslator;
 class SdlRenderer;
 class SdlVideo;
+
+// How far loading ahead has come (preloadOne()).
+struct PreloadState {
+    std::size_t soundsDecoded = 0;
+    std::size_t sounds = 0;
+    bool picturesReady = false;  // every picture rasterized at the scale of most screens
+};
 
 struct BackendOptions {
     AssetPaths assets;
@@ -36,20 +46,29 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     Services services(SettingsFile& ini, RandomSource& random, Log& log);
+    // What the app draws on: the draw list in front of the SDL renderer.
     Renderer& renderer();
     Display& display();
 
     // Runs frames at 60 a second until the app ends, or until `frameLimit`
-    // frames have run when it is above 0.
-    void run(Runtime& runtime, std::uint64_t frameLimit = 0);
+    // frames have run when it is above 0. `afterFrame`, when given, is
+    // called after each frame (measurements use it).
+    void run(Runtime& runtime, std::uint64_t frameLimit = 0,
+             const std::function<void()>& afterFrame = {});
     // One frame without pacing: the window's events, then the runtime's
     // frame unless the app has ended. F11 switches fullscreen here; it is a
     // matter of the window, so the app never sees it. False once the app
     // has ended.
     bool step(Runtime& runtime);
 
+    // Decodes one sound or rasterizes one picture ahead of its first use.
+    // False when everything is ready. run() calls it in spare time.
+    bool preloadOne(Runtime& runtime);
+    PreloadState preloadState(Runtime& runtime);
+
     // The parts, for tests of the backend.
     SdlRenderer& sdlRenderer();
+    DrawList& drawList();
     SdlAudio& audio();
     DialogOverlay& dialogs();
     SdlDevice& device();

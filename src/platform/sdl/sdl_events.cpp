@@ -57,8 +57,14 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Sink& sink) {
         case SDL_KEYUP: onKey(event.key, sink); break;
         case SDL_WINDOWEVENT: onWindow(event.window, sink); break;
         case SDL_QUIT: sink(eventOf(InputEvent::Kind::Quit)); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: repaint(); break;
         default: break;
     }
+}
+
+void SdlEventTranslator::repaint() {
+    if (onRepaint) onRepaint();
 }
 
 double SdlEventTranslator::pixelsPerPointX() const {
@@ -142,6 +148,7 @@ void SdlEventTranslator::onWindow(const SDL_WindowEvent& window, const Sink& sin
         case SDL_WINDOWEVENT_CLOSE: sink(eventOf(InputEvent::Kind::Quit)); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             renderer_.refreshOutputSize();
+            repaint();
             InputEvent event = eventOf(InputEvent::Kind::Resize);
             event.x = renderer_.sizePixels().w;
             event.y = renderer_.sizePixels().h;
@@ -153,7 +160,12 @@ void SdlEventTranslator::onWindow(const SDL_WindowEvent& window, const Sink& sin
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_EXPOSED: renderer_.setVisible(true); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Whatever was last drawn may be gone (a hidden window was not
+            // drawn at all), so the next frame is drawn whole.
+            renderer_.setVisible(true);
+            repaint();
+            break;
         default: break;
     }
 }

@@ -25,6 +25,11 @@ public:
 
     SdlEventTranslator(SDL_Window* window, SdlRenderer& renderer, DialogOverlay& dialogs);
 
+    // Called when the window's pixels must be drawn again although the app
+    // draws the same as before: the window was exposed, resized or shown
+    // again, or the renderer lost its targets.
+    std::function<void()> onRepaint;
+
     // Drains SDL's queue.
     void pumpAll(const Sink& sink);
     void translate(const SDL_Event& event, const Sink& sink);
@@ -36,6 +41,7 @@ private:
     void onKey(const SDL_KeyboardEvent& key, const Sink& sink);
     bool dialogTakesKey(const SDL_KeyboardEvent& key, const Sink& sink);
     void onWindow(const SDL_WindowEvent& window, const Sink& sink);
+    void repaint();
     void pointer(InputEvent::Kind kind, double x, double y, const Sink& sink);
     // Output pixels per window point, across and down (above 1 on HiDPI).
     double pixelsPerPointX() const;

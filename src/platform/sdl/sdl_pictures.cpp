@@ -36,6 +36,11 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The side of a picture in pixels, never less than one.
+int pixels(double units, double scale) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+
 }  // namespace
 
 SdlPictures::SdlPictures(SDL_Renderer* renderer, const std::filesystem::path& directory, Log& log)
@@ -89,6 +94,25 @@ const std::filesystem::path* SdlPictures::frameFile(std::string_view name, Pictu
     return nullptr;
 }
 
+void SdlPictures::useScale(double scaleX, double scaleY) {
+    if (scaleX == scaleX_ && scaleY == scaleY_) return;
+    dropTextures();
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    allRasterized_ = false;
+    drawnAtThisScale_ = false;
+}
+
+SDL_Texture* SdlPictures::texture(const std::filesystem::path& file, Size virtualSize) {
+    auto found = textures_.find(file);
+    if (found == textures_.end()) {
+        SDL_Texture* made =
+            rasterize(file, pixels(virtualSize.w, scaleX_), pixels(virtualSize.h, scaleY_));
+        found = textures_.emplace(file, made).first;
+    }
+    return found->second;
+}
+
 void SdlPictures::draw(std::string_view name, int frame, double x, double y, double scaleX,
                        double scaleY) {
     Picture* picture = find(name);
@@ -96,18 +120,45 @@ void SdlPictures::draw(std::string_view name, int frame, double x, double y, dou
     const std::filesystem::path* file = frameFile(name, *picture, frame);
     Size virtualSize = size(name);
     if (file == nullptr || virtualSize.w <= 0 || virtualSize.h <= 0) return;
-    if (scaleX != scaleX_ || scaleY != scaleY_) {
-        dropTextures();
-        scaleX_ = scaleX;
-        scaleY_ = scaleY;
+    useScale(scaleX, scaleY);
+    drawnAtThisScale_ = true;
+    SDL_Texture* drawn = texture(*file, virtualSize);
+    if (drawn == nullptr) return;
+    SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                    pixels(virtualSize.w, scaleX), pixels(virtualSize.h, scaleY)};
+    SDL_RenderCopy(renderer_, drawn, nullptr, &target);
+}
+
+bool SdlPictures::ready(double scaleX, double scaleY) {
+    if (scaleX != scaleX_ || scaleY != scaleY_) return false;
+    for (auto& [name, picture] : pictures_) {
+        Size virtualSize = size(name);
+        if (virtualSize.w <= 0 || virtualSize.h <= 0) continue;
+        for (const auto& [frame, file] : picture.frames)
+            if (textures_.count(file) == 0) return false;
     }
-    int w = std::max(1, static_cast<int>(std::lround(virtualSize.w * scaleX)));
-    int h = std::max(1, static_cast<int>(std::lround(virtualSize.h * scaleY)));
-    auto found = textures_.find(*file);
-    if (found == textures_.end()) found = textures_.emplace(*file, rasterize(*file, w, h)).first;
-    if (found->second == nullptr) return;
-    SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
-    SDL_RenderCopy(renderer_, found->second, nullptr, &target);
+    return true;
+}
+
+bool SdlPictures::rasterizeNext(double scaleX, double scaleY) {
+    // Rasterizing ahead never takes the textures from a scale that the
+    // screen is drawn at: a screen at a scale of its own would otherwise lose
+    // them to the one ahead and rasterize them again on every frame.
+    const bool otherScale = scaleX != scaleX_ || scaleY != scaleY_;
+    if (otherScale && drawnAtThisScale_) return false;
+    useScale(scaleX, scaleY);
+    if (allRasterized_) return false;
+    for (auto& [name, picture] : pictures_) {
+        Size virtualSize = size(name);
+        if (virtualSize.w <= 0 || virtualSize.h <= 0) continue;
+        for (const auto& [frame, file] : picture.frames) {
+            if (textures_.count(file) != 0) continue;
+            texture(file, virtualSize);
+            return true;
+        }
+    }
+    allRasterized_ = true;
+    return false;
 }
 
 SDL_Texture* SdlPictures::rasterize(const std::filesystem::path& file, int w, int h) {

@@ -2,7 +2,9 @@
 // of one frame or "<name>_<frame>.svg" for each frame of one with several.
 // Each is rasterized at the pixel size of the current display scale the first
 // time it is drawn there, so it stays sharp at any window size; a change of
-// scale drops the old textures.
+// scale drops the old textures. The frame loop rasterizes them ahead of
+// their first use with rasterizeNext(), in time that frames leave over, so
+// that the first frame of a screen does not wait for its pictures.
 #pragma once
 
 #include <SDL.h>
@@ -35,6 +37,14 @@ public:
     void draw(std::string_view picture, int frame, double x, double y, double scaleX,
               double scaleY);
 
+    // Rasterizes one picture file that has no texture at this scale yet
+    // (a new scale drops the old textures, as drawing there does, unless a
+    // picture was drawn at the old one). False when every file has its
+    // texture, or when the textures are for a scale the screen is drawn at.
+    bool rasterizeNext(double scaleX, double scaleY);
+    // Whether every picture file has its texture at this scale.
+    bool ready(double scaleX, double scaleY);
+
     // How many times an SVG file has been rasterized so far.
     std::uint64_t rasterCount() const { return rasterCount_; }
 
@@ -47,7 +57,10 @@ private:
     void index(const std::filesystem::path& directory);
     Picture* find(std::string_view picture);
     const std::filesystem::path* frameFile(std::string_view name, Picture& picture, int frame);
+    // The texture of a frame at the current scale, rasterized when it has none.
+    SDL_Texture* texture(const std::filesystem::path& file, Size virtualSize);
     SDL_Texture* rasterize(const std::filesystem::path& file, int w, int h);
+    void useScale(double scaleX, double scaleY);
     void dropTextures();
 
     SDL_Renderer* renderer_;
@@ -56,6 +69,8 @@ private:
     std::map<std::filesystem::path, SDL_Texture*> textures_;  // by file, at the current scale
     double scaleX_ = 0;
     double scaleY_ = 0;
+    bool allRasterized_ = false;     // at the current scale
+    bool drawnAtThisScale_ = false;  // a picture was drawn at the current scale
     std::uint64_t rasterCount_ = 0;
 };
 

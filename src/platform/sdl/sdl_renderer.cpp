@@ -27,12 +27,12 @@ void SdlRenderer::refreshOutputSize() {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) outputSize_ = {double(w), double(h)};
 }
 
-double SdlRenderer::scaleX() const {
-    return view_.area.w > 0 ? view_.port.w / view_.area.w : 1.0;
+double SdlRenderer::scaleXOf(const View& view) {
+    return view.area.w > 0 ? view.port.w / view.area.w : 1.0;
 }
 
-double SdlRenderer::scaleY() const {
-    return view_.area.h > 0 ? view_.port.h / view_.area.h : 1.0;
+double SdlRenderer::scaleYOf(const View& view) {
+    return view.area.h > 0 ? view.port.h / view.area.h : 1.0;
 }
 
 double SdlRenderer::pixelX(double x) const { return view_.port.x + (x - view_.area.x) * scaleX(); }
@@ -95,9 +95,19 @@ void SdlRenderer::outlineRect(const Rect& rect, Color color) {
 
 Size SdlRenderer::pictureSize(std::string_view picture) { return pictures_.size(picture); }
 
+bool SdlRenderer::prepareNextPicture(const View& view) {
+    return pictures_.rasterizeNext(scaleXOf(view), scaleYOf(view));
+}
+
+bool SdlRenderer::picturesReady(const View& view) {
+    return pictures_.ready(scaleXOf(view), scaleYOf(view));
+}
+
 void SdlRenderer::endFrame() {
     if (overlay_ != nullptr) overlay_->draw(view_);
-    if (visible_) SDL_RenderPresent(renderer_);
+    if (!visible_) return;
+    SDL_RenderPresent(renderer_);
+    ++presents_;
 }
 
 }  // namespace vantora::platform

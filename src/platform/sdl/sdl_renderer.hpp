@@ -25,6 +25,9 @@ public:
     SdlRenderer(SDL_Renderer* renderer, const AssetPaths& assets, Log& log);
 
     void beginFrame(const View& view) override;
+    // The view text is measured in, without starting a frame: a frame the
+    // draw list does not draw is still measured in its own view.
+    void setView(const View& view) { view_ = view; }
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
     void drawText(Font font, std::string_view text, double x, double y,
                   double wrapWidth = 0) override;
@@ -35,6 +38,14 @@ public:
     Size pictureSize(std::string_view picture) override;
     // Draws the dialog overlay over the frame, then shows the frame.
     void endFrame() override;
+
+    // Rasterizes one picture not yet rasterized at the scale of `view`, ahead
+    // of its first use there. False when there is none left.
+    bool prepareNextPicture(const View& view);
+    bool picturesReady(const View& view);
+    // Output pixels per virtual unit, across and down, in `view`.
+    static double scaleXOf(const View& view);
+    static double scaleYOf(const View& view);
 
     Size sizePixels() override { return outputSize_; }
     // Reads the output size again (after the window changed size).
@@ -48,10 +59,12 @@ public:
     std::uint64_t textRenderCount() const { return texts_.renderCount(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
     std::uint64_t pictureRasterCount() const { return pictures_.rasterCount(); }
+    // How many frames have been shown (presented) so far.
+    std::uint64_t presentCount() const { return presents_; }
 
 private:
-    double scaleX() const;
-    double scaleY() const;
+    double scaleX() const { return scaleXOf(view_); }
+    double scaleY() const { return scaleYOf(view_); }
     double pixelX(double x) const;
     double pixelY(double y) const;
     SDL_FRect pixelRect(const Rect& rect) const;
@@ -65,6 +78,7 @@ private:
     View view_;
     Size outputSize_;
     bool visible_ = true;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace vantora::platform

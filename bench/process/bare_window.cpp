@@ -1,0 +1,30 @@
+// The bare SDL loop as a process of its own, the floor of the app's peak
+// memory: the same window, the same textures drawn at 60 frames a second.
+//   bench_bare_window ITEMS_FILE FRAMES
+// ITEMS_FILE holds what one frame of the app drew (bench_process writes it).
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "support/app_on_sdl.hpp"
+#include "support/bare_loop.hpp"
+#include "support/frame_capture.hpp"
+
+int main(int argc, char** argv) {
+    using namespace vantora::bench;
+    if (argc != 3) {
+        std::cerr << "usage: bench_bare_window ITEMS_FILE FRAMES\n";
+        return 2;
+    }
+    useDummyDrivers();
+    {
+        BareLoop bare(kWindowWidth, kWindowHeight, readItems(argv[1]));
+        if (!bare.ok()) {
+            std::cerr << "bench_bare_window: " << SDL_GetError() << '\n';
+            return 1;
+        }
+        bare.run(std::strtoull(argv[2], nullptr, 10));
+    }
+    SDL_Quit();
+    return 0;
+}

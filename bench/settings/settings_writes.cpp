@@ -1,0 +1,139 @@
+// Storing the settings file as the app does during a workout: scrWriteIni
+// (the round timer's minute and round-end writes) and scrUpdateShoutStats
+// (every called shout) on the full file the app makes at first use, on the
+// real file system, against the floor of putting the same bytes on disk with
+// one write, one fsync and one rename. Each store is timed on its own; the
+// figures are the medians. VANTORA_BENCH_DIR chooses the file system (the
+// default temp directory is on this machine's disk).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/app_state.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "shell/app.hpp"
+#include "stats/shout_stats.hpp"
+#include "storage/settings_ini.hpp"
+#include "support/figures.hpp"
+#include "support/samples.hpp"
+#include "support/temp_dir.hpp"
+
+namespace vantora::bench {
+namespace {
+
+constexpr int kStoresEach = 1000;
+
+// The app on the headless backend past its start-up screen: the settings
+// file holds everything the first use writes.
+struct StartedApp {
+    StartedApp() : backend(dir.path()), app(backend.runtime(), backend.services()) {
+        app.start();
+        while (backend.runtime().currentScreen() == "rmInitial") backend.frame();
+    }
+    std::string fileBytes() {
+        std::string bytes;
+        platform::posixFileSystem().readAll(dir.path() + "/vnt.ini", bytes);
+        return bytes;
+    }
+    TempDir dir;
+    platform::headless::HeadlessBackend backend;
+    App app;
+};
+
+// The floor: `bytes` put in `dir` with one write, one fsync and one rename;
+// `syncDirectory` adds the directory's fsync that makes the rename durable.
+void floorStore(const std::string& dir, std::string& bytes, bool syncDirectory) {
+    const std::string path = dir + "/vnt.ini";
+    const std::string temporary = path + ".tmp";
+    bytes[bytes.size() - 2] ^= 1;  // new bytes each time, as in a real store
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool ok = fd >= 0 &&
+                    ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                    ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("the floor's store failed");
+    if (!syncDirectory) return;
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dirFd);
+    ::close(dirFd);
+}
+
+double elapsedMicros(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since)
+        .count();
+}
+
+// The stores take turns, each timed on its own, so that all of them meet the
+// disk in the same moods: a disk's speed drifts over seconds, and stores
+// measured one kind after the other would compare different moments.
+void BM_SettingsStores(benchmark::State& state) {
+    StartedApp started;
+    AppState& st = started.app.state();
+    TempDir floorDir;  // on the same file system
+    std::string bytes = started.fileBytes();
+    enum { WriteIni, ShoutStats, Floor, FloorSyncingDir, Kinds };
+    std::vector<double> micros[Kinds];
+    int turn = 0;
+    for (auto _ : state) {
+        const int kind = turn++ % Kinds;
+        const auto start = std::chrono::steady_clock::now();
+        switch (kind) {
+            case WriteIni:
+                st.varTotalMinutes += 5.0 / 60;  // a change, as each timer write stores
+                scrWriteIni(started.app.context());
+                break;
+            case ShoutStats:
+                scrUpdateShoutStats(started.app.context(), "sndOneTwo", 2);
+                break;
+            case Floor:
+                floorStore(floorDir.path(), bytes, false);
+                break;
+            case FloorSyncingDir:
+                floorStore(floorDir.path(), bytes, true);
+                break;
+        }
+        micros[kind].push_back(elapsedMicros(start));
+    }
+    const char* names[Kinds] = {"write_ini", "shout_stats", "floor", "floor_dir"};
+    for (int kind = 0; kind < Kinds; ++kind) {
+        state.counters[std::string(names[kind]) + "_median_us"] = percentile(micros[kind], 0.5);
+        state.counters[std::string(names[kind]) + "_p99_us"] = percentile(micros[kind], 0.99);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    if (!started.backend.logText.str().empty())
+        state.SkipWithError(started.backend.logText.str().c_str());
+}
+
+BENCHMARK(BM_SettingsStores)->Iterations(4 * kStoresEach)->Unit(benchmark::kMicrosecond);
+
+std::vector<Figure> writeFigures(const Results& results) {
+    std::vector<Figure> figures;
+    const std::string run = "BM_SettingsStores";
+    const double* floor = counter(results, run, "floor_median_us");
+    const double* floorDir = counter(results, run, "floor_dir_median_us");
+    const double* writeIni = counter(results, run, "write_ini_median_us");
+    const double* shoutStats = counter(results, run, "shout_stats_median_us");
+    if (!floor || !floorDir || !writeIni || !shoutStats) return figures;
+    const std::string floorName = "same bytes: one write, fsync, rename";
+    figures.push_back({"settings store, scrWriteIni on the full file (median)", *writeIni / 1000,
+                       floorName, *floor / 1000, "ms", Goal::RatioAtMost, 1.5});
+    figures.push_back({"settings store, scrUpdateShoutStats on the full file (median)",
+                       *shoutStats / 1000, floorName, *floor / 1000, "ms", Goal::RatioAtMost, 1.5});
+    // The same store against a floor that also makes the rename durable, as
+    // the app's crash-safe save does: what is left is the app's own work.
+    figures.push_back({"settings store, scrWriteIni (median), against a durable rename",
+                       *writeIni / 1000, "same bytes: write, fsync, rename, fsync of the folder",
+                       *floorDir / 1000, "ms", Goal::RatioAtMost, 1.5});
+    return figures;
+}
+const RegisterFigures registered(writeFigures);
+
+}  // namespace
+}  // namespace vantora::bench
