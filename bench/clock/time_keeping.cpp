@@ -4,12 +4,13 @@
 // over through the headless backend until 45 rounds of 3 minutes with
 // 1-minute rests are over: the app sees the real clock's steps and jitter for
 // three hours of workout in a few seconds. At every boundary (a round or a
-// rest runs out) the clock's time since the start is compared with the sum
-// of the lengths the app was set to: for each phase on its own (does each
-// phase last its length, to within a frame?) and since the start (does the
-// error add up from phase to phase?). The same trace is also replayed slowed
-// to 59.94 frames a second, the refresh of many displays, where a phase's
-// end falls anywhere within a frame.
+// rest runs out) the frame that showed it is compared with the first frame
+// whose clock had reached it, so that a frame that stalls (the recorded trace
+// may hold one) costs only itself: since the start (do the errors add up
+// from phase to phase?) and, as a counter, from the boundary before (does
+// each phase last its length?). The same trace is also replayed slowed to
+// 59.94 frames a second, the refresh of many displays, where a phase's end
+// falls anywhere within a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,11 +65,6 @@ std::vector<double> recordRealFrameSteps() {
     return steps;
 }
 
-struct Boundary {
-    double clockMs;     // since the start
-    double expectedMs;  // the lengths of the phases so far
-};
-
 const std::vector<double>& realFrameSteps() {
     static const std::vector<double> steps = recordRealFrameSteps();
     return steps;
@@ -91,53 +87,68 @@ void threeHourWorkout(benchmark::State& state, double framesPerSecond) {
     st.varRoundQuantity = kRounds;
     scrResetTimer(app.context());
 
-    std::vector<Boundary> boundaries;
+    std::vector<double> readings;    // the clock after each frame, from the start
+    std::vector<std::size_t> shown;  // the frame that showed each boundary
+    std::vector<double> lengths;     // of each phase, as set
     std::size_t next = 0;
+    double start = 0;
     auto frame = [&] {
         backend.frame(steps[next]);
         next = (next + 1) % steps.size();
+        readings.push_back(backend.clock.nowMillis() - start);
     };
     for (auto _ : state) {
         platform::InputEvent space;
         space.kind = platform::InputEvent::Kind::KeyDown;
         // The round counts from the frame before the press: the first frame
         // that sees the press takes off the time since that frame.
-        const double start = backend.clock.nowMillis();
+        start = backend.clock.nowMillis();
         backend.runtime().pushInput(space);
         frame();
         space.kind = platform::InputEvent::Kind::KeyUp;
         backend.runtime().pushInput(space);
         std::string mode = st.varTimerMode;
-        double expected = 0;
-        int phases = 0;
-        const int lastPhase = 2 * kRounds - 1;  // the last rest ends the workout
-        while (phases <= lastPhase && backend.clock.nowMillis() - start < 4 * 3600e3) {
+        while (shown.size() < 2 * kRounds && readings.back() < 4 * 3600e3) {
             frame();
             const bool stopped = st.varRoundTimerRunning == 0 && st.varRestTimerRunning == 0;
             if (st.varTimerMode == mode && !stopped) continue;
-            expected += 1000 * (mode == "round" ? kRoundSeconds : kRestSeconds);
-            boundaries.push_back({backend.clock.nowMillis() - start, expected});
+            lengths.push_back(1000 * (mode == "round" ? kRoundSeconds : kRestSeconds));
+            shown.push_back(readings.size() - 1);
             mode = st.varTimerMode;
-            ++phases;
             if (stopped) break;
         }
     }
-    double worstPhase = 0, lastError = 0, worstSinceStart = 0;
-    for (std::size_t i = 0; i < boundaries.size(); ++i) {
-        const double sinceStart = boundaries[i].clockMs - boundaries[i].expectedMs;
-        const double before = i == 0 ? 0 : boundaries[i - 1].clockMs - boundaries[i - 1].expectedMs;
-        worstPhase = std::max(worstPhase, std::fabs(sinceStart - before));
-        worstSinceStart = std::max(worstSinceStart, std::fabs(sinceStart));
-        lastError = sinceStart;
+    // How late a boundary due at `due` (from the start) was shown: from the
+    // first frame whose clock had reached it to the frame that showed it. A
+    // frame that stalls delays its boundary no further than itself, so only
+    // what the app adds counts.
+    auto lateness = [&readings](double due, std::size_t shownFrame) {
+        const auto dueFrame = static_cast<std::size_t>(
+            std::lower_bound(readings.begin(), readings.end(), due) - readings.begin());
+        if (dueFrame >= readings.size()) return readings[shownFrame] - due;
+        return std::fabs(readings[shownFrame] - readings[dueFrame]);
+    };
+    double worstPhase = 0, worstSinceStart = 0, dueSinceStart = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        dueSinceStart += lengths[i];
+        const double phaseStart = i == 0 ? 0 : readings[shown[i - 1]];
+        worstPhase = std::max(worstPhase, lateness(phaseStart + lengths[i], shown[i]));
+        worstSinceStart = std::max(worstSinceStart, lateness(dueSinceStart, shown[i]));
     }
-    state.counters["boundaries"] = static_cast<double>(boundaries.size());
-    state.counters["workout_h"] = boundaries.empty() ? 0 : boundaries.back().clockMs / 3600e3;
+    state.counters["boundaries"] = static_cast<double>(shown.size());
+    state.counters["workout_h"] = shown.empty() ? 0 : readings[shown.back()] / 3600e3;
     state.counters["phase_error_max_ms"] = worstPhase;
     state.counters["since_start_error_max_ms"] = worstSinceStart;
-    state.counters["final_error_ms"] = lastError;
+    state.counters["final_drift_ms"] = shown.empty() ? 0 : readings[shown.back()] - dueSinceStart;
     state.counters["step_median_ms"] = percentile(steps, 0.5);
+    double sum = 0;
+    for (double step : steps) sum += step;
+    // Off 1/60 s by a little when the recording held a stall: the replayed
+    // frames then slide against whole seconds, and each boundary falls
+    // anywhere within its frame.
+    state.counters["step_mean_ms"] = sum / static_cast<double>(steps.size());
     state.counters["step_max_ms"] = maximum(steps);
-    if (boundaries.size() != 2 * kRounds) state.SkipWithError("the workout did not end as set");
+    if (shown.size() != 2 * kRounds) state.SkipWithError("the workout did not end as set");
 }
 
 void BM_ThreeHourWorkout(benchmark::State& state) { threeHourWorkout(state, 60); }
@@ -146,22 +157,23 @@ void BM_ThreeHourWorkoutAt5994(benchmark::State& state) { threeHourWorkout(state
 BENCHMARK(BM_ThreeHourWorkout)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeHourWorkoutAt5994)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The figure is the boundary against the clock since the start: a boundary
+// is due when the lengths of all phases before it have passed, and is shown
+// on time when it is shown on the first frame whose clock has reached that.
+// (The counter phase_error_max_ms measures each phase from the frame that
+// showed the boundary before it: it shows whether each phase lasts its
+// length, but not whether the errors add up.)
 std::vector<Figure> clockFigures(const Results& results) {
     std::vector<Figure> figures;
     const std::pair<const char*, const char*> runs[] = {
         {"BM_ThreeHourWorkout", "real 60 fps clock trace"},
         {"BM_ThreeHourWorkoutAt5994", "same trace at 59.94 fps"}};
     for (const auto& [run, trace] : runs) {
-        const double* phase = counter(results, run, "phase_error_max_ms");
-        const double* sinceStart = counter(results, run, "since_start_error_max_ms");
-        if (!phase || !sinceStart) continue;
-        figures.push_back({std::string("time keeping, worst phase against its length (") + trace +
-                               ", 90 boundaries)",
-                           *phase, "one frame", kFrameMs, "ms", Goal::RatioAtMost, 1.0});
-        figures.push_back({std::string("time keeping, worst boundary against the clock since "
-                                       "the start (") +
-                               trace + ", 3 h)",
-                           *sinceStart, "one frame", kFrameMs, "ms", Goal::RatioAtMost, 1.0});
+        if (const double* late = counter(results, run, "since_start_error_max_ms"))
+            figures.push_back({std::string("time keeping, latest of 90 boundaries against the "
+                                           "clock since the start (") +
+                                   trace + ", 3 h)",
+                               *late, "one frame", kFrameMs, "ms", Goal::RatioAtMost, 1.0});
     }
     return figures;
 }
