@@ -157,18 +157,23 @@ void BM_ThreeHourWorkoutAt5994(benchmark::State& state) { threeHourWorkout(state
 BENCHMARK(BM_ThreeHourWorkout)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeHourWorkoutAt5994)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The figure is the boundary against the clock since the start: a boundary
-// is due when the lengths of all phases before it have passed, and is shown
-// on time when it is shown on the first frame whose clock has reached that.
-// (The counter phase_error_max_ms measures each phase from the frame that
-// showed the boundary before it: it shows whether each phase lasts its
-// length, but not whether the errors add up.)
+// Two figures per trace. Each phase against the clock since the boundary
+// before it: a phase is on time when its end is shown on the first frame
+// whose clock has reached its length. And each boundary against the clock
+// since the start: due when the lengths of all phases before it have passed.
+// A round or rest that runs out drops the part of the frame beyond its end,
+// so the second adds up what the first lets each phase lose.
 std::vector<Figure> clockFigures(const Results& results) {
     std::vector<Figure> figures;
     const std::pair<const char*, const char*> runs[] = {
         {"BM_ThreeHourWorkout", "real 60 fps clock trace"},
         {"BM_ThreeHourWorkoutAt5994", "same trace at 59.94 fps"}};
     for (const auto& [run, trace] : runs) {
+        if (const double* late = counter(results, run, "phase_error_max_ms"))
+            figures.push_back({std::string("time keeping, latest of 90 phase ends against the "
+                                           "clock since the phase began (") +
+                                   trace + ", 3 h)",
+                               *late, "one frame", kFrameMs, "ms", Goal::RatioAtMost, 1.0});
         if (const double* late = counter(results, run, "since_start_error_max_ms"))
             figures.push_back({std::string("time keeping, latest of 90 boundaries against the "
                                            "clock since the start (") +

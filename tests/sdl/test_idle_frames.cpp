@@ -9,78 +9,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
-#include <sstream>
 
 #include "core/app_state.hpp"
 #include "core/round_timer.hpp"
 #include "platform/draw_list.hpp"
-#include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
-#include "platform/settings_file.hpp"
-#include "sdl/sdl_test_support.hpp"
-#include "shell/app.hpp"
+#include "sdl/sdl_app_fixture.hpp"
 
 namespace {
 
 namespace platform = vantora::platform;
 namespace sdltest = vantora::sdltest;
-using vantora::App;
+using sdltest::pushKey;
+using sdltest::pushWindowEvent;
+using sdltest::tap;
 using vantora::AppState;
 
 constexpr double kFrameMs = 1000.0 / 60;
 
-class SteppedClock : public platform::Clock {
-public:
-    double nowMillis() override { return now; }
-    double now = 1000;
-};
-
-void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
-void pushKey(Uint32 type, SDL_Keycode code) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = code;
-    push(event);
-}
-
-void tap(SDL_Keycode code) {
-    pushKey(SDL_KEYDOWN, code);
-    pushKey(SDL_KEYUP, code);
-}
-
-void pushWindowEvent(SDL_Window* window, Uint8 what, int w = 0, int h = 0) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window);
-    event.window.event = what;
-    event.window.data1 = w;
-    event.window.data2 = h;
-    push(event);
-}
-
-class IdleFrames : public ::testing::Test {
+class IdleFrames : public sdltest::AppOnSdlTest {
 protected:
-    void SetUp() override {
-        backend_ = sdltest::makeBackend(log_, sdltest::testAssets(VANTORA_ASSET_DIR));
-        ASSERT_NE(backend_, nullptr) << logged_.str();
-        ini_ = std::make_unique<platform::SettingsFile>(settings_.path().string(),
-                                                        platform::posixFileSystem(), log_);
-        platform::Services base = backend_->services(*ini_, random_, log_);
-        services_ = std::make_unique<platform::Services>(
-            platform::Services{clock_, base.audio, base.renderer, base.display, base.urls,
-                               base.dialogs, base.device, base.ini, base.random, base.log});
-        runtime_ = std::make_unique<platform::Runtime>(backend_->renderer(), backend_->display());
-        app_ = std::make_unique<App>(*runtime_, *services_);
-        app_->start();
-        for (int i = 0; i < 120 && runtime_->currentScreen() != "rmMain"; ++i) runFrames(1);
-        ASSERT_EQ(runtime_->currentScreen(), "rmMain");
-        runFrames(1);  // the main screen's first frame
-    }
+    IdleFrames() : AppOnSdlTest(kFrameMs) {}
+
+    void SetUp() override { startAppToMain(); }
 
     void startARound() {
         AppState& st = app_->state();
@@ -101,27 +55,8 @@ protected:
         ASSERT_EQ(app_->state().varRoundTimerRunning, 0);
     }
 
-    void runFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_.now += kFrameMs;
-            ASSERT_TRUE(backend_->step(*runtime_)) << "the app ended";
-        }
-    }
-
     std::uint64_t presented() const { return backend_->sdlRenderer().presentCount(); }
     platform::DrawList& frames() { return backend_->drawList(); }
-    SDL_Window* window() { return backend_->video().window(); }
-
-    std::ostringstream logged_;
-    platform::Log log_{logged_};
-    std::unique_ptr<platform::SdlBackend> backend_;
-    sdltest::TempDir settings_;
-    std::unique_ptr<platform::SettingsFile> ini_;
-    platform::RandomSource random_;
-    SteppedClock clock_;
-    std::unique_ptr<platform::Services> services_;
-    std::unique_ptr<platform::Runtime> runtime_;
-    std::unique_ptr<App> app_;
 };
 
 TEST_F(IdleFrames, APausedWorkoutPresentsNoNewFrame) {

@@ -1,9 +1,8 @@
 // Sound on SDL_mixer with the dummy audio driver: sounds load by file stem,
 // a busy mixer still starts every request, unknown names are said once, and
 // a missing device means a silent run rather than a crash.
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <sstream>
@@ -46,7 +45,8 @@ std::string wavFile(double seconds) {
 
 std::size_t occurrences(const std::string& text, const std::string& word) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
     return n;
 }
 
@@ -78,6 +78,32 @@ TEST_F(AudioTest, EverySoundFileIsLoadedUnderItsStem) {
     EXPECT_EQ(audio.startedCount(), 2u);
     EXPECT_EQ(Mix_Playing(-1), 2);
     EXPECT_EQ(logged_.str(), "");
+}
+
+// Decoding waits for the frame loop's spare time, one sound a call; a sound
+// asked for before its turn is decoded there and then, and not again.
+TEST_F(AudioTest, SoundsDecodeAheadOneAtATimeOrWhenFirstAskedFor) {
+    sdltest::writeFile(sounds_.path() / "sndBroken.wav", "RIFF but nothing a decoder takes");
+    SdlAudio& audio = open();
+    ASSERT_FALSE(audio.silent()) << logged_.str();
+    EXPECT_EQ(audio.loadedCount(), 0u);
+    EXPECT_EQ(audio.soundCount(), 3u);
+
+    audio.play("sndButton");
+    EXPECT_EQ(audio.startedCount(), 1u);
+    EXPECT_EQ(audio.loadedCount(), 1u);
+
+    int calls = 0;
+    while (audio.loadNext()) ASSERT_LE(++calls, 3);
+    EXPECT_EQ(calls, 2) << "sndBell, and sndBroken that fails; sndButton is not decoded again";
+    EXPECT_EQ(audio.loadedCount(), 2u);
+    EXPECT_EQ(audio.soundCount(), 2u) << "a file that cannot be decoded is no sound";
+    EXPECT_EQ(occurrences(logged_.str(), "sndBroken.wav"), 1u) << logged_.str();
+
+    audio.play("sndBell");
+    audio.play("sndBroken");
+    EXPECT_EQ(audio.startedCount(), 2u);
+    EXPECT_EQ(occurrences(logged_.str(), "no sound named sndBroken"), 1u) << logged_.str();
 }
 
 TEST_F(AudioTest, WhenEveryChannelIsBusyTheOldestSoundGivesWay) {

@@ -1,9 +1,8 @@
 // The SDL renderer drawn for real (dummy video driver) and read back pixel by
 // pixel: text lands inside the box it measures, pictures are rasterized
 // where the view puts them, and nothing is rendered twice.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
@@ -277,7 +276,8 @@ protected:
     void writeSvg(const std::string& name, int w, int h, const std::string& fill) {
         sdltest::writeFile(folder_.path() / "pictures" / name,
                            "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                           "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                           "width=\"" +
+                               std::to_string(w) + "\" height=\"" + std::to_string(h) +
                                "\"><rect width=\"" + std::to_string(w) + "\" height=\"" +
                                std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>\n");
     }
@@ -312,6 +312,28 @@ TEST_F(PictureTest, APictureIsRasterizedAtItsPlaceAndScaleOnce) {
     EXPECT_EQ(renderer().pictureRasterCount(), 1u);
 }
 
+TEST_F(PictureTest, PicturesRasterizeAheadOneACallAndAreNotRasterizedAgainWhenDrawn) {
+    EXPECT_FALSE(renderer().picturesReady(view_));
+    int calls = 0;
+    while (renderer().prepareNextPicture(view_)) ASSERT_LE(++calls, 3);
+    EXPECT_EQ(calls, 3) << "sprBox and the two frames of sprLamp";
+    EXPECT_TRUE(renderer().picturesReady(view_));
+    EXPECT_EQ(renderer().pictureRasterCount(), 3u);
+
+    renderer().beginFrame(view_);
+    renderer().drawPicture("sprBox", 0, 300, 600);
+    renderer().drawPicture("sprLamp", 1, 300, 800);
+    Frame pixels(renderer());
+    renderer().endFrame();
+    EXPECT_FALSE(pixels.boxOf(red).empty());
+    EXPECT_FALSE(pixels.boxOf(green).empty());
+    EXPECT_EQ(renderer().pictureRasterCount(), 3u);
+
+    View wider = view_;
+    wider.area.w *= 2;
+    EXPECT_FALSE(renderer().picturesReady(wider)) << "ready only at the scale they were made for";
+}
+
 TEST_F(PictureTest, EachFrameOfAPictureIsItsOwnFile) {
     renderer().beginFrame(view_);
     renderer().drawPicture("sprLamp", 1, 300, 600);
@@ -335,7 +357,9 @@ TEST_F(PictureTest, AnUnknownPictureDrawsNothingAndIsReportedOnce) {
     const std::string said = logged_.str();
     auto count = [&](const std::string& word) {
         std::size_t n = 0;
-        for (std::size_t at = said.find(word); at != std::string::npos; at = said.find(word, at + 1)) ++n;
+        for (std::size_t at = said.find(word); at != std::string::npos;
+             at = said.find(word, at + 1))
+            ++n;
         return n;
     };
     EXPECT_EQ(count("sprMissing"), 1u) << said;

@@ -3,91 +3,44 @@
 // minimizing never disturb the round, whose remaining time keeps falling at
 // exactly the clock's rate; every new shape is fitted without distortion;
 // closing the window ends the app.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <ostream>
-#include <sstream>
 
 #include "core/app_state.hpp"
 #include "core/round_timer.hpp"
-#include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
-#include "platform/settings_file.hpp"
-#include "sdl/sdl_test_support.hpp"
-#include "shell/app.hpp"
+#include "sdl/sdl_app_fixture.hpp"
 
 namespace {
 
 namespace platform = vantora::platform;
 namespace sdltest = vantora::sdltest;
-using vantora::App;
+using sdltest::pushWindowEvent;
+using sdltest::tap;
 using vantora::AppState;
 
 // A frame of 1/64 s: exact in binary, so remaining times compare exactly.
 constexpr double kFrameMs = 15.625;
 constexpr double kFrameSeconds = kFrameMs / 1000;
 
-// The clock the app reads; the test moves it one frame before each frame.
-class SteppedClock : public platform::Clock {
-public:
-    double nowMillis() override { return now; }
-    double now = 1000;
-};
-
-void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-
-void pushKey(Uint32 type, SDL_Keycode code) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = code;
-    push(event);
-}
-
-void pushWindowEvent(SDL_Window* window, Uint8 what, int w = 0, int h = 0) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window);
-    event.window.event = what;
-    event.window.data1 = w;
-    event.window.data2 = h;
-    push(event);
-}
-
-void tap(SDL_Keycode code) {
-    pushKey(SDL_KEYDOWN, code);
-    pushKey(SDL_KEYUP, code);
-}
-
-// The whole app on the SDL backend, its settings in a folder of its own.
-class WindowDuringARound : public ::testing::Test {
+class WindowDuringARound : public sdltest::AppOnSdlTest {
 protected:
+    WindowDuringARound() : AppOnSdlTest(kFrameMs) {}
+
     void SetUp() override {
-        backend_ = sdltest::makeBackend(log_, sdltest::testAssets(VANTORA_ASSET_DIR));
-        ASSERT_NE(backend_, nullptr) << logged_.str();
-        ini_ = std::make_unique<platform::SettingsFile>(settings_.path().string(),
-                                                        platform::posixFileSystem(), log_);
-        platform::Services base = backend_->services(*ini_, random_, log_);
-        services_ = std::make_unique<platform::Services>(platform::Services{
-            clock_, base.audio, base.renderer, base.display, base.urls, base.dialogs,
-            base.device, base.ini, base.random, base.log});
-        runtime_ = std::make_unique<platform::Runtime>(backend_->renderer(), backend_->display());
-        app_ = std::make_unique<App>(*runtime_, *services_);
-        app_->start();
+        startAppToMain();
         startARound();
     }
 
-    // Through start-up to the main screen, a one-minute round set up, and
-    // Space pressed and let go, as a user starts it.
+    // A one-minute round set up, and Space pressed and let go, as a user
+    // starts it.
     void startARound() {
-        for (int i = 0; i < 120 && runtime_->currentScreen() != "rmMain"; ++i) runFrames(1);
-        ASSERT_EQ(runtime_->currentScreen(), "rmMain");
         AppState& st = app_->state();
         st.varRoundMinuteOnes = 1;
         st.varRestSecondTens = 3;
@@ -99,13 +52,6 @@ protected:
         ASSERT_TRUE(roundRuns());
     }
 
-    void runFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_.now += kFrameMs;
-            ASSERT_TRUE(backend_->step(*runtime_)) << "the app ended";
-        }
-    }
-
     bool roundRuns() {
         const AppState& st = app_->state();
         return st.varTimerMode == "round" && st.varRoundTimerRunning == 1 &&
@@ -114,18 +60,6 @@ protected:
     }
 
     double remaining() const { return app_->state().varCurrentRoundTime; }
-    SDL_Window* window() { return backend_->video().window(); }
-
-    std::ostringstream logged_;
-    platform::Log log_{logged_};
-    std::unique_ptr<platform::SdlBackend> backend_;
-    sdltest::TempDir settings_;
-    std::unique_ptr<platform::SettingsFile> ini_;
-    platform::RandomSource random_;
-    SteppedClock clock_;
-    std::unique_ptr<platform::Services> services_;
-    std::unique_ptr<platform::Runtime> runtime_;
-    std::unique_ptr<App> app_;
 };
 
 struct Disturbance {
@@ -161,29 +95,29 @@ TEST_P(Disturbed, TheRoundRunsOnAtTheClocksRateAndTheViewFitsUndistorted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, Disturbed,
-    ::testing::Values(
-        Disturbance{"F11", [](SDL_Window*) { tap(SDLK_F11); }, true},
-        Disturbance{"F11Twice",
-                    [](SDL_Window*) {
-                        tap(SDLK_F11);
-                        tap(SDLK_F11);
-                    },
-                    false},
-        Disturbance{"Wide", [](SDL_Window* w) { SDL_SetWindowSize(w, 1600, 500); }},
-        Disturbance{"Tall", [](SDL_Window* w) { SDL_SetWindowSize(w, 300, 1400); }},
-        Disturbance{"Square", [](SDL_Window* w) { SDL_SetWindowSize(w, 100, 100); }},
-        Disturbance{"SizeChangedByTheDesktop",
-                    [](SDL_Window* w) {
-                        pushWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 450, 800);
-                    }},
-        Disturbance{"Hidden", [](SDL_Window* w) { SDL_HideWindow(w); }},
-        Disturbance{"Minimized",
-                    [](SDL_Window* w) { pushWindowEvent(w, SDL_WINDOWEVENT_MINIMIZED); }},
-        Disturbance{"MinimizedAndRestored",
-                    [](SDL_Window* w) {
-                        pushWindowEvent(w, SDL_WINDOWEVENT_MINIMIZED);
-                        pushWindowEvent(w, SDL_WINDOWEVENT_RESTORED);
-                    }}),
+    ::testing::Values(Disturbance{"F11", [](SDL_Window*) { tap(SDLK_F11); }, true},
+                      Disturbance{"F11Twice",
+                                  [](SDL_Window*) {
+                                      tap(SDLK_F11);
+                                      tap(SDLK_F11);
+                                  },
+                                  false},
+                      Disturbance{"Wide", [](SDL_Window* w) { SDL_SetWindowSize(w, 1600, 500); }},
+                      Disturbance{"Tall", [](SDL_Window* w) { SDL_SetWindowSize(w, 300, 1400); }},
+                      Disturbance{"Square", [](SDL_Window* w) { SDL_SetWindowSize(w, 100, 100); }},
+                      Disturbance{"SizeChangedByTheDesktop",
+                                  [](SDL_Window* w) {
+                                      pushWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 450, 800);
+                                  }},
+                      Disturbance{"Hidden", [](SDL_Window* w) { SDL_HideWindow(w); }},
+                      Disturbance{
+                          "Minimized",
+                          [](SDL_Window* w) { pushWindowEvent(w, SDL_WINDOWEVENT_MINIMIZED); }},
+                      Disturbance{"MinimizedAndRestored",
+                                  [](SDL_Window* w) {
+                                      pushWindowEvent(w, SDL_WINDOWEVENT_MINIMIZED);
+                                      pushWindowEvent(w, SDL_WINDOWEVENT_RESTORED);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowDuringARound, ClosingTheWindowEndsTheAppBeforeAnotherFrame) {
