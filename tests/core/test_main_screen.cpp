@@ -65,13 +65,6 @@ protected:
         return nullptr;
     }
     platform::Rect boundsOf(const char* name) { return app.rt().bounds(*app.rt().first(name)); }
-    void tap(const char* name) {
-        const platform::Rect r = boundsOf(name);
-        app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
-        app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
-    }
     TestApp app;
 };
 
@@ -175,7 +168,7 @@ struct FieldCase {
 class FieldTaps : public MainScreen, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(FieldTaps, OpenWithAClickWhileTheTimerStandsStill) {
-    tap(GetParam().field);
+    app.tap(GetParam().field);
     EXPECT_EQ(app.screen(), GetParam().opens);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
 }
@@ -183,7 +176,7 @@ TEST_P(FieldTaps, OpenWithAClickWhileTheTimerStandsStill) {
 TEST_P(FieldTaps, AreIgnoredSilentlyWhileATimerRuns) {
     for (double* running : {&app.st().varRoundTimerRunning, &app.st().varRestTimerRunning}) {
         *running = 1;
-        tap(GetParam().field);
+        app.tap(GetParam().field);
         EXPECT_EQ(app.screen(), "rmMain");
         EXPECT_TRUE(app.soundNames().empty());
         *running = 0;
@@ -199,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTaps,
 
 TEST_F(MainScreen, APausedWorkoutStillOpensTheFields) {
     app.st().varCurrentRoundTime = 100;  // paused mid-round: both flags 0
-    tap("objRoundQuantity");
+    app.tap("objRoundQuantity");
     EXPECT_EQ(app.screen(), "rmWorkoutParameterSet");
 }
 

@@ -36,19 +36,6 @@ bool isCueSound(const std::string& name) {
     return name != "sndButton" && scrGetSoundDisplay(name) != "Not Found";
 }
 
-void tap(TestApp& app, const platform::Control& c) {
-    const platform::Rect r = app.rt().bounds(c);
-    app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
-    app.runFrames(1);
-    app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
-    app.runFrames(1);
-}
-
-void tap(TestApp& app, const char* name) {
-    ASSERT_NE(app.rt().first(name), nullptr) << name << " on " << app.screen();
-    tap(app, *app.rt().first(name));
-}
-
 // Two rounds of 20 s with 15 s of rest, in "Bells Only", which calls no
 // shouts: only cues and clicks sound.
 void setUpShortWorkout(TestApp& app) {
@@ -63,9 +50,9 @@ void setUpShortWorkout(TestApp& app) {
 }
 
 void pickSound(TestApp& app, const char* field, const std::string& sound) {
-    tap(app, field);
+    app.tap(field);
     for (platform::Control* c : app.rt().find("objSoundSelector"))
-        if (dynamic_cast<objSoundSelector*>(c)->mySoundName == sound) return tap(app, *c);
+        if (dynamic_cast<objSoundSelector*>(c)->mySoundName == sound) return app.tap(*c);
     FAIL() << sound << " is not offered on " << app.screen();
 }
 
@@ -88,17 +75,17 @@ void dial(TestApp& app, const char* picker, int digit) {
 // Sets a cue time of under a minute through its time field and Save.
 void setSeconds(TestApp& app, const char* field, const char* secondTens, const char* secondOnes,
                 const char* save, int seconds) {
-    tap(app, field);
+    app.tap(field);
     dial(app, secondTens, seconds / 10);
     dial(app, secondOnes, seconds % 10);
-    tap(app, save);
+    app.tap(save);
 }
 
 // Starts the workout on the main screen and runs it to its end; the cues
 // heard, with the remaining time the scheduler compared.
 std::vector<Heard> runWorkout(TestApp& app) {
     std::size_t seen = app.backend().audio.played.size();
-    tap(app, "objStartButton");
+    app.tap("objStartButton");
     std::vector<Heard> heard;
     for (int i = 0; i < 10'000; ++i) {
         app.runFrames(1, kFrameMs);
@@ -131,7 +118,7 @@ TEST(CueSettingsInAWorkout, PickedSoundsAndSetTimesAreWhatTheNextWorkoutPlays) {
     TestApp first;
     first.startUp();
     setUpShortWorkout(first);
-    tap(first, "objSettingsButton");
+    first.tap("objSettingsButton");
     pickSound(first, "objStartOfRoundSoundSelection", "sndPianoStartOfRound");
     pickSound(first, "objEndOfRoundSoundSelection", "sndGuitarEndOfRound");
     pickSound(first, "objEndOfRoundWarningSelection", "sndSteelDrumEndOfRoundWarning");
@@ -170,10 +157,10 @@ TEST(CueSettingsInAWorkout, CuesSwitchedOffStaySilentAfterARestart) {
     TestApp first;
     first.startUp();
     setUpShortWorkout(first);
-    tap(first, "objSettingsButton");
+    first.tap("objSettingsButton");
     for (const char* toggle : {"objStartOfRoundSoundToggle", "objEndOfRestWarningToggle",
                                "objRepeatingChimeToggle"})
-        tap(first, toggle);
+        first.tap(toggle);
 
     TestApp next(first.settingsDirectory());
     next.startUp();

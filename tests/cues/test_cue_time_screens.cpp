@@ -85,7 +85,7 @@ protected:
     // has the settings screen to return to.
     void openFromSettings(const ScreenCase& c) {
         open("rmSettings");
-        tap(c.field);
+        app.tap(c.field);
         ASSERT_EQ(app.screen(), c.screen);
     }
     objNumberPickerParent& picker(const char* name) {
@@ -110,13 +110,6 @@ protected:
     }
     void dialAll(const ScreenCase& c, const Digits& d) {
         for (int i = 0; i < 4; ++i) dial(c.pickers[i], d[i]);
-    }
-    void tap(const char* name) {
-        const platform::Rect r = app.rt().bounds(*app.rt().first(name));
-        app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
-        app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
     }
     std::vector<std::string> textsIn(const char* name) {
         const platform::Rect r = app.rt().bounds(*app.rt().first(name));
@@ -161,7 +154,7 @@ TEST_P(TimeScreen, TheSecondTensCannotBeLeftAboveFive) {
     }
     dial(c.pickers[1], 9);
     dial(c.pickers[3], 9);
-    tap(c.save);
+    app.tap(c.save);
     EXPECT_EQ(stored(app.st(), c), (Digits{0, 9, 5, 9}));
     EXPECT_EQ(app.st().*c.display, "09:59");
 }
@@ -184,7 +177,7 @@ TEST_P(TimeScreenLeft, WithoutSavingKeepsTheStoredTimeAndItsDisplay) {
     dialAll(c, {1, 2, 3, 4});
     clearSounds();
     if (leave.byCancel) {
-        tap(c.cancel);
+        app.tap(c.cancel);
     } else {
         app.back();
         app.runFrames(2);
@@ -228,7 +221,7 @@ TEST_P(TimeSaved, IsCommittedShownAndStored) {
     open(c.screen);
     dialAll(c, t.dialled);
     clearSounds();
-    tap(c.save);
+    app.tap(c.save);
     EXPECT_EQ(app.screen(), "rmSettings");
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
     EXPECT_EQ(stored(app.st(), c), t.saved);
@@ -267,7 +260,7 @@ std::ostream& operator<<(std::ostream& out, const ArmingCase& c) { return out <<
 
 class ArmedTrigger : public TimeScreenApp, public ::testing::WithParamInterface<ArmingCase> {
 protected:
-    void tapStart() { tap("objStartButton"); }
+    void tapStart() { app.tap("objStartButton"); }
     // A workout started (and run into its rest when that is what arms the
     // trigger), then paused by holding the start control.
     void armAndPause(bool untilRest) {
@@ -294,14 +287,14 @@ TEST_P(ArmedTrigger, KeepsItsValueAndTheNextArmingTakesTheSavedTime) {
     armAndPause(a.armedAtRoundEnd);
     EXPECT_EQ(app.st().*a.trigger, a.armedBefore);
 
-    tap("objSettingsButton");
-    tap(a.timeField);
+    app.tap("objSettingsButton");
+    app.tap(a.timeField);
     ASSERT_EQ(app.screen(), a.screen);
     dialAll(screenCase(a.screen), a.newTime);
-    tap(screenCase(a.screen).save);
+    app.tap(screenCase(a.screen).save);
     EXPECT_EQ(app.st().*a.trigger, a.armedBefore) << "an armed trigger keeps its value";
 
-    tap("objMainButton");
+    app.tap("objMainButton");
     tapStart();
     if (a.armedAtRoundEnd) {
         ASSERT_TRUE(app.runUntil([&] { return app.st().varTimerMode == "rest"; }, 400, 1000));

@@ -76,11 +76,6 @@ protected:
         app.releaseAt(p.x, p.y);
         app.runFrames(1);
     }
-    void tap(const char* name) {
-        const Point p = centre(boundsOf(name));
-        press(name);
-        releaseAt(p);
-    }
     void clearSounds() { app.backend().audio.played.clear(); }
 
     TestApp app;
@@ -201,7 +196,7 @@ TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
     again.runFrames(1);
     EXPECT_EQ(again.rt().first(c.name)->frame, 1);
 
-    tap(c.name);
+    app.tap(c.name);
     EXPECT_EQ(app.st().*c.setting, 1) << "a second tap turns it back on";
     EXPECT_EQ(look(c.name), 0);
 }
@@ -210,8 +205,8 @@ TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
 TEST_P(Toggle, KeepsTheCuesSoundAndTimes) {
     open();
     const std::string before = app.iniText();
-    tap(GetParam().name);
-    tap(GetParam().name);
+    app.tap(GetParam().name);
+    app.tap(GetParam().name);
     EXPECT_EQ(app.iniText(), before);
 }
 
@@ -260,7 +255,7 @@ class Field : public SettingsScreen, public ::testing::WithParamInterface<FieldC
 TEST_P(Field, ClicksAndLeadsToItsScreen) {
     open();
     clearSounds();
-    tap(GetParam().field);
+    app.tap(GetParam().field);
     EXPECT_EQ(app.screen(), GetParam().screen);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
 }

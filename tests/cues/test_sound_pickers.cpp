@@ -96,15 +96,6 @@ protected:
         app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
     }
     void releaseCentre(const platform::Rect& r) { app.releaseAt(r.x + r.w / 2, r.y + r.h / 2); }
-    // Presses a control, runs the press frame, releases where it was (the
-    // control itself may be gone by then).
-    void tap(const platform::Control& c) {
-        const platform::Rect r = app.rt().bounds(c);
-        pressCentre(c);
-        app.runFrames(1);
-        releaseCentre(r);
-        app.runFrames(1);
-    }
     const platform::headless::DrawnText* drawn(const std::string& text) {
         for (const auto& t : app.backend().renderer.texts)
             if (t.text == text) return &t;
@@ -197,7 +188,7 @@ TEST_F(PickerApp, ChoosingTheSoundAlreadySetChangesNothingButPlaysThePreview) {
     const std::string file = app.iniText();
     open("rmRoundEndSoundSelector");
     clearSounds();
-    tap(*entries()[1]);
+    app.tap(*entries()[1]);
     EXPECT_EQ(app.screen(), "rmSettings");
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndBoxingEndOfRound", "sndButton"}));
     EXPECT_EQ(allSounds(app.st()), before);
@@ -207,7 +198,7 @@ TEST_F(PickerApp, ChoosingTheSoundAlreadySetChangesNothingButPlaysThePreview) {
 TEST_F(PickerApp, TheBackKeyLeavesWithoutAChoice) {
     open("rmSettings");
     const std::vector<std::string> before = allSounds(app.st());
-    tap(*app.rt().first("objRepeatingChimeSelection"));
+    app.tap("objRepeatingChimeSelection");
     ASSERT_EQ(app.screen(), "rmRepeatingChimeSoundSelector");
     clearSounds();
     app.back();
@@ -222,7 +213,7 @@ TEST_F(PickerApp, TheBackKeyLeavesWithoutAChoice) {
 TEST_F(PickerApp, LiftingTheChoosingFingerOverTheRestWarningToggleDoesNotFlipIt) {
     open("rmSettings");
     const platform::Rect toggle = app.rt().bounds(*app.rt().first("objEndOfRestWarningToggle"));
-    tap(*app.rt().first("objEndOfRestWarningSelection"));
+    app.tap("objEndOfRestWarningSelection");
     ASSERT_EQ(app.screen(), "rmRestWarningSoundSelector");
     pressCentre(*entries()[3]);
     app.runFrames(1);

@@ -37,10 +37,10 @@ protected:
     }
     void openFromMenu() {
         if (app.screen() != "rmMain") {
-            tap(app.rt().first("objMainButton"));
+            app.tap("objMainButton");
             ASSERT_EQ(app.screen(), "rmMain");
         }
-        tap(app.rt().first("objEditButton"));
+        app.tap("objEditButton");
         ASSERT_EQ(app.screen(), "rmEdit");
         app.runFrames(1);
     }
@@ -52,10 +52,8 @@ protected:
     }
     void tap(const platform::Control* c) {
         ASSERT_NE(c, nullptr) << "on " << app.screen();
-        const platform::Rect r = app.rt().bounds(*c);
-        tapAt(r.x + r.w / 2, r.y + r.h / 2);
+        app.tap(*c);
     }
-    void tap(const char* name) { tap(app.rt().first(name)); }
     objFreqSelector* field(double shoutId) {
         for (platform::Control* c : app.rt().find("objFreqSelector")) {
             auto* f = dynamic_cast<objFreqSelector*>(c);
@@ -117,14 +115,14 @@ TEST_P(Picking, StoresTheFrequencyAtOnceAndReopensAtTheSameRow) {
     scrollTo(c.scrolledTo);
     tap(field(static_cast<double>(c.shoutId)));
     ASSERT_EQ(app.screen(), "rmNumberPicker");
-    tap(("objNumberButton" + std::to_string(c.digit)).c_str());
+    app.tap("objNumberButton" + std::to_string(c.digit));
     ASSERT_EQ(app.screen(), "rmEdit");
     EXPECT_EQ(stored(1, c.shoutId), std::to_string(c.digit));
     EXPECT_EQ(top(), c.scrolledTo);
     EXPECT_EQ(field(static_cast<double>(c.shoutId))->value, c.digit);
 
     // The same place again after a visit elsewhere through the menu bar.
-    tap(app.rt().first("objStatsButton"));
+    app.tap("objStatsButton");
     openFromMenu();
     EXPECT_EQ(top(), c.scrolledTo);
 }
@@ -135,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Picking,
 
 TEST_F(Editor, APickedFrequencySurvivesARestart) {
     tap(field(1));
-    tap("objNumberButton0");
+    app.tap("objNumberButton0");
     TestApp again(app.settingsDirectory());
     again.startUp();
     again.rt().gotoScreen("rmEdit");
@@ -272,13 +270,13 @@ protected:
         pick(0, 9);
         pick(40, 5);
         scrollTo(120);
-        tap("objResetWorkout");
+        app.tap("objResetWorkout");
         ASSERT_EQ(app.rt().count("objResetConfirmationBox"), 1);
         app.backend().audio.played.clear();
     }
     void pick(double shoutId, int digit) {
         tap(field(shoutId));
-        tap(("objNumberButton" + std::to_string(digit)).c_str());
+        app.tap("objNumberButton" + std::to_string(digit));
     }
     platform::Rect boundsOf(const char* name) { return app.rt().bounds(*app.rt().first(name)); }
 };
@@ -294,7 +292,7 @@ TEST_F(ResetDialog, StandsInTheMiddleOfTheScreensAreaWhereverTheListHasScrolled)
 }
 
 TEST_F(ResetDialog, OkRestoresEveryDefaultAndShowsTheListFromTheTop) {
-    tap("objOkReset");
+    app.tap("objOkReset");
     EXPECT_EQ(app.screen(), "rmEdit");
     EXPECT_EQ(stored(1, 0), "4");
     EXPECT_EQ(stored(1, 40), "0");
@@ -306,7 +304,7 @@ TEST_F(ResetDialog, OkRestoresEveryDefaultAndShowsTheListFromTheTop) {
 
 TEST_F(ResetDialog, CancelChangesNothingAndShowsTheListFromTheTop) {
     const std::string before = app.iniText();
-    tap("objCancelReset");
+    app.tap("objCancelReset");
     EXPECT_EQ(app.screen(), "rmEdit");
     EXPECT_EQ(app.iniText(), before);
     EXPECT_EQ(field(0)->value, 9);
@@ -329,7 +327,7 @@ TEST_F(ResetDialog, CancelActsOnlyWhenTheFingerIsLiftedOverIt) {
 }
 
 TEST_F(ResetDialog, AnotherPressOfResetStacksAnotherDialog) {
-    tap("objResetWorkout");
+    app.tap("objResetWorkout");
     EXPECT_EQ(app.rt().count("objResetConfirmationBox"), 2);
     EXPECT_EQ(app.rt().count("objOkReset"), 2);
     EXPECT_EQ(app.rt().count("objCancelReset"), 2);

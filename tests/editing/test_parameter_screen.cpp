@@ -35,24 +35,13 @@ bool drawnIn(TestApp& app, const char* control, const std::string& text) {
     return false;
 }
 
-void tapAt(TestApp& app, const char* name) {
-    const platform::Control* c = app.rt().first(name);
-    ASSERT_NE(c, nullptr) << name << " on " << app.screen();
-    const platform::Rect r = app.rt().bounds(*c);
-    app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
-    app.runFrames(1);
-    app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
-    app.runFrames(1);
-}
-
 class ParameterScreen : public ::testing::Test {
 protected:
     void SetUp() override { app.startUp(); }
     void open() {
-        tap("objRoundLength");
+        app.tap("objRoundLength");
         ASSERT_EQ(app.screen(), "rmWorkoutParameterSet");
     }
-    void tap(const char* name) { tapAt(app, name); }
     // One step of a picker: a drag of 20 units, up or down.
     void dial(const char* picker, double direction) {
         const platform::Rect r = app.rt().bounds(*app.rt().first(picker));
@@ -86,7 +75,7 @@ TEST_F(ParameterScreen, CancelDropsTheDialledDigitsAndTheNextVisitShowsTheStored
     dial("objRoundMinuteOnes", -1);
     dial("objRoundSecondTens", -1);
     EXPECT_EQ(roundPickersShown(), (std::vector<int>{0, 6, 1, 0}));
-    tap("objCancel");
+    app.tap("objCancel");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varRoundLengthDisplay, "05:00");
     open();
@@ -98,7 +87,7 @@ TEST_F(ParameterScreen, SaveStoresWhatWasDialledAndItSurvivesARestart) {
     open();
     dial("objRoundMinuteOnes", -1);
     dial("objRestSecondTens", -1);
-    tap("objSaveWorkoutParameters");
+    app.tap("objSaveWorkoutParameters");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varRoundLengthDisplay, "06:00");
     EXPECT_EQ(app.st().varRestLengthDisplay, "01:10");
@@ -134,7 +123,7 @@ TEST_P(SaveLengths, AreStoredAsDialledButNeverAsNoTime) {
         app.st().*round[i] = c.dialled[i];
         app.st().*rest[i] = c.dialled[i];
     }
-    tap("objSaveWorkoutParameters");
+    app.tap("objSaveWorkoutParameters");
     EXPECT_EQ(app.st().varRoundLengthDisplay, c.display);
     EXPECT_EQ(app.st().varRestLengthDisplay, c.display);
     EXPECT_EQ(app.st().varCurrentRoundTime, c.seconds);
@@ -157,7 +146,7 @@ TEST_F(ParameterScreen, SaveWithNothingChangedStillWritesAndStartsTheWorkoutOver
     app.runFrames(1);
     open();
     app.backend().audio.played.clear();
-    tap("objSaveWorkoutParameters");
+    app.tap("objSaveWorkoutParameters");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varCurrentRoundNumber, 1);
     EXPECT_EQ(app.st().varCurrentRoundTime, 300);
@@ -188,7 +177,7 @@ TEST_P(StepButtons, StepOncePerPressAndStayWithinTheirLimits) {
     app.runFrames(1);
     open();
     app.backend().audio.played.clear();
-    for (int i = 0; i < c.presses; ++i) tap(c.button);
+    for (int i = 0; i < c.presses; ++i) app.tap(c.button);
     EXPECT_EQ(app.st().*c.value, c.expected);
     EXPECT_TRUE(drawnIn(app, c.box, c.shown)) << c.shown;
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.presses, "sndButton"));
@@ -222,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, StepButtons,
 TEST_F(ParameterScreen, TenStepsOfATenthStoreExactlyTwo) {
     app.runFrames(1);
     open();
-    for (int i = 0; i < 10; ++i) tap("objAddIntensity");
-    tap("objSaveWorkoutParameters");
+    for (int i = 0; i < 10; ++i) app.tap("objAddIntensity");
+    app.tap("objSaveWorkoutParameters");
     EXPECT_EQ(stored("intensity", "Intensity"), "2");
 }
 
@@ -241,8 +230,8 @@ TEST_F(ParameterScreen, HoldingAButtonDoesNotRepeat) {
 TEST_F(ParameterScreen, CancelKeepsAnIntensityChangeThatTheFileGetsAtItsNextWrite) {
     app.runFrames(1);
     open();
-    tap("objAddIntensity");
-    tap("objCancel");
+    app.tap("objAddIntensity");
+    app.tap("objCancel");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_TRUE(drawnIn(app, "objIntensity", "1.1"));
     EXPECT_EQ(stored("intensity", "Intensity"), "1");
@@ -270,8 +259,8 @@ TEST(ParameterScreenReadDefaults, ShowZeroAndOneStepGivesTheLowestValue) {
     app.runFrames(2);
     EXPECT_TRUE(drawnIn(app, "objSetIntensity", "0.0"));
     EXPECT_TRUE(drawnIn(app, "objSetRoundQuantity", "0"));
-    tapAt(app, "objSubIntensity");
-    tapAt(app, "objAddRoundQuantity");
+    app.tap("objSubIntensity");
+    app.tap("objAddRoundQuantity");
     EXPECT_EQ(app.st().varIntensity, 0.1);
     EXPECT_EQ(app.st().varRoundQuantity, 1);
 }

@@ -27,17 +27,13 @@ protected:
         open();
     }
     void open() {
-        tap(app.rt().first("objWorkoutName"));
+        app.tap("objWorkoutName");
         ASSERT_EQ(app.screen(), "rmSelectWorkout");
         app.runFrames(1);
     }
     void tap(const platform::Control* c) {
         ASSERT_NE(c, nullptr) << "on " << app.screen();
-        const platform::Rect r = app.rt().bounds(*c);
-        app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
-        app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
+        app.tap(*c);
     }
     std::vector<objWorkoutSelector*> rows() {
         std::vector<objWorkoutSelector*> found;
@@ -197,7 +193,7 @@ TEST_F(SelectionScreen, TheFrequenciesFollowOnlyWhenTheEditorOpens) {
     tap(row(22));
     ASSERT_EQ(app.st().varWorkoutId, 22);
     EXPECT_EQ(app.st().arrWorkoutData.at(0), before);
-    tap(app.rt().first("objEditButton"));
+    app.tap("objEditButton");
     ASSERT_EQ(app.screen(), "rmEdit");
     EXPECT_EQ(app.st().arrWorkoutData.at(0), defaultFrequencies(22));
 }

@@ -19,15 +19,6 @@ protected:
         app.startUp();
         app.runFrames(1);
     }
-    void tap(const char* name) {
-        platform::Control* c = app.rt().first(name);
-        ASSERT_NE(c, nullptr) << name << " on " << app.screen();
-        const platform::Rect r = app.rt().bounds(*c);
-        app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
-        app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
-        app.runFrames(1);
-    }
     void back() {
         app.back();
         app.runFrames(1);
@@ -56,7 +47,7 @@ TEST_P(MenuButtons, GoToTheirScreenWithTheirClicks) {
     const MenuCase& c = GetParam();
     pauseMidRound();
     clearSounds();
-    tap(c.button);
+    app.tap(c.button);
     EXPECT_EQ(app.screen(), c.screen);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
     ASSERT_NE(app.rt().first("objMenuBackground"), nullptr);
@@ -69,7 +60,7 @@ TEST_P(MenuButtons, DoNothingWhileATimerRuns) {
     app.st().varRoundTimerRunning = 1;
     app.st().varCurrentRoundTime = 120;
     clearSounds();
-    tap(GetParam().button);
+    app.tap(GetParam().button);
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_TRUE(app.soundNames().empty());
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);
@@ -85,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuButtons,
 
 TEST_F(Navigation, AfterAPauseTheMenuBarWorksAgain) {
     app.st().varRoundTimerRunning = 1;
-    tap("objStatsButton");
+    app.tap("objStatsButton");
     EXPECT_EQ(app.screen(), "rmMain");
     app.st().varRoundTimerRunning = 0;
-    tap("objStatsButton");
+    app.tap("objStatsButton");
     EXPECT_EQ(app.screen(), "rmStats");
 }
 
 TEST_F(Navigation, TheMenuBarStaysAtTheBottomOfTheVisibleArea) {
-    tap("objHelpButton");
+    app.tap("objHelpButton");
     app.rt().currentView().area.y = 900;  // as a scrolled screen would
     app.runFrames(1);
     EXPECT_EQ(app.rt().first("objMenuBackground")->y, 900 + 1280 - 90);
@@ -107,8 +98,8 @@ TEST_F(Navigation, TheMenuBarStaysAtTheBottomOfTheVisibleArea) {
 }
 
 TEST_F(Navigation, BackAlternatesBetweenTheLastTwoScreens) {
-    tap("objHelpButton");
-    tap("objStatsButton");
+    app.tap("objHelpButton");
+    app.tap("objStatsButton");
     back();
     EXPECT_EQ(app.screen(), "rmHelp");
     back();
@@ -128,8 +119,8 @@ TEST_F(Navigation, OnMainWithoutAPreviousScreenBackOnlyAsks) {
 }
 
 TEST_F(Navigation, OnMainWithAPreviousScreenBackAsksAndLeavesAndAYesStillEnds) {
-    tap("objHelpButton");
-    tap("objMainButton");
+    app.tap("objHelpButton");
+    app.tap("objMainButton");
     back();
     EXPECT_EQ(app.screen(), "rmHelp");
     ASSERT_EQ(app.backend().dialogs.questions.size(), 1u);
@@ -151,13 +142,13 @@ TEST_F(Navigation, OnlyTheNewestExitQuestionCounts) {
 }
 
 TEST_F(Navigation, BackIsNotBlockedByARunningTimer) {
-    tap("objHelpButton");
-    tap("objMainButton");
+    app.tap("objHelpButton");
+    app.tap("objMainButton");
     app.st().varRoundTimerRunning = 1;
     back();
     EXPECT_EQ(app.screen(), "rmHelp");
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);
-    tap("objStatsButton");
+    app.tap("objStatsButton");
     EXPECT_EQ(app.screen(), "rmHelp") << "the menu bar stays disabled";
     back();
     EXPECT_EQ(app.screen(), "rmMain");
@@ -165,7 +156,7 @@ TEST_F(Navigation, BackIsNotBlockedByARunningTimer) {
 
 TEST_F(Navigation, MainOnMainShowsMainAgainWithTheTimerUnchanged) {
     pauseMidRound();
-    tap("objMainButton");
+    app.tap("objMainButton");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varCurrentRoundTime, 120);
     EXPECT_EQ(app.rt().first("objMenuBackground")->frame, 0);

@@ -87,10 +87,6 @@ protected:
         app.releaseAt(x, y);
         app.runFrames(1);
     }
-    void tap(const char* name) {
-        pressOn(name);
-        releaseOn(name);
-    }
     int dialogs() { return app.rt().count("objResetStatsBox"); }
 
     TestApp app;
@@ -183,7 +179,7 @@ TEST_F(StatsScreen, ScrollsUntilTheLastLineShowsAboveTheMenuBar) {
 TEST_F(StatsScreen, OkActsOnThePressAndClearsAll32InTheStateAndTheFileAtOnce) {
     fillCounters(app.st());
     openStats(app);
-    tap("objStatsReset");
+    app.tap("objStatsReset");
     ASSERT_EQ(dialogs(), 1);
     app.backend().audio.played.clear();
 
@@ -207,7 +203,7 @@ TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
     openStats(app);
     const std::vector<double> before = allCounters(app.st());
     const std::string fileBefore = app.iniText();
-    tap("objStatsReset");
+    app.tap("objStatsReset");
     app.backend().audio.played.clear();
 
     pressOn("objCancelStatsReset");
@@ -224,8 +220,8 @@ TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
 TEST_F(StatsScreen, TheDialogBlocksNothingAndASecondPressStacksASecondOne) {
     openStats(app);
     app.backend().audio.played.clear();
-    tap("objStatsReset");
-    tap("objStatsReset");
+    app.tap("objStatsReset");
+    app.tap("objStatsReset");
     EXPECT_EQ(dialogs(), 2);
     EXPECT_EQ(app.rt().count("objOkStatsReset"), 2);
     EXPECT_EQ(app.rt().count("objCancelStatsReset"), 2);
@@ -246,10 +242,10 @@ TEST_F(StatsScreen, LeavingThroughTheMenuBarDiscardsTheDialogWithoutAReset) {
     fillCounters(app.st());
     openStats(app);
     const std::vector<double> before = allCounters(app.st());
-    tap("objStatsReset");
-    tap("objMainButton");
+    app.tap("objStatsReset");
+    app.tap("objMainButton");
     ASSERT_EQ(app.screen(), "rmMain");
-    tap("objStatsButton");
+    app.tap("objStatsButton");
     ASSERT_EQ(app.screen(), "rmStats");
     EXPECT_EQ(dialogs(), 0);
     EXPECT_EQ(allCounters(app.st()), before);
@@ -261,7 +257,7 @@ TEST_F(StatsScreen, TheDialogIsCentredOnTheVisibleArea) {
     openStats(app);
     app.rt().currentView().area.y = 150;
     app.runFrames(1);
-    tap("objStatsReset");
+    app.tap("objStatsReset");
     const double midX = 360, midY = 150 + 640;
     const platform::Rect box = app.rt().bounds(control("objResetStatsBox"));
     EXPECT_EQ(box.x + box.w / 2, midX);

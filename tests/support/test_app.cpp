@@ -1,5 +1,7 @@
 #include "support/test_app.hpp"
 
+#include <gtest/gtest.h>
+
 #include "core/pictures.hpp"
 
 namespace vantora::testing {
@@ -57,6 +59,21 @@ void TestApp::moveTo(double x, double y) {
 
 void TestApp::releaseAt(double x, double y) {
     rt().pushInput({InputEvent::Kind::PointerUp, windowX(x), windowY(y)});
+}
+
+void TestApp::tap(const platform::Control& control) {
+    const platform::Rect r = rt().bounds(control);
+    const double x = r.x + r.w / 2, y = r.y + r.h / 2;
+    pressAt(x, y);
+    runFrames(1);
+    releaseAt(x, y);
+    runFrames(1);
+}
+
+void TestApp::tap(std::string_view controlName) {
+    const platform::Control* control = rt().first(controlName);
+    ASSERT_NE(control, nullptr) << controlName << " on " << screen();
+    tap(*control);
 }
 
 void TestApp::back() { rt().pushInput({InputEvent::Kind::Back}); }

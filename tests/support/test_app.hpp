@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app_state.hpp"
@@ -42,6 +43,11 @@ public:
     void pressAt(double x, double y);
     void moveTo(double x, double y);
     void releaseAt(double x, double y);
+    // A tap at the centre of a control: a press, its frame, a release at the
+    // same point (the control may be gone by then), its frame. By name, the
+    // first control of that name; the test fails when there is none.
+    void tap(const platform::Control& control);
+    void tap(std::string_view controlName);
     void back();
     void answer(int questionId, bool yes);
 
