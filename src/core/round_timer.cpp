@@ -36,12 +36,14 @@ void objRoundTimer::countRound() {
     st.varMinuteStatTrigger -= varElapsedTime;
 
     // Minutes are credited in whole steps; what a frame overshoots a step by
-    // is not credited.
+    // is not credited. A step and the round's end in the same frame store
+    // the file once.
+    bool store = false;
     if (st.varMinuteStatTrigger <= 0) {
         st.varTotalMinutes += st.varMinuteStatTriggerConstant / 60;
         st.varLastMinutes += st.varMinuteStatTriggerConstant / 60;
-        scrWriteIni(ctx);
         st.varMinuteStatTrigger = st.varMinuteStatTriggerConstant;
+        store = true;
     }
 
     if (st.varCurrentRoundTime <= 0) {
@@ -59,8 +61,9 @@ void objRoundTimer::countRound() {
         st.varTotalMinutes += partOfStep;
         st.varLastMinutes += partOfStep;
         st.varMinuteStatTrigger = st.varMinuteStatTriggerConstant;
-        scrWriteIni(ctx);
+        store = true;
     }
+    if (store) scrWriteIni(ctx);
 }
 
 void objRoundTimer::countRest() {
