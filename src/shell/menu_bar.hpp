@@ -21,8 +21,6 @@ public:
     void onPressed() override;
     void onEndOfFrame() override;
 
-    MenuEntry entry() const { return entry_; }
-
 private:
     MenuEntry entry_;
 };
