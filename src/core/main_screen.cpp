@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/pictures.hpp"
 #include "core/round_timer.hpp"
 #include "core/sounds.hpp"
 #include "core/start_controls.hpp"
@@ -30,7 +31,7 @@ constexpr double kMargin = 20;
 constexpr double kWorkoutY = 44, kRoundNumberY = 186, kRoundTimerY = 294, kRestTimerY = 606;
 constexpr double kLabelY = 762, kFieldY = 782;
 constexpr double kFieldCentres[] = {100, 296, 466, 636};  // wide labels need the room
-constexpr double kFieldWidth = 160;
+constexpr double kFieldWidth = findPicture("sprRoundLength")->w;
 constexpr double kControlsY = 930;
 constexpr double kResetX = 480;
 
@@ -70,11 +71,8 @@ void MainDisplay::onDraw(platform::Renderer& renderer) {
 }
 
 // The round timer counts down in round_timer.cpp; here is how it shows.
-void objRoundTimer::onDraw(platform::Renderer& renderer) {
-    frame = static_cast<int>(ctx.st.varRoundTimerImageIndex);
-    AppControl::onDraw(renderer);
-    scrDrawOnCenter(ctx, *this, Font::Large, formatTimeDisplay(ctx.st.varCurrentRoundTime));
-}
+std::string objRoundTimer::text() const { return formatTimeDisplay(ctx.st.varCurrentRoundTime); }
+int objRoundTimer::look() const { return static_cast<int>(ctx.st.varRoundTimerImageIndex); }
 
 objRestTimer::objRestTimer(Context& ctx)
     : MainDisplay(ctx, "objRestTimer", "sprRestTimer", Font::Medium) {}

@@ -7,8 +7,8 @@
 
 namespace vantora {
 
-objRoundTimer::objRoundTimer(Context& ctx) : AppControl(ctx, "objRoundTimer") {
-    picture = "sprRoundTimer";
+objRoundTimer::objRoundTimer(Context& ctx)
+    : MainDisplay(ctx, "objRoundTimer", "sprRoundTimer", platform::Font::Large) {
     varCurrentTime = ctx.sv.clock.nowMillis();
     varLastTime = varCurrentTime;
     varElapsedTime = 0;
@@ -90,7 +90,7 @@ void objRoundTimer::countRest() {
         st.varRoundTimerRunning = 0;
         st.varRestTimerRunning = 0;
         showTimerStopped(ctx);
-        ctx.rt.removeAll("objTimerRunningAnimation");
+        removeRunningIndicator(ctx);
         st.varCurrentRoundNumber = 1;
     }
 }

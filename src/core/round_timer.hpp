@@ -2,20 +2,23 @@
 // millisecond clock, counts rounds and minutes, and arms the cues.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/main_screen.hpp"
 
 namespace vantora {
 
-class objRoundTimer : public AppControl {
+// Drawn as the main screen's largest display (main_screen.cpp).
+class objRoundTimer : public MainDisplay {
 public:
     explicit objRoundTimer(Context& ctx);
     void onFrame() override;
-    // Drawn as the main screen's largest display (main_screen.cpp).
-    void onDraw(platform::Renderer& renderer) override;
 
     double varCurrentTime = 0;  // clock reading of this frame, in milliseconds
     double varLastTime = 0;     // clock reading of the previous frame
     double varElapsedTime = 0;  // seconds between the two
+
+protected:
+    std::string text() const override;
+    int look() const override;
 
 private:
     void countRound();

@@ -1,5 +1,7 @@
 #include "core/start_controls.hpp"
 
+#include "core/main_screen.hpp"
+#include "core/pictures.hpp"
 #include "core/round_timer.hpp"
 #include "core/sounds.hpp"
 #include "core/stand_in.hpp"
@@ -15,7 +17,7 @@ namespace {
 constexpr const char* kRunningIndicator = "objTimerRunningAnimation";
 constexpr double kIndicatorX = 0;
 constexpr double kIndicatorY = 1168;
-constexpr int kIndicatorFrames = 8;
+constexpr int kIndicatorFrames = findPicture("sprTimerRunningAnimation")->frames;
 constexpr int kFramesPerIndicatorLook = 4;
 
 void setReset(Context& ctx, bool enabled) {
@@ -33,10 +35,9 @@ void markMainInMenu(Context& ctx) {
 void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRound) {
     if (running != 0 && button.varPauseCounter > objStartButton::kHoldFramesToPause) {
         running = 0;
-        button.frame = 0;
-        setReset(ctx, true);
+        showTimerStopped(ctx);
         if (isRound) markMainInMenu(ctx);
-        ctx.rt.removeAll(kRunningIndicator);
+        removeRunningIndicator(ctx);
     } else {
         running = 1;
         button.frame = 1;
@@ -122,8 +123,7 @@ void objTimerRunningAnimation::onFrame() {
 
 void scrStartButtonLeftPressed(Context& ctx, objStartButton& button) {
     AppState& st = ctx.st;
-    if (st.varRoundTimerRunning == 0 && st.varRestTimerRunning == 0)
-        playSound(ctx, kClickSound);
+    if (!timerRunning(st)) playSound(ctx, kClickSound);
 
     scrReadWorkoutData(ctx, st.varWorkoutId);
     scrSetListShout(ctx, st.varWorkoutId);
@@ -149,5 +149,7 @@ void showTimerStopped(Context& ctx) {
     setReset(ctx, true);
     for (platform::Control* c : ctx.rt.find("objStartButton")) c->frame = 0;
 }
+
+void removeRunningIndicator(Context& ctx) { ctx.rt.removeAll(kRunningIndicator); }
 
 }  // namespace vantora

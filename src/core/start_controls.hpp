@@ -56,4 +56,7 @@ void scrStartButtonLeftPressed(Context& ctx, objStartButton& button);
 // the start control idle. From any other screen nothing is there to change.
 void showTimerStopped(Context& ctx);
 
+// Takes the running indicator off the main screen.
+void removeRunningIndicator(Context& ctx);
+
 }  // namespace vantora
