@@ -5,14 +5,15 @@
 #include "core/sounds.hpp"
 #include "core/text_placement.hpp"
 #include "platform/number_text.hpp"
+#include "shouts/shout_catalogue.hpp"
 
 namespace vantora {
 
 namespace {
 
 std::string shoutDisplayName(const AppState& st, double shoutId) {
-    if (!(shoutId >= 0 && shoutId < static_cast<double>(st.arrShout.size()))) return {};
-    return st.arrShout[static_cast<std::size_t>(shoutId)].name;
+    const ShoutRow* row = shoutRow(st, shoutId);
+    return row ? row->name : std::string();
 }
 
 bool inside(const platform::Rect& r, double px, double py) {

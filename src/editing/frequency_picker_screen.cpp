@@ -7,6 +7,7 @@
 #include "core/text_placement.hpp"
 #include "editing/editing_screens.hpp"
 #include "shell/view_scaling.hpp"
+#include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {
@@ -27,9 +28,8 @@ constexpr double kOutlineMargin = 0.6;
 constexpr platform::Color kOutlineColour{235, 235, 240, 255};
 
 std::string shoutBeingSet(const AppState& st) {
-    const double id = st.varUpdateFrequencyIndex;
-    if (!(id >= 0 && id < static_cast<double>(st.arrShout.size()))) return {};
-    return st.arrShout[static_cast<std::size_t>(id)].name;
+    const ShoutRow* row = shoutRow(st, st.varUpdateFrequencyIndex);
+    return row ? row->name : std::string();
 }
 
 void placeOnKeypad(objNumberButton& button) {
@@ -61,8 +61,7 @@ void objNumberButton::onReleasedOver() {
 void objNumberButton::choose() {
     AppState& st = ctx.st;
     playSound(ctx, kClickSound);
-    if (st.arrWorkoutData.empty()) st.arrWorkoutData.emplace_back();
-    std::vector<double>& frequencies = st.arrWorkoutData.front();
+    std::vector<double>& frequencies = loadedFrequencies(st);
     const double id = st.varUpdateFrequencyIndex;
     if (id >= 0 && id < static_cast<double>(frequencies.size()))
         frequencies[static_cast<std::size_t>(id)] = digit;

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <vector>
+
+#include "core/table_index.hpp"
 
 namespace vantora {
 
@@ -134,14 +135,17 @@ const std::string& shoutSettingsKey(std::size_t shoutId) {
 // growing or overrunning it.
 void scrSetArrShout(Context& ctx, double shoutId, std::string_view name, std::string_view sound1,
                     double duration1, std::string_view sound2, double duration2) {
-    if (!(shoutId >= 0 && shoutId < static_cast<double>(kShouts.size())) ||
-        shoutId != std::floor(shoutId))
-        return;
+    const auto row = wholeIndexBelow(shoutId, kShouts.size());
+    if (!row) return;
     auto& rows = ctx.st.arrShout;
-    const auto row = static_cast<std::size_t>(shoutId);
-    if (rows.size() <= row) rows.resize(row + 1);
-    rows[row] = ShoutRow{std::string(name), std::string(sound1), duration1, std::string(sound2),
-                         duration2};
+    if (rows.size() <= *row) rows.resize(*row + 1);
+    rows[*row] =
+        ShoutRow{std::string(name), std::string(sound1), duration1, std::string(sound2), duration2};
+}
+
+const ShoutRow* shoutRow(const AppState& st, double shoutId) {
+    if (!(shoutId >= 0 && shoutId < static_cast<double>(st.arrShout.size()))) return nullptr;
+    return &st.arrShout[static_cast<std::size_t>(shoutId)];
 }
 
 void fillShoutCatalogue(Context& ctx) {

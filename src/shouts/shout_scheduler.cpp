@@ -4,6 +4,7 @@
 
 #include "core/sounds.hpp"
 #include "platform/random.hpp"
+#include "shouts/shout_catalogue.hpp"
 #include "stats/shout_stats.hpp"
 
 namespace vantora {
@@ -19,10 +20,7 @@ objTimerShoutController::objTimerShoutController(Context& ctx)
     : AppControl(ctx, "objTimerShoutController") {}
 
 const ShoutRow* objTimerShoutController::currentShout() const {
-    const double id = varRandomShoutId;
-    const auto& rows = ctx.st.arrShout;
-    if (!(id >= 0 && id < static_cast<double>(rows.size()))) return nullptr;
-    return &rows[static_cast<std::size_t>(id)];
+    return shoutRow(ctx.st, varRandomShoutId);
 }
 
 void objTimerShoutController::draw() {

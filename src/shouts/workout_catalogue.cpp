@@ -1,7 +1,6 @@
 #include "shouts/workout_catalogue.hpp"
 
-#include <cmath>
-
+#include "core/table_index.hpp"
 #include "shouts/shout_catalogue.hpp"
 
 namespace vantora {
@@ -104,11 +103,9 @@ std::vector<double> defaultFrequencies(std::size_t workoutId) {
 // A workout id from a hand-edited file may be anything; only a whole number
 // inside the table names a workout, so nothing ever reads past its end.
 std::string_view workoutName(const AppState& st, double workoutId) {
-    const auto& names = st.arrWorkoutName;
-    if (!(workoutId >= 0 && workoutId < static_cast<double>(names.size())) ||
-        workoutId != std::floor(workoutId))
-        return {};
-    return names[static_cast<std::size_t>(workoutId)];
+    const auto index = wholeIndexBelow(workoutId, st.arrWorkoutName.size());
+    if (!index) return {};
+    return st.arrWorkoutName[*index];
 }
 
 void fillWorkoutCatalogue(Context& ctx) {

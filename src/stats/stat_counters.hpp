@@ -35,4 +35,12 @@ inline constexpr std::array<StatQuantity, 16> kStatQuantities{{
     {"Sprawls", &AppState::varTotalSprawls, &AppState::varLastSprawls},
 }};
 
+// A quantity by its name, checked while compiling: a misspelt name does not
+// build.
+consteval const StatQuantity* statQuantity(std::string_view name) {
+    for (const StatQuantity& q : kStatQuantities)
+        if (q.name == name) return &q;
+    throw "no such statistics quantity";
+}
+
 }  // namespace vantora

@@ -1,7 +1,6 @@
 #include "stats/stats_text.hpp"
 
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 #include "platform/number_text.hpp"
@@ -10,12 +9,6 @@
 namespace vantora {
 
 namespace {
-
-constexpr const StatQuantity* quantity(std::string_view name) {
-    for (const StatQuantity& q : kStatQuantities)
-        if (q.name == name) return &q;
-    throw std::logic_error("no such quantity");  // at compile time: a build error
-}
 
 // One value line of a block. The rounds and minutes lines read the same in
 // both blocks; the others begin with the block's word ("Last", "Total").
@@ -28,22 +21,22 @@ struct ValueLine {
 
 // In the order shown: the shoots and sprawls before the exercise times.
 constexpr std::array<ValueLine, 16> kValueLines{{
-    {false, "Number of Rounds: ", quantity("Rounds"), ""},
-    {false, "Workout Time: ", quantity("Minutes"), " minutes"},
-    {true, "Punches:  ", quantity("Punches"), ""},
-    {true, "Kicks:  ", quantity("Kicks"), ""},
-    {true, "Elbows:  ", quantity("Elbows"), ""},
-    {true, "Knees:  ", quantity("Knees"), ""},
-    {true, "Shoots:  ", quantity("Shoots"), ""},
-    {true, "Sprawls:  ", quantity("Sprawls"), ""},
-    {true, "Jumping Jacks Time:  ", quantity("JumpingJacksTime"), " seconds"},
-    {true, "Crunches Time:  ", quantity("CrunchesTime"), " seconds"},
-    {true, "Plank Time:  ", quantity("PlankTime"), " seconds"},
-    {true, "Push Ups Time:  ", quantity("PushUpsTime"), " seconds"},
-    {true, "Jumping Squats Time:  ", quantity("JumpingSquatsTime"), " seconds"},
-    {true, "Side Bridge Time:  ", quantity("SideBridgeTime"), " seconds"},
-    {true, "Leg Raises Time:  ", quantity("LegRaisesTime"), " seconds"},
-    {true, "Lunges Time:  ", quantity("LungesTime"), " seconds"},
+    {false, "Number of Rounds: ", statQuantity("Rounds"), ""},
+    {false, "Workout Time: ", statQuantity("Minutes"), " minutes"},
+    {true, "Punches:  ", statQuantity("Punches"), ""},
+    {true, "Kicks:  ", statQuantity("Kicks"), ""},
+    {true, "Elbows:  ", statQuantity("Elbows"), ""},
+    {true, "Knees:  ", statQuantity("Knees"), ""},
+    {true, "Shoots:  ", statQuantity("Shoots"), ""},
+    {true, "Sprawls:  ", statQuantity("Sprawls"), ""},
+    {true, "Jumping Jacks Time:  ", statQuantity("JumpingJacksTime"), " seconds"},
+    {true, "Crunches Time:  ", statQuantity("CrunchesTime"), " seconds"},
+    {true, "Plank Time:  ", statQuantity("PlankTime"), " seconds"},
+    {true, "Push Ups Time:  ", statQuantity("PushUpsTime"), " seconds"},
+    {true, "Jumping Squats Time:  ", statQuantity("JumpingSquatsTime"), " seconds"},
+    {true, "Side Bridge Time:  ", statQuantity("SideBridgeTime"), " seconds"},
+    {true, "Leg Raises Time:  ", statQuantity("LegRaisesTime"), " seconds"},
+    {true, "Lunges Time:  ", statQuantity("LungesTime"), " seconds"},
 }};
 
 using CounterOf = double AppState::* StatQuantity::*;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/table_index.hpp"
 #include "platform/settings_file.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"
@@ -34,14 +35,8 @@ std::string recordSection(double workoutId) {
 
 // A whole id 0 … 23, or −1 for anything else.
 int catalogueIndex(double workoutId) {
-    const auto count = static_cast<double>(workoutCatalogue().size());
-    if (!(workoutId >= 0 && workoutId < count) || workoutId != std::floor(workoutId)) return -1;
-    return static_cast<int>(workoutId);
-}
-
-std::vector<double>& loadedFrequencies(AppState& st) {
-    if (st.arrWorkoutData.empty()) st.arrWorkoutData.emplace_back();
-    return st.arrWorkoutData.front();
+    const auto index = wholeIndexBelow(workoutId, workoutCatalogue().size());
+    return index ? static_cast<int>(*index) : -1;
 }
 
 // The 68 keys of a record, always in this order: the name, then every
@@ -56,6 +51,11 @@ void writeRecord(platform::SettingsFile& ini, const std::string& section, std::s
 }
 
 }  // namespace
+
+std::vector<double>& loadedFrequencies(AppState& st) {
+    if (st.arrWorkoutData.empty()) st.arrWorkoutData.emplace_back();
+    return st.arrWorkoutData.front();
+}
 
 void scrReadWorkoutData(Context& ctx, double workoutId) {
     const std::string section = recordSection(workoutId);

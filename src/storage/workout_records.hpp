@@ -2,9 +2,15 @@
 // name and the frequency of every shout.
 #pragma once
 
+#include <vector>
+
 #include "core/context.hpp"
 
 namespace vantora {
+
+// Row 0 of arrWorkoutData, the frequencies of the record loaded last (made
+// empty when there is no row).
+std::vector<double>& loadedFrequencies(AppState& st);
 
 // Loads workout `id`'s frequencies into row 0 of arrWorkoutData.
 void scrReadWorkoutData(Context& ctx, double workoutId);
