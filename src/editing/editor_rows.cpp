@@ -16,10 +16,6 @@ std::string shoutDisplayName(const AppState& st, double shoutId) {
     return row ? row->name : std::string();
 }
 
-bool inside(const platform::Rect& r, double px, double py) {
-    return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
-}
-
 }  // namespace
 
 objShoutName::objShoutName(Context& ctx, double shoutId)
@@ -57,7 +53,8 @@ bool objFreqSelector::underTheDialogsCancel() const {
 // The list scrolls under the menu bar; a touch on the bar is the bar's.
 bool objFreqSelector::onTheMenuBar() const {
     const platform::Control* bar = ctx.rt.first("objMenuBackground");
-    return bar != nullptr && inside(ctx.rt.bounds(*bar), ctx.rt.pointerX(), ctx.rt.pointerY());
+    return bar != nullptr &&
+           platform::contains(ctx.rt.bounds(*bar), ctx.rt.pointerX(), ctx.rt.pointerY());
 }
 
 void objFreqSelector::onDraw(platform::Renderer& renderer) {

@@ -37,7 +37,6 @@ public:
     // and calls onCountdown(slot) in the frame in which it reaches 0.
     static constexpr int kCountdownSlots = 4;
     void startCountdown(int slot, int frames) { countdowns_.at(slot) = frames; }
-    int countdown(int slot) const { return countdowns_.at(slot); }
 
     // The phases of a frame, in their order.
     virtual void onStartOfFrame() {}

@@ -2,24 +2,6 @@
 
 namespace vantora::platform {
 
-namespace {
-
-bool sameRect(const Rect& a, const Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool sameView(const View& a, const View& b) {
-    return sameRect(a.area, b.area) && sameRect(a.port, b.port);
-}
-
-}  // namespace
-
-bool DrawList::Command::operator==(const Command& o) const {
-    return kind == o.kind && frame == o.frame && x == o.x && y == o.y && w == o.w && h == o.h &&
-           color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
-           color.a == o.color.a && name == o.name;
-}
-
 void DrawList::beginFrame(const View& view) {
     view_ = view;
     count_ = 0;
@@ -76,7 +58,7 @@ void DrawList::replayDrawn(Renderer& other) const {
 }
 
 void DrawList::endFrame() {
-    if (!invalid_ && !differs_ && count_ == drawnCount_ && sameView(view_, drawnView_)) {
+    if (!invalid_ && !differs_ && count_ == drawnCount_ && view_ == drawnView_) {
         ++skipped_;
         return;
     }
@@ -85,7 +67,6 @@ void DrawList::endFrame() {
     target_.endFrame();
     std::swap(drawnCommands_, commands_);
     drawnCount_ = count_;
-    count_ = 0;
     drawnView_ = view_;
     invalid_ = false;
     ++drawn_;

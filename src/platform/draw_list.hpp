@@ -49,11 +49,11 @@ public:
 private:
     struct Command {
         enum class Kind { Picture, Text, Fill, Outline } kind = Kind::Fill;
-        std::string name;  // picture or text
-        int frame = 0;     // picture frame, or the font
+        int frame = 0;                      // picture frame, or the font
         double x = 0, y = 0, w = 0, h = 0;  // w: the wrap width of a text
         Color color;
-        bool operator==(const Command& o) const;
+        std::string name;  // picture or text; last, so that == compares it last
+        bool operator==(const Command&) const = default;
     };
     // The next command of this frame. Commands are reused from frame to
     // frame, so that their text keeps its storage and a frame allocates

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace vantora::platform {
 
@@ -33,12 +34,11 @@ std::string roundedMagnitude(double magnitude, int decimals) {
     std::array<char, 309 + 1 + kExactDecimals> buf;
     const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
                                       std::chars_format::fixed, kExactDecimals);
-    std::string digits(buf.data(), result.ptr);
-    const std::size_t point = digits.find('.');
+    const std::string_view exact(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
+    const std::size_t point = exact.find('.');
     const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(decimals);
-    const bool up = digits[firstDropped] >= '5';
-    digits.resize(decimals > 0 ? firstDropped : point);
-    if (up) addOneInLastPlace(digits);
+    std::string digits(exact.substr(0, decimals > 0 ? firstDropped : point));
+    if (exact[firstDropped] >= '5') addOneInLastPlace(digits);
     return digits;
 }
 

@@ -7,10 +7,6 @@ namespace vantora::platform {
 
 namespace {
 
-bool inside(const Rect& r, double px, double py) {
-    return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -74,11 +70,19 @@ std::vector<Control*> Runtime::find(std::string_view name) const {
     return found;
 }
 
-int Runtime::count(std::string_view name) const { return static_cast<int>(find(name).size()); }
+int Runtime::count(std::string_view name) const {
+    int n = 0;
+    for (const auto* list : {&persistent_, &controls_})
+        for (const auto& c : *list)
+            if (!c->removed_ && c->name() == name) ++n;
+    return n;
+}
 
 Control* Runtime::first(std::string_view name) const {
-    auto found = find(name);
-    return found.empty() ? nullptr : found.front();
+    for (const auto* list : {&persistent_, &controls_})
+        for (const auto& c : *list)
+            if (!c->removed_ && c->name() == name) return c.get();
+    return nullptr;
 }
 
 Rect Runtime::bounds(const Control& control) const {
@@ -102,15 +106,9 @@ View& Runtime::view(int screenIndex) { return screens_.at(screenIndex).view; }
 
 View& Runtime::currentView() { return screens_.at(current_).view; }
 
-double Runtime::pointerX() const {
-    const View& v = screens_.at(current_).view;
-    return v.port.w > 0 ? v.area.x + (pointer_.x - v.port.x) * v.area.w / v.port.w : pointer_.x;
-}
+double Runtime::pointerX() const { return toVirtualX(screens_.at(current_).view, pointer_.x); }
 
-double Runtime::pointerY() const {
-    const View& v = screens_.at(current_).view;
-    return v.port.h > 0 ? v.area.y + (pointer_.y - v.port.y) * v.area.h / v.port.h : pointer_.y;
-}
+double Runtime::pointerY() const { return toVirtualY(screens_.at(current_).view, pointer_.y); }
 
 void Runtime::pushInput(const InputEvent& event) { input_.push_back(event); }
 
@@ -197,16 +195,16 @@ void Runtime::frame() {
     takeInput(pressed, released, back, answers, keys);
     const double px = pointerX(), py = pointerY();
     phase([&](Control& c) {
-        if (pressed && inside(bounds(c), px, py)) c.onPressed();
+        if (pressed && contains(bounds(c), px, py)) c.onPressed();
     });
     phase([&](Control& c) {
-        if (pointer_.down && inside(bounds(c), px, py)) c.onHeld();
+        if (pointer_.down && contains(bounds(c), px, py)) c.onHeld();
     });
     phase([&](Control& c) {
-        if (released && inside(bounds(c), px, py)) c.onReleasedOver();
+        if (released && contains(bounds(c), px, py)) c.onReleasedOver();
     });
     phase([&](Control& c) {
-        const bool now = (pointer_.down || released) && inside(bounds(c), px, py);
+        const bool now = (pointer_.down || released) && contains(bounds(c), px, py);
         if (c.wasOver_ && !now) c.onLeft();
         c.wasOver_ = now && pointer_.down;
     });
@@ -242,14 +240,14 @@ void Runtime::frame() {
     }
 }
 
-std::vector<Control*> Runtime::drawOrder() const {
-    std::vector<Control*> order;
+const std::vector<Control*>& Runtime::drawOrder() {
+    drawOrder_.clear();
     for (const auto* list : {&controls_, &persistent_})
         for (const auto& c : *list)
-            if (!c->removed_) order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(),
+            if (!c->removed_) drawOrder_.push_back(c.get());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [](const Control* a, const Control* b) { return a->layer < b->layer; });
-    return order;
+    return drawOrder_;
 }
 
 void Runtime::enterScreen(int index) {

@@ -82,7 +82,6 @@ public:
 
     // The pointer, in window pixels and in virtual units of the current view.
     bool pointerDown() const { return pointer_.down; }
-    double pointerWindowX() const { return pointer_.x; }
     double pointerWindowY() const { return pointer_.y; }
     double pointerX() const;
     double pointerY() const;
@@ -117,7 +116,8 @@ private:
     template <class F>
     void phase(F&& each);
     void settlePhase();
-    std::vector<Control*> drawOrder() const;
+    // The live controls in the order they are drawn, refilled on each call.
+    const std::vector<Control*>& drawOrder();
 
     Renderer& renderer_;
     Display& display_;
@@ -127,6 +127,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Control>> persistent_;
     std::vector<std::pair<std::unique_ptr<Control>, bool>> pending_;
+    std::vector<Control*> drawOrder_;  // kept so that its storage is reused
     std::deque<InputEvent> input_;
     Pointer pointer_;
     std::array<bool, kKeyCount> keysDown_{};

@@ -42,10 +42,18 @@ struct Rect {
     double y = 0;
     double w = 0;
     double h = 0;
+    bool operator==(const Rect&) const = default;
 };
+
+// Whether (x, y) lies in the rectangle: its left and top edges belong to it,
+// its right and bottom edges do not.
+inline bool contains(const Rect& rect, double x, double y) {
+    return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+}
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Color&) const = default;
 };
 
 // What part of the virtual screen is shown (in virtual units) and which part
@@ -53,7 +61,18 @@ struct Color {
 struct View {
     Rect area{0, 0, 720, 1280};
     Rect port{0, 0, 720, 1280};
+    bool operator==(const View&) const = default;
 };
+
+// A display pixel position in virtual units of the view; a view that fills
+// no pixels leaves it as it is.
+inline double toVirtualX(const View& v, double px) {
+    return v.port.w > 0 ? v.area.x + (px - v.port.x) * v.area.w / v.port.w : px;
+}
+
+inline double toVirtualY(const View& v, double py) {
+    return v.port.h > 0 ? v.area.y + (py - v.port.y) * v.area.h / v.port.h : py;
+}
 
 // Drawing in virtual units through the current view. "#" in a text is a line
 // break; a wrap width above 0 also breaks lines between words to fit it.
@@ -100,8 +119,8 @@ public:
 };
 
 // Device switches: keeping the display awake, double-tap detection (Android
-// only) and the advertising service (a desktop has no ad network: it only
-// records that it was switched on).
+// only) and the advertising service (a desktop has no ad network: there it
+// does nothing).
 class Device {
 public:
     virtual ~Device() = default;

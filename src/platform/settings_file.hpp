@@ -146,7 +146,6 @@ public:
     // was due and failed (a failing step is "mkdir" or one of saveAtomically's).
     bool close();
 
-    const std::string& directory() const { return directory_; }
     std::string path() const;
     // The document as the app sees it (what the next store will write).
     const IniDocument& document() const { return doc_; }

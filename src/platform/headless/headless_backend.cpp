@@ -11,8 +11,6 @@ void RecordingAudio::play(std::string_view soundName) {
                       clock_.nowMillis()});
 }
 
-double RecordingRenderer::fontSize(Font font) { return fontSizeUnits(font); }
-
 void RecordingRenderer::beginFrame(const View& v) {
     view = v;
     texts.clear();
@@ -30,7 +28,7 @@ void RecordingRenderer::drawText(Font font, std::string_view text, double x, dou
 }
 
 Size RecordingRenderer::measureText(Font font, std::string_view text, double wrapWidth) {
-    const double charWidth = fontSize(font) / 2;
+    const double charWidth = fontSizeUnits(font) / 2;
     const auto lines = layoutLines(text, wrapWidth, [&](std::string_view line) {
         return charWidth * static_cast<double>(line.size());
     });

@@ -67,14 +67,12 @@ struct DrawnRect {
 // character is half the font's size wide, a line is 1.2 × its size high.
 class RecordingRenderer : public Renderer, public Display {
 public:
-    static double fontSize(Font font);
-
     void beginFrame(const View& view) override;
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
     void drawText(Font font, std::string_view text, double x, double y,
                   double wrapWidth) override;
     Size measureText(Font font, std::string_view text, double wrapWidth) override;
-    double lineHeight(Font font) override { return fontSize(font) * 1.2; }
+    double lineHeight(Font font) override { return fontSizeUnits(font) * 1.2; }
     void fillRect(const Rect& rect, Color color) override;
     void outlineRect(const Rect& rect, Color color) override;
     Size pictureSize(std::string_view picture) override;

@@ -14,10 +14,6 @@ constexpr Color kBoxColor{28, 28, 36, 240};
 constexpr Color kFrameColor{200, 200, 210, 255};
 constexpr Color kButtonColor{64, 64, 80, 255};
 
-bool contains(const Rect& rect, double x, double y) {
-    return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
-}
-
 }  // namespace
 
 int DialogOverlay::ask(std::string_view question) {
@@ -79,8 +75,8 @@ void DialogOverlay::drawButton(const Rect& rect, std::string_view label) {
 
 bool DialogOverlay::takePointer(const InputEvent& event, const AnswerSink& answer) {
     std::optional<Layout> at = layout();
-    double x = toVirtualX(event.x);
-    double y = toVirtualY(event.y);
+    double x = toVirtualX(view_, event.x);
+    double y = toVirtualY(view_, event.y);
     bool overBox = at && contains(at->box, x, y);
     switch (event.kind) {
         case InputEvent::Kind::PointerDown:
@@ -122,16 +118,6 @@ void DialogOverlay::close(bool yes, const AnswerSink& answer) {
     event.questionId = closing.id;
     event.yes = yes;
     answer(event);
-}
-
-double DialogOverlay::toVirtualX(double px) const {
-    const View& v = view_;
-    return v.port.w > 0 ? v.area.x + (px - v.port.x) * v.area.w / v.port.w : px;
-}
-
-double DialogOverlay::toVirtualY(double py) const {
-    const View& v = view_;
-    return v.port.h > 0 ? v.area.y + (py - v.port.y) * v.area.h / v.port.h : py;
 }
 
 }  // namespace vantora::platform

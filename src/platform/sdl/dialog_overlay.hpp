@@ -67,8 +67,6 @@ private:
 
     void close(bool yes, const AnswerSink& answer);
     void changed();
-    double toVirtualX(double px) const;
-    double toVirtualY(double py) const;
     void drawButton(const Rect& rect, std::string_view label);
 
     Renderer& renderer_;

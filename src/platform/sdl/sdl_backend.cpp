@@ -72,7 +72,6 @@ SdlRenderer& SdlBackend::sdlRenderer() { return parts_->renderer; }
 DrawList& SdlBackend::drawList() { return parts_->frames; }
 SdlAudio& SdlBackend::audio() { return parts_->audio; }
 DialogOverlay& SdlBackend::dialogs() { return parts_->dialogs; }
-SdlDevice& SdlBackend::device() { return parts_->device; }
 SdlEventTranslator& SdlBackend::events() { return parts_->events; }
 SdlVideo& SdlBackend::video() { return *parts_->video; }
 

@@ -19,7 +19,6 @@ class DrawList;
 class Log;
 class Runtime;
 class SdlAudio;
-class SdlDevice;
 class SdlEventTranslator;
 class SdlRenderer;
 class SdlVideo;
@@ -71,7 +70,6 @@ public:
     DrawList& drawList();
     SdlAudio& audio();
     DialogOverlay& dialogs();
-    SdlDevice& device();
     SdlEventTranslator& events();
     SdlVideo& video();
 

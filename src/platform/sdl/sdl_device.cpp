@@ -8,15 +8,7 @@
 
 namespace vantora::platform {
 
-void SdlDevice::powerSavingOff() {
-    SDL_DisableScreenSaver();
-    screenSaverOff_ = true;
-}
-
-void SdlDevice::advertisingOn(int adType, double /*x*/, double /*y*/) {
-    advertisingOn_ = true;
-    adType_ = adType;
-}
+void SdlDevice::powerSavingOff() { SDL_DisableScreenSaver(); }
 
 void SdlUrlOpener::open(std::string_view url) {
     std::string text(url);

@@ -1,10 +1,9 @@
 #include "platform/sdl/sdl_fonts.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/log.hpp"
+#include "platform/sdl/whole_pixels.hpp"
 
 namespace vantora::platform {
 
@@ -19,11 +18,7 @@ SdlFonts::~SdlFonts() {
     if (ready_) TTF_Quit();
 }
 
-double SdlFonts::units(Font font) { return fontSizeUnits(font); }
-
-int SdlFonts::pixelSize(Font font, double scale) {
-    return std::max(1, static_cast<int>(std::lround(units(font) * scale)));
-}
+int SdlFonts::pixelSize(Font font, double scale) { return wholePixels(fontSizeUnits(font), scale); }
 
 std::filesystem::path SdlFonts::fileOf(Font font) const {
     return directory_ / (font == Font::Large ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");

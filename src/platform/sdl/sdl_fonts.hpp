@@ -22,8 +22,6 @@ public:
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // Each font's size in virtual units.
-    static double units(Font font);
     // The pixel size `font` has at `scale` display pixels per virtual unit.
     static int pixelSize(Font font, double scale);
 

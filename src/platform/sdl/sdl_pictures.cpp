@@ -11,6 +11,7 @@
 
 #include "platform/log.hpp"
 #include "platform/sdl/svg_size.hpp"
+#include "platform/sdl/whole_pixels.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -34,11 +35,6 @@ std::string readFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The side of a picture in pixels, never less than one.
-int pixels(double units, double scale) {
-    return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
 }  // namespace
@@ -71,16 +67,19 @@ SdlPictures::Picture* SdlPictures::find(std::string_view picture) {
 
 Size SdlPictures::size(std::string_view name) {
     Picture* picture = find(name);
-    if (picture == nullptr) return {};
-    if (!picture->size) {
-        const std::filesystem::path& first = picture->frames.begin()->second;
-        picture->size = svgSize(readFile(first)).value_or(Size{});
-        if (picture->size->w <= 0) {
+    return picture == nullptr ? Size{} : sizeOf(*picture);
+}
+
+Size SdlPictures::sizeOf(Picture& picture) {
+    if (!picture.size) {
+        const std::filesystem::path& first = picture.frames.begin()->second;
+        picture.size = svgSize(readFile(first)).value_or(Size{});
+        if (picture.size->w <= 0) {
             log_.once(LogLevel::Warning, "picture-size:" + first.string(),
                       "picture " + first.string() + " gives no width and height");
         }
     }
-    return *picture->size;
+    return *picture.size;
 }
 
 // A picture of one frame shows that frame whatever frame is asked for.
@@ -106,8 +105,8 @@ void SdlPictures::useScale(double scaleX, double scaleY) {
 SDL_Texture* SdlPictures::texture(const std::filesystem::path& file, Size virtualSize) {
     auto found = textures_.find(file);
     if (found == textures_.end()) {
-        SDL_Texture* made =
-            rasterize(file, pixels(virtualSize.w, scaleX_), pixels(virtualSize.h, scaleY_));
+        SDL_Texture* made = rasterize(file, wholePixels(virtualSize.w, scaleX_),
+                                      wholePixels(virtualSize.h, scaleY_));
         found = textures_.emplace(file, made).first;
     }
     return found->second;
@@ -118,26 +117,30 @@ void SdlPictures::draw(std::string_view name, int frame, double x, double y, dou
     Picture* picture = find(name);
     if (picture == nullptr) return;
     const std::filesystem::path* file = frameFile(name, *picture, frame);
-    Size virtualSize = size(name);
+    Size virtualSize = sizeOf(*picture);
     if (file == nullptr || virtualSize.w <= 0 || virtualSize.h <= 0) return;
     useScale(scaleX, scaleY);
     drawnAtThisScale_ = true;
     SDL_Texture* drawn = texture(*file, virtualSize);
     if (drawn == nullptr) return;
     SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-                    pixels(virtualSize.w, scaleX), pixels(virtualSize.h, scaleY)};
+                    wholePixels(virtualSize.w, scaleX), wholePixels(virtualSize.h, scaleY)};
     SDL_RenderCopy(renderer_, drawn, nullptr, &target);
+}
+
+SdlPictures::Untextured SdlPictures::firstUntextured() {
+    for (auto& [name, picture] : pictures_) {
+        Size virtualSize = sizeOf(picture);
+        if (virtualSize.w <= 0 || virtualSize.h <= 0) continue;
+        for (const auto& [frame, file] : picture.frames)
+            if (textures_.count(file) == 0) return {&file, virtualSize};
+    }
+    return {};
 }
 
 bool SdlPictures::ready(double scaleX, double scaleY) {
     if (scaleX != scaleX_ || scaleY != scaleY_) return false;
-    for (auto& [name, picture] : pictures_) {
-        Size virtualSize = size(name);
-        if (virtualSize.w <= 0 || virtualSize.h <= 0) continue;
-        for (const auto& [frame, file] : picture.frames)
-            if (textures_.count(file) == 0) return false;
-    }
-    return true;
+    return firstUntextured().file == nullptr;
 }
 
 bool SdlPictures::rasterizeNext(double scaleX, double scaleY) {
@@ -148,14 +151,10 @@ bool SdlPictures::rasterizeNext(double scaleX, double scaleY) {
     if (otherScale && drawnAtThisScale_) return false;
     useScale(scaleX, scaleY);
     if (allRasterized_) return false;
-    for (auto& [name, picture] : pictures_) {
-        Size virtualSize = size(name);
-        if (virtualSize.w <= 0 || virtualSize.h <= 0) continue;
-        for (const auto& [frame, file] : picture.frames) {
-            if (textures_.count(file) != 0) continue;
-            texture(file, virtualSize);
-            return true;
-        }
+    const Untextured next = firstUntextured();
+    if (next.file != nullptr) {
+        texture(*next.file, next.size);
+        return true;
     }
     allRasterized_ = true;
     return false;

@@ -54,8 +54,19 @@ private:
         std::optional<Size> size;  // read from the first frame on first use
     };
 
+    // A frame file of a picture with a size, and that size.
+    struct Untextured {
+        const std::filesystem::path* file = nullptr;
+        Size size;
+    };
+
     void index(const std::filesystem::path& directory);
     Picture* find(std::string_view picture);
+    // The picture's own size, read from its first frame on first use.
+    Size sizeOf(Picture& picture);
+    // The first frame file, of a picture with a size, that has no texture at
+    // the current scale; no file when every one has its texture.
+    Untextured firstUntextured();
     const std::filesystem::path* frameFile(std::string_view name, Picture& picture, int frame);
     // The texture of a frame at the current scale, rasterized when it has none.
     SDL_Texture* texture(const std::filesystem::path& file, Size virtualSize);

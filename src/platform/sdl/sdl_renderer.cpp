@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/sdl/dialog_overlay.hpp"
+#include "platform/sdl/whole_pixels.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -45,7 +46,7 @@ SDL_FRect SdlRenderer::pixelRect(const Rect& rect) const {
 }
 
 int SdlRenderer::wrapPixels(double wrapWidth) const {
-    return wrapWidth > 0 ? std::max(1, rounded(wrapWidth * scaleX())) : 0;
+    return wrapWidth > 0 ? wholePixels(wrapWidth, scaleX()) : 0;
 }
 
 void SdlRenderer::beginFrame(const View& view) {
