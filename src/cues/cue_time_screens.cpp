@@ -1,10 +1,10 @@
 #include "cues/cue_time_screens.hpp"
 
+#include <array>
+
 #include "core/sounds.hpp"
-#include "core/stand_in.hpp"
 #include "core/text_label.hpp"
 #include "core/time_setting.hpp"
-#include "editing/number_picker.hpp"
 #include "shell/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -13,9 +13,6 @@ namespace vantora {
 namespace {
 
 using S = AppState;
-
-constexpr int kHighestDigit = 9;
-constexpr int kHighestSecondTens = 5;
 
 // The chime screen carries a cancel too, clicking like the end-of-round one:
 // a screen with a Save and no way out but the back key would surprise.
@@ -64,11 +61,9 @@ const std::array<CueTimeScreenDef, 3> kTimeScreens{{
      true},
 }};
 
-// The pickers read as MM:SS, centred, with room between the pairs for the
-// colon; Save and Cancel sit well below, out of reach of a drag.
+// Save and Cancel sit well below the pickers, out of reach of a drag.
 constexpr double kTitleY = 200;
 constexpr double kUnitLabelY = 330;
-constexpr double kPickerX[] = {130, 240, 380, 490};
 constexpr double kPickerY = 370;
 constexpr double kColonY = 440;
 constexpr double kButtonsY = 640, kSaveX = 40, kCancelX = 380;
@@ -83,25 +78,15 @@ void createLabels(Context& ctx, const CueTimeScreenDef& def) {
     ctx.rt.create<TextLabel>(ctx, "objLabelTimeTitle", std::string(def.title), Font::Small, 360,
                              kTitleY);
     ctx.rt.create<TextLabel>(ctx, "objLabelMinutes", "Minutes", Font::Small,
-                             (kPickerX[0] + kPickerX[1] + 100) / 2, kUnitLabelY);
+                             (kTimeSettingPickerX[0] + kTimeSettingPickerX[1] + 100) / 2,
+                             kUnitLabelY);
     ctx.rt.create<TextLabel>(ctx, "objLabelSeconds", "Seconds", Font::Small,
-                             (kPickerX[2] + kPickerX[3] + 100) / 2, kUnitLabelY);
+                             (kTimeSettingPickerX[2] + kTimeSettingPickerX[3] + 100) / 2,
+                             kUnitLabelY);
     ctx.rt.create<TextLabel>(ctx, "objLabelTimeColon", ":", Font::Medium, 360, kColonY);
 }
 
-void createPickers(Context& ctx, const CueTimeScreenDef& def) {
-    for (int i = 0; i < 4; ++i) {
-        const TimeSettingDigit& b = def.digits[static_cast<std::size_t>(i)];
-        auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(b.picker), b.digit,
-                                                            b.workingCopy, b.highest);
-        picker.x = kPickerX[i];
-        picker.y = kPickerY;
-    }
-}
-
 }  // namespace
-
-std::span<const CueTimeScreenDef> cueTimeScreens() { return kTimeScreens; }
 
 const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen) {
     for (const CueTimeScreenDef& d : kTimeScreens)
@@ -110,9 +95,7 @@ const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen) {
 }
 
 CueTimeSave::CueTimeSave(Context& ctx, const CueTimeScreenDef& def)
-    : AppControl(ctx, std::string(def.saveName)), def_(def) {
-    picture = "sprSaveButton";
-}
+    : PictureControl(ctx, std::string(def.saveName), "sprSaveButton", "Save"), def_(def) {}
 
 // The minimum applies only when every other digit is 0: 00:10 and 01:00 are
 // kept as they are, 00:00 becomes 00:01.
@@ -125,31 +108,22 @@ void CueTimeSave::onPressed() {
     ctx.rt.gotoScreen("rmSettings");
 }
 
-void CueTimeSave::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, "Save"); }
-
 CueTimeCancel::CueTimeCancel(Context& ctx, const CueTimeScreenDef& def)
-    : AppControl(ctx, std::string(def.cancelName)), clicks_(def.cancelClicks) {
-    picture = "sprCancelButton";
-}
+    : PictureControl(ctx, std::string(def.cancelName), "sprCancelButton", "Cancel"),
+      clicks_(def.cancelClicks) {}
 
 void CueTimeCancel::onPressed() {
     if (clicks_) playSound(ctx, kClickSound);
     ctx.rt.gotoScreen("rmSettings");
 }
 
-void CueTimeCancel::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, "Cancel"); }
-
 void createCueTimeScreen(Context& ctx, std::string_view screen) {
     const CueTimeScreenDef* def = cueTimeScreenOf(screen);
     if (def == nullptr) return;
     createLabels(ctx, *def);
-    createPickers(ctx, *def);
-    auto& save = ctx.rt.create<CueTimeSave>(ctx, *def);
-    save.x = kSaveX;
-    save.y = kButtonsY;
-    auto& cancel = ctx.rt.create<CueTimeCancel>(ctx, *def);
-    cancel.x = kCancelX;
-    cancel.y = kButtonsY;
+    createTimeSettingPickers(ctx, def->digits, kPickerY);
+    ctx.rt.create<CueTimeSave>(ctx, *def).at(kSaveX, kButtonsY);
+    ctx.rt.create<CueTimeCancel>(ctx, *def).at(kCancelX, kButtonsY);
     ctx.rt.create<objScaleView>(ctx);
 }
 

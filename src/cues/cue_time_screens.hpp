@@ -3,12 +3,10 @@
 // pickers on working copies and committed only by Save.
 #pragma once
 
-#include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "core/context.hpp"
+#include "core/picture_control.hpp"
 #include "editing/time_setting_digits.hpp"
 
 namespace vantora {
@@ -24,27 +22,24 @@ struct CueTimeScreenDef {
     bool cancelClicks;
 };
 
-std::span<const CueTimeScreenDef> cueTimeScreens();
 const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen);
 
 // Commits the working copies, never to less than 00:01, rebuilds the display
 // string, writes the settings file and returns to the settings screen.
-class CueTimeSave : public AppControl {
+class CueTimeSave : public PictureControl {
 public:
     CueTimeSave(Context& ctx, const CueTimeScreenDef& def);
     void onPressed() override;
-    void onDraw(platform::Renderer& renderer) override;
 
 private:
     const CueTimeScreenDef& def_;
 };
 
 // Returns to the settings screen and leaves the working copies where they are.
-class CueTimeCancel : public AppControl {
+class CueTimeCancel : public PictureControl {
 public:
     CueTimeCancel(Context& ctx, const CueTimeScreenDef& def);
     void onPressed() override;
-    void onDraw(platform::Renderer& renderer) override;
 
 private:
     bool clicks_;

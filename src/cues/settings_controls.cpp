@@ -1,7 +1,6 @@
 #include "cues/settings_controls.hpp"
 
 #include "core/sounds.hpp"
-#include "core/stand_in.hpp"
 #include "core/text_placement.hpp"
 #include "cues/cue_sounds.hpp"
 #include "storage/settings_ini.hpp"
@@ -15,14 +14,11 @@ int toggleLook(double setting) { return setting != 0 ? 0 : 1; }
 }  // namespace
 
 CueToggle::CueToggle(Context& ctx, std::string name, double AppState::*setting)
-    : AppControl(ctx, std::move(name)), setting_(setting) {
-    picture = "sprToggle";
+    : PictureControl(ctx, std::move(name), "sprToggle", ""), setting_(setting) {
     frame = toggleLook(ctx.st.*setting_);
 }
 
 void CueToggle::onPressed() { flip(); }
-
-void CueToggle::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, ""); }
 
 void CueToggle::flip() {
     playSound(ctx, kClickSound);
@@ -48,17 +44,15 @@ void objEndOfRestWarningToggle::onReleasedOver() {
 void objEndOfRestWarningToggle::onScreenReleased() { touchFromEarlierScreen_ = false; }
 
 CueField::CueField(Context& ctx, std::string name, std::string_view target)
-    : AppControl(ctx, std::move(name)), target_(target) {
-    picture = "sprSoundSelection";
-}
+    : PictureControl(ctx, std::move(name), "sprSoundSelection", ""), target_(target) {}
 
 void CueField::onPressed() {
     playSound(ctx, kClickSound);
     ctx.rt.gotoScreen(target_);
 }
 
-void CueField::onDraw(platform::Renderer&) {
-    drawPictureOrStandIn(ctx, *this, "");
+void CueField::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
     scrDrawOnCenter(ctx, *this, platform::Font::Small, text());
 }
 

@@ -6,17 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/context.hpp"
+#include "core/picture_control.hpp"
 
 namespace vantora {
 
 // Flips its cue on a press, clicking and writing the settings file. Frame 0
 // is the on look, frame 1 the off look.
-class CueToggle : public AppControl {
+class CueToggle : public PictureControl {
 public:
     CueToggle(Context& ctx, std::string name, double AppState::*setting);
     void onPressed() override;
-    void onDraw(platform::Renderer& renderer) override;
 
 protected:
     void flip();
@@ -42,7 +41,7 @@ private:
 };
 
 // A field that shows a text on its picture and leads to another screen.
-class CueField : public AppControl {
+class CueField : public PictureControl {
 public:
     CueField(Context& ctx, std::string name, std::string_view target);
     void onPressed() override;

@@ -24,18 +24,12 @@ constexpr double kFieldX = 200;
 constexpr double kFieldInset = 2;  // centres the 76-high field on the 80-high toggle
 constexpr double kTimeFieldGap = 10, kFieldHeight = 76;
 
-template <class T>
-void place(T& control, double x, double y) {
-    control.x = x;
-    control.y = y;
-}
-
 void createToggle(Context& ctx, const CueRow& row, double y) {
     const std::string name(row.toggleName);
     if (row.toggleKind == ToggleKind::FlipsOnReleaseAndStoresOnOpening)
-        place(ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle), kRowX, y);
+        ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle).at(kRowX, y);
     else
-        place(ctx.rt.create<CueToggle>(ctx, name, row.toggle), kRowX, y);
+        ctx.rt.create<CueToggle>(ctx, name, row.toggle).at(kRowX, y);
 }
 
 // Returns the height the block takes.
@@ -46,16 +40,14 @@ double createBlock(Context& ctx, const CueRow& row, double top) {
 
     const double rowY = top + kLabelHeight;
     createToggle(ctx, row, rowY);
-    place(ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound,
-                                    row.pickerScreen),
-          kFieldX, rowY + kFieldInset);
+    ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound, row.pickerScreen)
+        .at(kFieldX, rowY + kFieldInset);
     if (!row.timed()) return kLabelHeight + kToggleHeight;
 
     const CueTimeScreenDef* time = cueTimeScreenOf(row.timeScreen);
     const double timeY = rowY + kToggleHeight + kTimeFieldGap;
-    place(ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display,
-                                   row.timeScreen),
-          kFieldX, timeY);
+    ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display, row.timeScreen)
+        .at(kFieldX, timeY);
     return kLabelHeight + kToggleHeight + kTimeFieldGap + kFieldHeight;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/sounds.hpp"
-#include "core/stand_in.hpp"
 #include "core/text_label.hpp"
 #include "core/text_placement.hpp"
 #include "cues/cue_rows.hpp"
@@ -53,8 +52,6 @@ constexpr double kEntryX = 20, kFirstEntryY = 150, kEntryStep = 120;
 
 }  // namespace
 
-std::span<const SoundPickerDef> soundPickers() { return kPickers; }
-
 const SoundPickerDef* soundPickerOf(std::string_view screen) {
     for (const SoundPickerDef& p : kPickers)
         if (p.screen == screen) return &p;
@@ -62,12 +59,10 @@ const SoundPickerDef* soundPickerOf(std::string_view screen) {
 }
 
 objSoundSelector::objSoundSelector(Context& ctx, std::string soundType, std::string soundName)
-    : AppControl(ctx, "objSoundSelector"),
+    : PictureControl(ctx, "objSoundSelector", "sprRoundNumber", ""),
       mySoundType(std::move(soundType)),
       mySoundName(std::move(soundName)),
-      mySoundDescription(scrGetSoundDisplay(mySoundName)) {
-    picture = "sprRoundNumber";
-}
+      mySoundDescription(scrGetSoundDisplay(mySoundName)) {}
 
 // The preview stands in for the click. Nothing is written here: the
 // settings screen stores the choice as it opens, which follows at once.
@@ -77,8 +72,8 @@ void objSoundSelector::onPressed() {
     ctx.rt.gotoScreen("rmSettings");
 }
 
-void objSoundSelector::onDraw(platform::Renderer&) {
-    drawPictureOrStandIn(ctx, *this, "");
+void objSoundSelector::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
     scrDrawOnCenter(ctx, *this, platform::Font::Small, mySoundDescription);
 }
 
@@ -90,10 +85,8 @@ void createSoundPicker(Context& ctx, std::string_view screen) {
                              platform::Font::Medium, 360, kTitleY);
     double y = kFirstEntryY;
     for (std::string_view name : picker->entries) {
-        auto& entry = ctx.rt.create<objSoundSelector>(ctx, std::string(row->soundType),
-                                                      std::string(name));
-        entry.x = kEntryX;
-        entry.y = y;
+        ctx.rt.create<objSoundSelector>(ctx, std::string(row->soundType), std::string(name))
+            .at(kEntryX, y);
         y += kEntryStep;
     }
     ctx.rt.create<objScaleView>(ctx);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/context.hpp"
+#include "core/picture_control.hpp"
 
 namespace vantora {
 
@@ -18,10 +18,9 @@ struct SoundPickerDef {
     std::span<const std::string_view> entries;  // sound names, top to bottom
 };
 
-std::span<const SoundPickerDef> soundPickers();
 const SoundPickerDef* soundPickerOf(std::string_view screen);
 
-class objSoundSelector : public AppControl {
+class objSoundSelector : public PictureControl {
 public:
     objSoundSelector(Context& ctx, std::string soundType, std::string soundName);
     void onPressed() override;

@@ -5,7 +5,6 @@
 #include "core/main_screen.hpp"
 #include "core/text_label.hpp"
 #include "editing/editing_screens.hpp"
-#include "editing/number_picker.hpp"
 #include "editing/parameter_controls.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "shell/view_scaling.hpp"
@@ -17,9 +16,6 @@ namespace {
 using platform::Font;
 using S = AppState;
 
-// The pickers read as MM:SS, centred, with room between the pairs for the
-// colon; the same places as on the cue time screens.
-constexpr double kPickerX[] = {130, 240, 380, 490};
 constexpr double kPickerHalfHeight = 70;
 constexpr double kCentreX = 360;
 
@@ -35,13 +31,7 @@ constexpr double kSubX = 95, kBoxX = 260, kAddX = 515;
 void createLength(Context& ctx, const char* label, const char* labelText, const char* colon,
                   const TimeSettingDigits& digits, double labelY, double pickersY) {
     ctx.rt.create<TextLabel>(ctx, label, labelText, Font::Small, kCentreX, labelY);
-    for (int i = 0; i < 4; ++i) {
-        const TimeSettingDigit& d = digits[static_cast<std::size_t>(i)];
-        auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(d.picker), d.digit,
-                                                             d.workingCopy, d.highest);
-        picker.x = kPickerX[i];
-        picker.y = pickersY;
-    }
+    createTimeSettingPickers(ctx, digits, pickersY);
     ctx.rt.create<TextLabel>(ctx, colon, ":", Font::Large, kCentreX,
                              pickersY + kPickerHalfHeight);
 }

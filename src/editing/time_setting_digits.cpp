@@ -1,13 +1,14 @@
 #include "editing/time_setting_digits.hpp"
 
+#include <string>
+
+#include "editing/number_picker.hpp"
+
 namespace vantora {
 
 namespace {
 
 using S = AppState;
-
-constexpr int kHighestDigit = 9;
-constexpr int kHighestSecondTens = 5;
 
 constexpr TimeSettingDigits kRoundLength{{
     {"objRoundMinuteTens", &S::varRoundMinuteTens, &S::varRoundMinuteTensTemp, kHighestDigit},
@@ -39,6 +40,16 @@ void commitTimeSetting(AppState& st, const TimeSettingDigits& digits) {
     const double leading = st.*digits[0].digit + st.*digits[1].digit + st.*digits[2].digit;
     if (secondOnes < 1 && leading == 0) secondOnes = 1;
     st.*digits[kSecondOnes].digit = secondOnes;
+}
+
+void createTimeSettingPickers(Context& ctx, const TimeSettingDigits& digits, double y) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const TimeSettingDigit& d = digits[i];
+        auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(d.picker), d.digit,
+                                                            d.workingCopy, d.highest);
+        picker.x = kTimeSettingPickerX[i];
+        picker.y = y;
+    }
 }
 
 }  // namespace vantora

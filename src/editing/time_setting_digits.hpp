@@ -1,12 +1,13 @@
 // A time setting edited digit by digit: each app-state digit with its
 // working copy, the picker that edits it and the highest digit that picker
-// may be left on. The workout lengths and the cue times are edited alike.
+// may be left on. The workout lengths and the cue times are edited alike,
+// on four pickers standing in the same places.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "core/app_state.hpp"
+#include "core/context.hpp"
 
 namespace vantora {
 
@@ -20,11 +21,22 @@ struct TimeSettingDigit {
 // Minute tens, minute ones, second tens, second ones.
 using TimeSettingDigits = std::array<TimeSettingDigit, 4>;
 
+// The tens of seconds stop at 5; every other digit may go to 9.
+inline constexpr int kHighestDigit = 9;
+inline constexpr int kHighestSecondTens = 5;
+
+// The pickers read as MM:SS, centred, with room between the pairs for the
+// colon.
+inline constexpr std::array<double, 4> kTimeSettingPickerX{130, 240, 380, 490};
+
 const TimeSettingDigits& roundTimeSettingDigits();
 const TimeSettingDigits& restTimeSettingDigits();
 
 // Copies the working copies into the setting. A time dialled to 00:00
 // becomes 00:01: a round, rest or cue time of no time at all has no use.
 void commitTimeSetting(AppState& st, const TimeSettingDigits& digits);
+
+// Creates the four pickers of `digits`, left to right, with their tops at y.
+void createTimeSettingPickers(Context& ctx, const TimeSettingDigits& digits, double y);
 
 }  // namespace vantora
