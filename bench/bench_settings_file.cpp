@@ -9,46 +9,28 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/log.hpp"
 #include "platform/settings_file.hpp"
+#include "support/floor_store.hpp"
+#include "support/samples.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
+using vantora::bench::floorStore;
+using vantora::bench::maximum;
+using vantora::bench::percentile;
+using vantora::bench::TempDir;
 using vantora::platform::IniDocument;
 using vantora::platform::Log;
 using vantora::platform::posixFileSystem;
 using vantora::platform::SettingsFile;
 
 constexpr int storesTimed = 2000;
-
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        const char* base = std::getenv("VANTORA_BENCH_DIR");
-        std::string pattern =
-            (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
-            "vantora-bench-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~BenchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void writeGeneralKeys(SettingsFile& ini) {
     ini.writeReal("firstuse", "initialized", 1);
@@ -105,13 +87,6 @@ void writeFullDocument(SettingsFile& ini) {
     writeStatistics(ini);
 }
 
-double percentile(std::vector<double> samples, double fraction) {
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(at),
-                     samples.end());
-    return samples[at];
-}
-
 // Runs `store` once per iteration, timing each run on its own.
 template <typename Store>
 void timeEachStore(benchmark::State& state, Store store) {
@@ -126,11 +101,11 @@ void timeEachStore(benchmark::State& state, Store store) {
     }
     state.counters["median_us"] = percentile(micros, 0.5);
     state.counters["p99_us"] = percentile(micros, 0.99);
-    state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
+    state.counters["max_us"] = maximum(micros);
 }
 
 void BM_SettingsFileWriteAndClose(benchmark::State& state) {
-    BenchDirectory dir;
+    TempDir dir;
     std::ostringstream said;
     Log log(said);
     SettingsFile ini(dir.path(), posixFileSystem(), log);
@@ -152,26 +127,10 @@ void BM_SettingsFileWriteAndClose(benchmark::State& state) {
 BENCHMARK(BM_SettingsFileWriteAndClose)->Iterations(storesTimed)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: the same bytes, one write, one fsync, a rename; `syncDirectory`
-// adds the directory fsync that makes the rename itself durable.
-void floorStore(const std::string& dir, std::string& bytes, bool syncDirectory) {
-    const std::string path = dir + "/vnt.ini";
-    const std::string temporary = path + ".tmp";
-    bytes[bytes.size() - 2] ^= 1;  // a new file each time, as in the real store
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
-                                   static_cast<ssize_t>(bytes.size()) &&
-                    ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("floor");
-    if (!syncDirectory) return;
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ::fsync(dirFd);
-    ::close(dirFd);
-}
-
+// The floor: the same bytes, one write, one fsync, a rename, with and
+// without the directory fsync.
 void BM_FloorWriteFsyncRename(benchmark::State& state) {
-    BenchDirectory dir;
+    TempDir dir;
     std::ostringstream said;
     Log log(said);
     SettingsFile ini(dir.path(), posixFileSystem(), log);

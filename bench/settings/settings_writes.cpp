@@ -6,12 +6,9 @@
 // figures are the medians. VANTORA_BENCH_DIR chooses the file system (the
 // default temp directory is on this machine's disk).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/figures.hpp"
+#include "support/floor_store.hpp"
 #include "support/samples.hpp"
 #include "support/temp_dir.hpp"
 
@@ -45,25 +43,6 @@ struct StartedApp {
     platform::headless::HeadlessBackend backend;
     App app;
 };
-
-// The floor: `bytes` put in `dir` with one write, one fsync and one rename;
-// `syncDirectory` adds the directory's fsync that makes the rename durable.
-void floorStore(const std::string& dir, std::string& bytes, bool syncDirectory) {
-    const std::string path = dir + "/vnt.ini";
-    const std::string temporary = path + ".tmp";
-    bytes[bytes.size() - 2] ^= 1;  // new bytes each time, as in a real store
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool ok = fd >= 0 &&
-                    ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                    ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("the floor's store failed");
-    if (!syncDirectory) return;
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ::fsync(dirFd);
-    ::close(dirFd);
-}
 
 double elapsedMicros(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since)

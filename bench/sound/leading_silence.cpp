@@ -11,20 +11,20 @@
 #include <filesystem>
 #include <string>
 
+#include "sound/loudness.hpp"
 #include "support/figures.hpp"
 
 namespace vantora::bench {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kLoud = 328;  // −40 dBFS in 16 bits
 constexpr double kMostLeadingSilenceMs = 10;
 
 double leadingSilenceMs(const Mix_Chunk& chunk, int channels) {
     const auto* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
     const std::size_t count = chunk.alen / sizeof(Sint16);
     for (std::size_t s = 0; s < count; ++s)
-        if (std::abs(static_cast<int>(samples[s])) > kLoud)
+        if (isLoud(samples[s]))
             return 1000.0 * static_cast<double>(s / static_cast<std::size_t>(channels)) / kRate;
     return 1000.0 * static_cast<double>(count / static_cast<std::size_t>(channels)) / kRate;
 }

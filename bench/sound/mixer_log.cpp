@@ -2,11 +2,11 @@
 
 #include <SDL_mixer.h>
 
-#include <cstdlib>
+#include "sound/loudness.hpp"
 
 namespace vantora::bench {
 
-MixerLog::MixerLog(int threshold) : threshold_(threshold) {
+MixerLog::MixerLog() {
     Uint16 format = 0;
     Mix_QuerySpec(&rate_, &format, &channels_);
     Mix_SetPostMix(&MixerLog::hook, this);
@@ -25,7 +25,7 @@ void MixerLog::note(const Sint16* samples, int count) {
     if (i < kCapacity) buffers_[i] = {SDL_GetPerformanceCounter(), frames_, frames};
     if (firstLoud_.load(std::memory_order_relaxed) < 0) {
         for (int s = 0; s < count; ++s) {
-            if (std::abs(static_cast<int>(samples[s])) > threshold_) {
+            if (isLoud(samples[s])) {
                 firstLoud_.store(frames_ + s / channels_, std::memory_order_release);
                 break;
             }

@@ -1,8 +1,9 @@
 // What the mixer produced, buffer by buffer, noted from SDL_mixer's post-mix
 // hook on the audio thread: when each buffer was mixed (performance counter),
 // where it starts in the stream, and the first sample of the whole stream
-// above a threshold. The disk audio driver's file drifts against real time,
-// so the file is placed in time by these buffers, not by its own length.
+// that is heard (loudness.hpp). The disk audio driver's file drifts against
+// real time, so the file is placed in time by these buffers, not by its own
+// length.
 #pragma once
 
 #include <SDL.h>
@@ -23,14 +24,14 @@ public:
     static constexpr std::size_t kCapacity = 1 << 16;
 
     // Sets the hook on the open mixer; clears it when destroyed.
-    explicit MixerLog(int threshold);
+    MixerLog();
     ~MixerLog();
     MixerLog(const MixerLog&) = delete;
     MixerLog& operator=(const MixerLog&) = delete;
 
     std::size_t size() const { return count_.load(std::memory_order_acquire); }
     const Buffer& operator[](std::size_t i) const { return buffers_[i]; }
-    // The first frame of the stream with a sample above the threshold; −1: none yet.
+    // The first frame of the stream with a loud sample; −1: none yet.
     std::int64_t firstLoudFrame() const { return firstLoud_.load(std::memory_order_acquire); }
     int channels() const { return channels_; }
     int rate() const { return rate_; }
@@ -39,7 +40,6 @@ private:
     static void hook(void* self, Uint8* stream, int length);
     void note(const Sint16* samples, int count);
 
-    int threshold_;
     int channels_ = 2;
     int rate_ = 44100;
     std::int64_t frames_ = 0;  // the audio thread's own

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_audio.hpp"
+#include "sound/loudness.hpp"
 #include "sound/mixer_log.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/figures.hpp"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kTrials = 40;
 constexpr int kFramesBetweenTrials = 20;  // the click is over long before
-constexpr int kLoud = 328;                // −40 dBFS in 16 bits
 constexpr double kMaxBufferFrames = 1024;
 
 // Notes the moment of every request in front of the real audio.
@@ -55,8 +55,7 @@ std::vector<Sint16> readSamples(const std::string& file) {
 // The first frame at or after `from` with a sample above the threshold; −1: none.
 std::int64_t loudFrom(const std::vector<Sint16>& samples, int channels, std::int64_t from) {
     for (std::size_t s = static_cast<std::size_t>(from * channels); s < samples.size(); ++s)
-        if (std::abs(static_cast<int>(samples[s])) > kLoud)
-            return static_cast<std::int64_t>(s) / channels;
+        if (isLoud(samples[s])) return static_cast<std::int64_t>(s) / channels;
     return -1;
 }
 
@@ -65,7 +64,7 @@ std::int64_t quietFrom(const std::vector<Sint16>& samples, int channels, std::in
                        std::int64_t quietFrames) {
     std::int64_t quiet = 0;
     for (std::size_t s = static_cast<std::size_t>(from * channels); s < samples.size(); ++s) {
-        if (std::abs(static_cast<int>(samples[s])) > kLoud)
+        if (isLoud(samples[s]))
             quiet = 0;
         else if (++quiet >= quietFrames * channels)
             return static_cast<std::int64_t>(s) / channels;
@@ -93,7 +92,7 @@ void BM_SoundOnset(benchmark::State& state) {
     }
     app->stepUntil("rmMain");
     app->run(60);  // every sound decoded
-    auto log = std::make_unique<MixerLog>(kLoud);
+    auto log = std::make_unique<MixerLog>();
     app->run(30);
     timed.requests.clear();
 

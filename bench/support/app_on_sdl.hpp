@@ -51,7 +51,6 @@ public:
 
     platform::SdlBackend& backend() { return *backend_; }
     platform::Runtime& runtime() { return *runtime_; }
-    App& app() { return *app_; }
     AppState& state();
     std::string logged() const { return logged_.str(); }
 
