@@ -22,9 +22,6 @@ endif()
 
 # The desktop entry, the icon and the AppStream component are all named by
 # the app's package identifier (the top-level CMakeLists.txt sets it).
-if(NOT DEFINED VANTORA_PACKAGE_ID)
-  set(VANTORA_PACKAGE_ID com.vantora.workouttimer)
-endif()
 set(VANTORA_DATA_DESTINATION share/vantora-workout-timer)
 
 install(TARGETS vantora-workout-timer RUNTIME DESTINATION bin)

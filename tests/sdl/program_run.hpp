@@ -77,16 +77,11 @@ public:
     Outcome finish() {
         Outcome run;
         if (child_ == 0) return run;
-        auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
         int wstatus = 0;
-        while (waitpid(child_, &wstatus, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                run.timedOut = true;
-                kill(child_, SIGKILL);
-                waitpid(child_, &wstatus, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        run.timedOut = !waitUntil([&] { return waitpid(child_, &wstatus, WNOHANG) != 0; });
+        if (run.timedOut) {
+            kill(child_, SIGKILL);
+            waitpid(child_, &wstatus, 0);
         }
         child_ = 0;
         if (!run.timedOut && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);

@@ -49,7 +49,6 @@ ssize_t MemoryFileSystem::write(int fd, const void* data, std::size_t size) {
     auto it = open_.find(fd);
     if (it == open_.end()) return -EBADF;
     it->second->data.append(static_cast<const char*>(data), size);
-    bytesWritten_ += static_cast<long long>(size);
     return static_cast<ssize_t>(size);
 }
 

@@ -25,7 +25,6 @@ public:
     // Only the files whose names exist now; for tests to look at.
     std::optional<std::string> contents(const std::string& path) const;
     void put(const std::string& path, const std::string& bytes);  // durable at once
-    long long bytesWritten() const { return bytesWritten_; }
 
     int openForWrite(const std::string& path) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
@@ -52,7 +51,6 @@ private:
     std::map<int, std::shared_ptr<Inode>> open_;
     int nextFd_ = 3;
     int callsUntilPowerLoss_ = -1;  // −1: never
-    long long bytesWritten_ = 0;
 };
 
 }  // namespace vantora::testing
