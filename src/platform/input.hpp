@@ -4,8 +4,8 @@
 
 namespace vantora::platform {
 
-enum class Key { Space, R, Enter, F11 };
-inline constexpr int kKeyCount = 4;
+enum class Key { Space, R, Enter };
+inline constexpr int kKeyCount = 3;
 
 struct InputEvent {
     enum class Kind {

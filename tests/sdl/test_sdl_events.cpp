@@ -173,9 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"R", SDL_KEYDOWN, SDLK_r, false, {input(Kind::KeyDown, Key::R)}},
         KeyCase{"Enter", SDL_KEYDOWN, SDLK_RETURN, false, {input(Kind::KeyDown, Key::Enter)}},
         KeyCase{"KeypadEnter", SDL_KEYUP, SDLK_KP_ENTER, false, {input(Kind::KeyUp, Key::Enter)}},
-        KeyCase{"F11", SDL_KEYDOWN, SDLK_F11, false, {input(Kind::KeyDown, Key::F11)}},
+        KeyCase{"F11IsTheWindowsOwn", SDL_KEYDOWN, SDLK_F11, false, {}},
         KeyCase{"OtherKeys", SDL_KEYDOWN, SDLK_a, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// F11 switches fullscreen once per press, through the window; the app never
+// hears of it.
+TEST_F(EventTest, F11GoingDownTogglesFullscreenOnce) {
+    int toggles = 0;
+    backend_->events().onToggleFullscreen = [&toggles] { ++toggles; };
+    auto got = translate({key(SDL_KEYDOWN, SDLK_F11), key(SDL_KEYDOWN, SDLK_F11, true),
+                          key(SDL_KEYUP, SDLK_F11), key(SDL_KEYDOWN, SDLK_F11)});
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(toggles, 2);
+}
 
 TEST_F(EventTest, ClosingTheWindowIsQuit) {
     auto got = translate({windowEvent(SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}});

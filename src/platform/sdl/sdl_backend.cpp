@@ -34,6 +34,11 @@ struct SdlBackend::Parts {
         frames.onFrameView = [this](const View& view) { renderer.setView(view); };
         dialogs.onChange = [this] { frames.invalidate(); };
         events.onRepaint = [this] { frames.invalidate(); };
+        // A matter of the window, so the app never sees F11; the change of
+        // size that follows reaches it as a Resize.
+        events.onToggleFullscreen = [this, &log] {
+            video->setFullscreen(!video->fullscreen(), log);
+        };
     }
 
     std::unique_ptr<SdlVideo> video;
@@ -77,20 +82,13 @@ SdlVideo& SdlBackend::video() { return *parts_->video; }
 
 bool SdlBackend::step(Runtime& runtime) {
     using Kind = InputEvent::Kind;
-    auto toRuntime = [this, &runtime](const InputEvent& event) {
-        const bool f11 = (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) &&
-                         event.key == Key::F11;
-        if (event.kind == Kind::Quit) {
-            // Closing the window is a "yes" to the exit question: the
-            // settings file is already whole, so the app just ends.
+    auto toRuntime = [&runtime](const InputEvent& event) {
+        // Closing the window is a "yes" to the exit question: the settings
+        // file is already whole, so the app just ends.
+        if (event.kind == Kind::Quit)
             runtime.endApp();
-        } else if (!f11) {
+        else
             runtime.pushInput(event);
-        } else if (event.kind == Kind::KeyDown) {
-            // The change of size that follows reaches the app as a Resize.
-            SdlVideo& video = *parts_->video;
-            video.setFullscreen(!video.fullscreen(), parts_->log);
-        }
     };
     parts_->events.pumpAll(toRuntime);
     if (runtime.ended()) return false;

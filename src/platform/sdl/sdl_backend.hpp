@@ -55,9 +55,7 @@ public:
     void run(Runtime& runtime, std::uint64_t frameLimit = 0,
              const std::function<void()>& afterFrame = {});
     // One frame without pacing: the window's events, then the runtime's
-    // frame unless the app has ended. F11 switches fullscreen here; it is a
-    // matter of the window, so the app never sees it. False once the app
-    // has ended.
+    // frame unless the app has ended. False once the app has ended.
     bool step(Runtime& runtime);
 
     // Decodes one sound or rasterizes one picture ahead of its first use.

@@ -11,8 +11,8 @@ std::optional<Key> appKey(SDL_Keycode code) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_r: return Key::R;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_F11: return Key::F11;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
         default: return std::nullopt;
     }
 }
@@ -131,6 +131,10 @@ void SdlEventTranslator::onKey(const SDL_KeyboardEvent& key, const Sink& sink) {
     if (key.repeat != 0) return;
     if (dialogTakesKey(key, sink)) return;
     SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_F11) {
+        if (key.type == SDL_KEYDOWN && onToggleFullscreen) onToggleFullscreen();
+        return;
+    }
     if (isBackKey(code)) {
         if (key.type == SDL_KEYDOWN) sink(eventOf(InputEvent::Kind::Back));
         return;

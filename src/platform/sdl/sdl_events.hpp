@@ -29,6 +29,8 @@ public:
     // draws the same as before: the window was exposed, resized or shown
     // again, or the renderer lost its targets.
     std::function<void()> onRepaint;
+    // Called when F11 goes down: the window's own key, never the app's.
+    std::function<void()> onToggleFullscreen;
 
     // Drains SDL's queue.
     void pumpAll(const Sink& sink);
