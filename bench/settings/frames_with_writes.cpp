@@ -7,8 +7,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "core/app_state.hpp"
@@ -82,9 +80,7 @@ void timeFrames(AppOnSdl& app, SwitchedFiles& files, FrameTimes& times) {
         const double millis = static_cast<double>(end - start) / ticksPerMilli;
         times.all.push_back(millis);
         if (files.stores != stores) times.storing.push_back(millis), ++times.stores;
-        const std::uint64_t wait = pacer.ticksToWait(end);
-        std::this_thread::sleep_for(std::chrono::nanoseconds(
-            static_cast<std::int64_t>(static_cast<double>(wait) * 1e9 / ticksPerSecond)));
+        pacer.sleep(pacer.ticksToWait(end));
     }
 }
 

@@ -3,9 +3,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/sdl/frame_pacer.hpp"
 
 namespace vantora::bench {
@@ -98,9 +95,7 @@ void BareLoop::run(std::uint64_t frames) {
     platform::FramePacer pacer(ticksPerSecond, 60, SDL_GetPerformanceCounter());
     for (std::uint64_t i = 0; i < frames; ++i) {
         frame();
-        const std::uint64_t wait = pacer.ticksToWait(SDL_GetPerformanceCounter());
-        std::this_thread::sleep_for(std::chrono::nanoseconds(
-            static_cast<std::int64_t>(static_cast<double>(wait) * 1e9 / ticksPerSecond)));
+        pacer.sleep(pacer.ticksToWait(SDL_GetPerformanceCounter()));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/frame_pacer.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace vantora::platform {
 
@@ -23,6 +25,11 @@ std::uint64_t FramePacer::ticksToWait(std::uint64_t now) {
         frames_ = 0;
     }
     return 0;
+}
+
+void FramePacer::sleep(std::uint64_t ticks) const {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<std::int64_t>(
+        static_cast<double>(ticks) * 1e9 / static_cast<double>(ticksPerSecond_))));
 }
 
 }  // namespace vantora::platform

@@ -17,6 +17,8 @@ public:
     // Called when a frame's work is done: how many ticks to wait until the
     // next frame's deadline (0 when it has already passed).
     std::uint64_t ticksToWait(std::uint64_t now);
+    // Sleeps for `ticks` of the counter.
+    void sleep(std::uint64_t ticks) const;
 
 private:
     std::uint64_t deadline(std::uint64_t frames) const;

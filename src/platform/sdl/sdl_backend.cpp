@@ -1,8 +1,6 @@
 #include "platform/sdl/sdl_backend.hpp"
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "platform/draw_list.hpp"
 #include "platform/log.hpp"
@@ -152,9 +150,7 @@ void SdlBackend::run(Runtime& runtime, std::uint64_t frameLimit,
         std::uint64_t now = SDL_GetPerformanceCounter();
         const std::uint64_t deadline = now + pacer.ticksToWait(now);
         while (now + margin < deadline && preloadOne(runtime)) now = SDL_GetPerformanceCounter();
-        if (now >= deadline) continue;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<std::int64_t>(
-            static_cast<double>(deadline - now) * 1e9 / static_cast<double>(ticksPerSecond))));
+        if (now < deadline) pacer.sleep(deadline - now);
     }
 }
 
