@@ -11,11 +11,14 @@
 #include "core/time_display.hpp"
 #include "support/memory_file_system.hpp"
 #include "support/test_app.hpp"
+#include "support/workout_setup.hpp"
 
 namespace vantora {
 namespace {
 
 using testing::MemoryFileSystem;
+using testing::spaceDown;
+using testing::spaceUp;
 using testing::TestApp;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -23,12 +26,6 @@ constexpr bool kMallocCounts = false;  // the sanitizer's allocator keeps its ow
 #else
 constexpr bool kMallocCounts = true;
 #endif
-
-void space(TestApp& app, bool down) {
-    using platform::InputEvent;
-    app.rt().pushInput({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, 0, 0, 0,
-                        false, platform::Key::Space});
-}
 
 TEST(LongRun, TenHoursOfUnevenFramesAddUp) {
     MemoryFileSystem fs;
@@ -45,8 +42,8 @@ TEST(LongRun, TenHoursOfUnevenFramesAddUp) {
     std::size_t heapAfterFirstRound = 0;
     const std::size_t controls = app.rt().count("objTimerRunningAnimation");
 
-    space(app, true);
-    space(app, false);
+    spaceDown(app);
+    spaceUp(app);
     app.runFrames(1);
     for (long frame = 0; frame < 5'000'000; ++frame) {
         AppState& st = app.st();
@@ -75,17 +72,17 @@ TEST(LongRun, TenHoursOfUnevenFramesAddUp) {
         }
         // Now and then the user pauses with a hold and resumes with a press.
         if (inRound && gen() % 30000 == 0) {
-            space(app, true);
+            spaceDown(app);
             app.runFrames(62);
-            space(app, false);
+            spaceUp(app);
             app.runFrames(120);
             ASSERT_EQ(st.varRoundTimerRunning, 0);
-            space(app, true);
-            space(app, false);
+            spaceDown(app);
+            spaceUp(app);
             app.runFrames(1);
             ++pauses;
         }
-        if (frame % 10000 == 0) app.backend().audio.played.clear();
+        if (frame % 10000 == 0) app.clearSounds();
     }
 
     const AppState& st = app.st();

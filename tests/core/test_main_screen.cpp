@@ -59,11 +59,6 @@ protected:
         app.startUp();
         app.runFrames(1);
     }
-    const platform::headless::DrawnText* drawn(const std::string& text) {
-        for (const auto& t : app.backend().renderer.texts)
-            if (t.text == text) return &t;
-        return nullptr;
-    }
     platform::Rect boundsOf(const char* name) { return app.rt().bounds(*app.rt().first(name)); }
     TestApp app;
 };
@@ -72,7 +67,7 @@ TEST_F(MainScreen, ShowsTheFirstUseWorkout) {
     for (const char* text : {"Mixed Martial Arts", "05:00", "01:00", "Round 1 of 3", "3", "1.0",
                              "Workout Name", "Round Length", "Rest Length", "Rounds",
                              "Intensity"})
-        EXPECT_NE(drawn(text), nullptr) << text;
+        EXPECT_NE(app.drawnText(text), nullptr) << text;
 }
 
 TEST_F(MainScreen, TheRoundTimerIsTheLargestThingOnTheScreen) {
@@ -82,7 +77,7 @@ TEST_F(MainScreen, TheRoundTimerIsTheLargestThingOnTheScreen) {
         const platform::Rect other = boundsOf(name);
         EXPECT_GT(timer.w * timer.h, other.w * other.h) << name;
     }
-    EXPECT_EQ(drawn("05:00")->font, platform::Font::Large);
+    EXPECT_EQ(app.drawnText("05:00")->font, platform::Font::Large);
 }
 
 // Nothing of the screen overlaps anything else, and everything lies within
@@ -108,7 +103,7 @@ TEST_F(MainScreen, ControlsDoNotOverlap) {
 
 TEST_F(MainScreen, TextsAreCentredInTheirControls) {
     const platform::Rect box = boundsOf("objRoundNumber");
-    const auto* t = drawn("Round 1 of 3");
+    const auto* t = app.drawnText("Round 1 of 3");
     ASSERT_NE(t, nullptr);
     const platform::Size size = app.backend().renderer.measureText(t->font, t->text, 0);
     EXPECT_DOUBLE_EQ(t->x, box.x + (box.w - size.w) / 2);
@@ -120,7 +115,7 @@ TEST_F(MainScreen, ATwoLineNameIsCentredAsOneBlock) {
     app.st().varWorkoutId = 3;  // "Punching Combinations, Movement#and Punches"
     app.runFrames(1);
     const std::string name = "Punching Combinations, Movement#and Punches";
-    const auto* t = drawn(name);
+    const auto* t = app.drawnText(name);
     ASSERT_NE(t, nullptr);
     const platform::Rect box = boundsOf("objWorkoutName");
     auto& r = app.backend().renderer;
@@ -157,7 +152,7 @@ TEST_F(MainScreen, AControlWithoutAPictureCentresOnItsPosition) {
 TEST_F(MainScreen, AQuantityOfZeroReadsRoundOneOfZero) {
     app.st().varRoundQuantity = 0;
     app.runFrames(1);
-    EXPECT_NE(drawn("Round 1 of 0"), nullptr);
+    EXPECT_NE(app.drawnText("Round 1 of 0"), nullptr);
 }
 
 struct FieldCase {

@@ -54,8 +54,7 @@ protected:
         app.st().varRestTimerRunning = 0;
     }
     double stored(const std::string& key) {
-        const auto doc = platform::IniDocument::parse(app.iniText());
-        return platform::parseReal(doc.get("stats", key).value_or("")).value_or(-1);
+        return platform::parseReal(app.iniValue("stats", key).value_or("")).value_or(-1);
     }
 
     TestApp app;

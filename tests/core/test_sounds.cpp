@@ -64,7 +64,7 @@ class AppSoundTable : public ::testing::Test {
 protected:
     void SetUp() override {
         app.startUp();
-        app.backend().audio.played.clear();
+        app.clearSounds();
         logBefore = app.logText();
     }
     std::string newLog() const { return app.logText().substr(logBefore.size()); }

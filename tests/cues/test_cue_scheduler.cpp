@@ -16,6 +16,7 @@ namespace vantora {
 namespace {
 
 using testing::HeardSound;
+using testing::isStopped;
 using testing::kFrame;
 using testing::Listener;
 using testing::TestApp;
@@ -48,8 +49,6 @@ std::vector<HeardSound> without(const std::vector<HeardSound>& sounds, const std
         if (h.name != name) out.push_back(h);
     return out;
 }
-
-bool isStopped(const AppState& s) { return s.varRoundTimerRunning + s.varRestTimerRunning == 0; }
 
 class CueScheduler : public ::testing::Test {
 protected:

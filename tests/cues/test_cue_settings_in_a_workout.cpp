@@ -8,18 +8,19 @@
 
 #include "cues/cue_sounds.hpp"
 #include "cues/sound_pickers.hpp"
-#include "editing/number_picker.hpp"
 #include "storage/settings_ini.hpp"
+#include "support/pickers.hpp"
 #include "support/test_app.hpp"
+#include "support/workout_setup.hpp"
 
 namespace vantora {
 namespace {
 
+using testing::dialPicker;
+using testing::kExactFrameMs;
+using testing::kFrame;
+using testing::setTimeSetting;
 using testing::TestApp;
-
-// 1/64 s: every remaining time is an exact multiple of a frame.
-constexpr double kFrameMs = 15.625;
-constexpr double kFrame = kFrameMs / 1000;
 
 struct Heard {
     std::string name;
@@ -41,10 +42,10 @@ bool isCueSound(const std::string& name) {
 void setUpShortWorkout(TestApp& app) {
     AppState& st = app.st();
     st.varWorkoutId = 0;
-    st.varRoundMinuteTens = 0, st.varRoundMinuteOnes = 0, st.varRoundSecondTens = 2,
-    st.varRoundSecondOnes = 0;
-    st.varRestMinuteTens = 0, st.varRestMinuteOnes = 0, st.varRestSecondTens = 1,
-    st.varRestSecondOnes = 5;
+    setTimeSetting(20, st.varRoundMinuteTens, st.varRoundMinuteOnes, st.varRoundSecondTens,
+                   st.varRoundSecondOnes);
+    setTimeSetting(15, st.varRestMinuteTens, st.varRestMinuteOnes, st.varRestSecondTens,
+                   st.varRestSecondOnes);
     st.varRoundQuantity = 2;
     scrWriteIni(app.ctx());
 }
@@ -56,28 +57,12 @@ void pickSound(TestApp& app, const char* field, const std::string& sound) {
     FAIL() << sound << " is not offered on " << app.screen();
 }
 
-void dial(TestApp& app, const char* picker, int digit) {
-    auto* p = dynamic_cast<objNumberPickerParent*>(app.rt().first(picker));
-    ASSERT_NE(p, nullptr) << picker;
-    const platform::Rect r = app.rt().bounds(*p);
-    const double x = r.x + r.w / 2, y = r.y + r.h / 2;
-    while (p->index != digit) {
-        const double to = p->index < digit ? y - 20 : y + 20;
-        app.pressAt(x, y);
-        app.runFrames(1);
-        app.moveTo(x, to);
-        app.runFrames(1);
-        app.releaseAt(x, to);
-        app.runFrames(1);
-    }
-}
-
 // Sets a cue time of under a minute through its time field and Save.
 void setSeconds(TestApp& app, const char* field, const char* secondTens, const char* secondOnes,
                 const char* save, int seconds) {
     app.tap(field);
-    dial(app, secondTens, seconds / 10);
-    dial(app, secondOnes, seconds % 10);
+    dialPicker(app, secondTens, seconds / 10);
+    dialPicker(app, secondOnes, seconds % 10);
     app.tap(save);
 }
 
@@ -88,7 +73,7 @@ std::vector<Heard> runWorkout(TestApp& app) {
     app.tap("objStartButton");
     std::vector<Heard> heard;
     for (int i = 0; i < 10'000; ++i) {
-        app.runFrames(1, kFrameMs);
+        app.runFrames(1, kExactFrameMs);
         const AppState& st = app.st();
         for (; seen < app.backend().audio.played.size(); ++seen) {
             const std::string& name = app.backend().audio.played[seen].name;

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "editing/number_picker.hpp"
+#include "support/pickers.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
 namespace {
 
+using testing::dialPicker;
+using testing::stepPicker;
 using testing::TestApp;
 using S = AppState;
 using Digits = std::array<int, 4>;
@@ -77,14 +80,10 @@ Digits stored(const AppState& st, const ScreenCase& c) {
 class TimeScreenApp : public ::testing::Test {
 protected:
     void SetUp() override { app.startUp(); }
-    void open(const char* screen) {
-        app.rt().gotoScreen(screen);
-        app.runFrames(2);
-    }
     // The way a user comes: through the time field, so that the back key
     // has the settings screen to return to.
     void openFromSettings(const ScreenCase& c) {
-        open("rmSettings");
+        app.open("rmSettings");
         app.tap(c.field);
         ASSERT_EQ(app.screen(), c.screen);
     }
@@ -93,33 +92,9 @@ protected:
         EXPECT_NE(p, nullptr) << name;
         return *p;
     }
-    // One drag of a little more than the step threshold: up raises the digit.
-    void step(const char* name, int direction) {
-        const platform::Rect r = app.rt().bounds(picker(name));
-        const double x = r.x + r.w / 2, y = r.y + r.h / 2;
-        app.pressAt(x, y);
-        app.runFrames(1);
-        app.moveTo(x, y - 20 * direction);
-        app.runFrames(1);
-        app.releaseAt(x, y - 20 * direction);
-        app.runFrames(1);
-    }
-    void dial(const char* name, int digit) {
-        while (picker(name).index < digit) step(name, +1);
-        while (picker(name).index > digit) step(name, -1);
-    }
     void dialAll(const ScreenCase& c, const Digits& d) {
-        for (int i = 0; i < 4; ++i) dial(c.pickers[i], d[i]);
+        for (int i = 0; i < 4; ++i) dialPicker(app, c.pickers[i], d[i]);
     }
-    std::vector<std::string> textsIn(const char* name) {
-        const platform::Rect r = app.rt().bounds(*app.rt().first(name));
-        std::vector<std::string> out;
-        for (const auto& t : app.backend().renderer.texts)
-            if (t.x >= r.x && t.x < r.x + r.w && t.y >= r.y && t.y < r.y + r.h)
-                out.push_back(t.text);
-        return out;
-    }
-    void clearSounds() { app.backend().audio.played.clear(); }
 
     TestApp app;
 };
@@ -129,7 +104,7 @@ class TimeScreen : public TimeScreenApp, public ::testing::WithParamInterface<Sc
 TEST_P(TimeScreen, OpensWithItsTitleAndThePickersOnTheStoredDigits) {
     const ScreenCase& c = GetParam();
     for (int i = 0; i < 4; ++i) app.st().*c.digits[i] = i + 1;
-    open(c.screen);
+    app.open(c.screen);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(picker(c.pickers[i]).index, i + 1) << c.pickers[i];
         EXPECT_EQ(picker(c.pickers[i]).frame, i + 1) << c.pickers[i];
@@ -146,14 +121,14 @@ TEST_P(TimeScreen, OpensWithItsTitleAndThePickersOnTheStoredDigits) {
 // 5 is what Save stores; the other digits go up to 9.
 TEST_P(TimeScreen, TheSecondTensCannotBeLeftAboveFive) {
     const ScreenCase& c = GetParam();
-    open(c.screen);
+    app.open(c.screen);
     for (int i = 0; i < 8; ++i) {
-        step(c.pickers[2], +1);
+        stepPicker(app, c.pickers[2], true);
         EXPECT_LE(picker(c.pickers[2]).index, 5);
         EXPECT_LE(picker(c.pickers[2]).frame, 5);
     }
-    dial(c.pickers[1], 9);
-    dial(c.pickers[3], 9);
+    dialPicker(app, c.pickers[1], 9);
+    dialPicker(app, c.pickers[3], 9);
     app.tap(c.save);
     EXPECT_EQ(stored(app.st(), c), (Digits{0, 9, 5, 9}));
     EXPECT_EQ(app.st().*c.display, "09:59");
@@ -175,7 +150,7 @@ TEST_P(TimeScreenLeft, WithoutSavingKeepsTheStoredTimeAndItsDisplay) {
     const Digits before = stored(app.st(), c);
     const std::string shown = app.st().*c.display;
     dialAll(c, {1, 2, 3, 4});
-    clearSounds();
+    app.clearSounds();
     if (leave.byCancel) {
         app.tap(c.cancel);
     } else {
@@ -188,9 +163,9 @@ TEST_P(TimeScreenLeft, WithoutSavingKeepsTheStoredTimeAndItsDisplay) {
     EXPECT_EQ(app.soundNames(), clicks);
     EXPECT_EQ(stored(app.st(), c), before);
     EXPECT_EQ(app.st().*c.display, shown);
-    EXPECT_EQ(textsIn(c.field), std::vector<std::string>{shown});
+    EXPECT_EQ(app.textsIn(c.field), std::vector<std::string>{shown});
 
-    open(c.screen);
+    app.open(c.screen);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(picker(c.pickers[i]).index, before[i]);
     TestApp again(app.settingsDirectory());
     again.startUp();
@@ -218,15 +193,15 @@ class TimeSaved : public TimeScreenApp,
 // stores it for the next launch.
 TEST_P(TimeSaved, IsCommittedShownAndStored) {
     const auto& [c, t] = GetParam();
-    open(c.screen);
+    app.open(c.screen);
     dialAll(c, t.dialled);
-    clearSounds();
+    app.clearSounds();
     app.tap(c.save);
     EXPECT_EQ(app.screen(), "rmSettings");
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
     EXPECT_EQ(stored(app.st(), c), t.saved);
     EXPECT_EQ(app.st().*c.display, t.shown);
-    EXPECT_EQ(textsIn(c.field), std::vector<std::string>{t.shown});
+    EXPECT_EQ(app.textsIn(c.field), std::vector<std::string>{t.shown});
 
     TestApp again(app.settingsDirectory());
     again.startUp();

@@ -48,25 +48,12 @@ bool apart(const platform::Rect& a, const platform::Rect& b) {
 class SettingsScreen : public ::testing::Test {
 protected:
     void SetUp() override { app.startUp(); }
-    void open() {
-        app.rt().gotoScreen("rmSettings");
-        app.runFrames(2);
-    }
     platform::Rect boundsOf(const char* name) {
         const platform::Control* c = app.rt().first(name);
         EXPECT_NE(c, nullptr) << name;
         return c ? app.rt().bounds(*c) : platform::Rect{};
     }
     int look(const char* name) { return app.rt().first(name)->frame; }
-    // The texts of the last frame drawn inside a control.
-    std::vector<std::string> textsIn(const char* name) {
-        const platform::Rect r = boundsOf(name);
-        std::vector<std::string> out;
-        for (const auto& t : app.backend().renderer.texts)
-            if (t.x >= r.x && t.x < r.x + r.w && t.y >= r.y && t.y < r.y + r.h)
-                out.push_back(t.text);
-        return out;
-    }
     void press(const char* name) {
         const Point p = centre(boundsOf(name));
         app.pressAt(p.x, p.y);
@@ -76,7 +63,6 @@ protected:
         app.releaseAt(p.x, p.y);
         app.runFrames(1);
     }
-    void clearSounds() { app.backend().audio.played.clear(); }
 
     TestApp app;
 };
@@ -92,17 +78,17 @@ TEST_F(SettingsScreen, EachRowShowsItsOwnCuesSoundAndTime) {
     st.varEndOfRoundLengthDisplay = "00:07";
     st.varEndOfRestLengthDisplay = "00:08";
     st.varRepeatingChimeLengthDisplay = "01:30";
-    open();
+    app.open("rmSettings");
     using V = std::vector<std::string>;
-    EXPECT_EQ(textsIn("objStartOfRoundSoundSelection"), V{"Piano - Start of Round"});
-    EXPECT_EQ(textsIn("objEndOfRoundSoundSelection"), V{"Guitar - End of Round"});
-    EXPECT_EQ(textsIn("objEndOfRoundWarningSelection"), V{"Organ - End Round Warning"});
-    EXPECT_EQ(textsIn("objEndOfRestWarningSelection"), V{"Not Found"});
-    EXPECT_EQ(textsIn("objRepeatingChimeSelection"), V{"Boxing - Repeating Chime"});
-    EXPECT_EQ(textsIn("objEndOfRoundWarningTime"), V{"00:07"});
-    EXPECT_EQ(textsIn("objEndOfRestWarningTime"), V{"00:08"});
-    EXPECT_EQ(textsIn("objRepeatingChimeTime"), V{"01:30"});
-    for (const Row& row : kRows) EXPECT_EQ(textsIn(row.labelName), V{row.label});
+    EXPECT_EQ(app.textsIn("objStartOfRoundSoundSelection"), V{"Piano - Start of Round"});
+    EXPECT_EQ(app.textsIn("objEndOfRoundSoundSelection"), V{"Guitar - End of Round"});
+    EXPECT_EQ(app.textsIn("objEndOfRoundWarningSelection"), V{"Organ - End Round Warning"});
+    EXPECT_EQ(app.textsIn("objEndOfRestWarningSelection"), V{"Not Found"});
+    EXPECT_EQ(app.textsIn("objRepeatingChimeSelection"), V{"Boxing - Repeating Chime"});
+    EXPECT_EQ(app.textsIn("objEndOfRoundWarningTime"), V{"00:07"});
+    EXPECT_EQ(app.textsIn("objEndOfRestWarningTime"), V{"00:08"});
+    EXPECT_EQ(app.textsIn("objRepeatingChimeTime"), V{"01:30"});
+    for (const Row& row : kRows) EXPECT_EQ(app.textsIn(row.labelName), V{row.label});
     for (const auto& t : app.backend().renderer.texts) {
         const bool title = t.text == "Timer Settings";
         EXPECT_EQ(t.font, title ? platform::Font::Medium : platform::Font::Small) << t.text;
@@ -113,7 +99,7 @@ TEST_F(SettingsScreen, EachRowShowsItsOwnCuesSoundAndTime) {
 // Rows in the order of the cues, each under its label and above the next
 // one; nothing overlaps, and everything lies on the screen above the menu bar.
 TEST_F(SettingsScreen, RowsStandInOrderApartAndAboveTheMenuBar) {
-    open();
+    app.open("rmSettings");
     std::vector<const char*> names;
     for (const Row& row : kRows)
         for (const char* n : {row.labelName, row.toggle, row.soundField, row.timeField})
@@ -145,10 +131,10 @@ TEST_F(SettingsScreen, RowsStandInOrderApartAndAboveTheMenuBar) {
 
 TEST_F(SettingsScreen, EveryOpeningPlaysOneClickAndWritesTheFile) {
     app.st().varEndOfRoundWarningSound = "sndPianoEndOfRoundWarning";
-    clearSounds();
-    open();
+    app.clearSounds();
+    app.open("rmSettings");
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
-    open();
+    app.open("rmSettings");
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
     TestApp again(app.settingsDirectory());
     again.startUp();
@@ -167,10 +153,10 @@ class Toggle : public SettingsScreen, public ::testing::WithParamInterface<Toggl
 
 TEST_P(Toggle, TakesItsLookFromTheSetting) {
     app.st().*GetParam().setting = 0;
-    open();
+    app.open("rmSettings");
     EXPECT_EQ(look(GetParam().name), 1);
     app.st().*GetParam().setting = 1;
-    open();
+    app.open("rmSettings");
     EXPECT_EQ(look(GetParam().name), 0);
 }
 
@@ -178,8 +164,8 @@ TEST_P(Toggle, TakesItsLookFromTheSetting) {
 // file has the new state at once, and a restart shows it.
 TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
     const ToggleCase& c = GetParam();
-    open();
-    clearSounds();
+    app.open("rmSettings");
+    app.clearSounds();
     const Point p = centre(boundsOf(c.name));
     press(c.name);
     EXPECT_EQ(app.st().*c.setting, c.flipsOnPress ? 0 : 1);
@@ -203,7 +189,7 @@ TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
 
 // Turning a cue off and on again leaves its sound and time as they were.
 TEST_P(Toggle, KeepsTheCuesSoundAndTimes) {
-    open();
+    app.open("rmSettings");
     const std::string before = app.iniText();
     app.tap(GetParam().name);
     app.tap(GetParam().name);
@@ -220,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"objRepeatingChimeToggle", &S::varRepeatingChimeToggle, true}));
 
 TEST_F(SettingsScreen, TheRestWarningToggleStaysWhenTheFingerSlidesOffBeforeLifting) {
-    open();
-    clearSounds();
+    app.open("rmSettings");
+    app.clearSounds();
     press("objEndOfRestWarningToggle");
     const platform::Rect toggle = boundsOf("objEndOfRestWarningToggle");
     app.moveTo(toggle.x + toggle.w + 10, toggle.y - 30);
@@ -233,7 +219,7 @@ TEST_F(SettingsScreen, TheRestWarningToggleStaysWhenTheFingerSlidesOffBeforeLift
 }
 
 TEST_F(SettingsScreen, TheRestWarningToggleFlipsWhenAFingerFromElsewhereIsLiftedOverIt) {
-    open();
+    app.open("rmSettings");
     press("objLabelEndOfRestWarning");
     const Point p = centre(boundsOf("objEndOfRestWarningToggle"));
     app.moveTo(p.x, p.y);
@@ -253,8 +239,8 @@ std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << 
 class Field : public SettingsScreen, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(Field, ClicksAndLeadsToItsScreen) {
-    open();
-    clearSounds();
+    app.open("rmSettings");
+    app.clearSounds();
     app.tap(GetParam().field);
     EXPECT_EQ(app.screen(), GetParam().screen);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});

@@ -79,10 +79,6 @@ std::vector<std::string> allSounds(const AppState& st) {
 class PickerApp : public ::testing::Test {
 protected:
     void SetUp() override { app.startUp(); }
-    void open(const std::string& screen) {
-        app.rt().gotoScreen(screen);
-        app.runFrames(2);
-    }
     // The entries from top to bottom.
     std::vector<objSoundSelector*> entries() {
         std::vector<objSoundSelector*> out;
@@ -96,12 +92,6 @@ protected:
         app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
     }
     void releaseCentre(const platform::Rect& r) { app.releaseAt(r.x + r.w / 2, r.y + r.h / 2); }
-    const platform::headless::DrawnText* drawn(const std::string& text) {
-        for (const auto& t : app.backend().renderer.texts)
-            if (t.text == text) return &t;
-        return nullptr;
-    }
-    void clearSounds() { app.backend().audio.played.clear(); }
 
     TestApp app;
 };
@@ -110,9 +100,9 @@ class PickerScreen : public PickerApp, public ::testing::WithParamInterface<Pick
 
 TEST_P(PickerScreen, ShowsItsTitleAndItsEntriesInOrder) {
     const PickerCase& c = GetParam();
-    open(c.screen);
+    app.open(c.screen);
     ASSERT_NE(app.rt().first(c.titleName), nullptr);
-    const auto* title = drawn(c.title);
+    const auto* title = app.drawnText(c.title);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font, platform::Font::Medium);
 
@@ -129,7 +119,7 @@ TEST_P(PickerScreen, ShowsItsTitleAndItsEntriesInOrder) {
         EXPECT_LE(r.y + r.h, 1190);
         below = r.y + r.h;
     }
-    const auto* text = drawn(c.texts[0]);
+    const auto* text = app.drawnText(c.texts[0]);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->font, platform::Font::Small);
 }
@@ -164,8 +154,8 @@ TEST_P(PickerEntry, SetsItsCuePreviewsItAndIsStoredAsTheSettingsScreenOpens) {
     app.st().*c.sound = "snd3ABeeps";
     scrWriteIni(app.ctx());
     std::vector<std::string> expected = allSounds(app.st());
-    open(c.screen);
-    clearSounds();
+    app.open(c.screen);
+    app.clearSounds();
 
     pressCentre(*entries()[GetParam().index]);
     app.runFrames(1);
@@ -183,11 +173,11 @@ TEST_P(PickerEntry, SetsItsCuePreviewsItAndIsStoredAsTheSettingsScreenOpens) {
 INSTANTIATE_TEST_SUITE_P(Entries, PickerEntry, ::testing::ValuesIn(everyEntry()));
 
 TEST_F(PickerApp, ChoosingTheSoundAlreadySetChangesNothingButPlaysThePreview) {
-    open("rmSettings");
+    app.open("rmSettings");
     const std::vector<std::string> before = allSounds(app.st());
     const std::string file = app.iniText();
-    open("rmRoundEndSoundSelector");
-    clearSounds();
+    app.open("rmRoundEndSoundSelector");
+    app.clearSounds();
     app.tap(*entries()[1]);
     EXPECT_EQ(app.screen(), "rmSettings");
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndBoxingEndOfRound", "sndButton"}));
@@ -196,11 +186,11 @@ TEST_F(PickerApp, ChoosingTheSoundAlreadySetChangesNothingButPlaysThePreview) {
 }
 
 TEST_F(PickerApp, TheBackKeyLeavesWithoutAChoice) {
-    open("rmSettings");
+    app.open("rmSettings");
     const std::vector<std::string> before = allSounds(app.st());
     app.tap("objRepeatingChimeSelection");
     ASSERT_EQ(app.screen(), "rmRepeatingChimeSoundSelector");
-    clearSounds();
+    app.clearSounds();
     app.back();
     app.runFrames(1);
     EXPECT_EQ(app.screen(), "rmSettings");
@@ -211,7 +201,7 @@ TEST_F(PickerApp, TheBackKeyLeavesWithoutAChoice) {
 // The finger that chose an entry is still down when the settings screen
 // appears; lifting it over the end-of-rest warning toggle is no tap on it.
 TEST_F(PickerApp, LiftingTheChoosingFingerOverTheRestWarningToggleDoesNotFlipIt) {
-    open("rmSettings");
+    app.open("rmSettings");
     const platform::Rect toggle = app.rt().bounds(*app.rt().first("objEndOfRestWarningToggle"));
     app.tap("objEndOfRestWarningSelection");
     ASSERT_EQ(app.screen(), "rmRestWarningSoundSelector");

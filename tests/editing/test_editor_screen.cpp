@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "editing/editor_rows.hpp"
 #include "editing/frequency_picker_screen.hpp"
-#include "platform/settings_file.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"
 #include "storage/settings_ini.hpp"
@@ -66,15 +66,8 @@ protected:
         app.runFrames(1);
     }
     double top() { return app.rt().currentView().area.y; }
-    std::string stored(int workout, std::size_t shoutId) {
-        const auto doc = platform::IniDocument::parse(app.iniText());
-        const auto v = doc.get("workoutdata" + std::to_string(workout), shoutSettingsKey(shoutId));
-        return std::string(v.value_or("<missing>"));
-    }
-    bool drawn(const std::string& text) {
-        for (const auto& t : app.backend().renderer.texts)
-            if (t.text == text) return true;
-        return false;
+    std::optional<std::string> stored(int workout, std::size_t shoutId) {
+        return app.iniValue("workoutdata" + std::to_string(workout), shoutSettingsKey(shoutId));
     }
     TestApp app;
 };
@@ -93,9 +86,9 @@ TEST_F(Editor, ShowsEveryShoutOfTheCurrentWorkoutWithItsFrequency) {
         EXPECT_EQ(names[i]->y, f.y);
         EXPECT_LT(names[i]->x, f.x);
     }
-    EXPECT_TRUE(drawn("One"));
-    EXPECT_TRUE(drawn("Reaction Time (7 sec)"));
-    EXPECT_TRUE(drawn("Edit Workout"));
+    EXPECT_NE(app.drawnText("One"), nullptr);
+    EXPECT_NE(app.drawnText("Reaction Time (7 sec)"), nullptr);
+    EXPECT_NE(app.drawnText("Edit Workout"), nullptr);
 }
 
 struct PickCase {
@@ -166,7 +159,7 @@ TEST_F(Editor, ATapOnTheMenuBarIsNotATapOnTheRowBeneath) {
     const platform::Control* stats = app.rt().first("objStatsButton");
     const platform::Rect r = app.rt().bounds(*stats);
     ASSERT_NE(field((r.y - 560) / 80), nullptr);
-    app.backend().audio.played.clear();
+    app.clearSounds();
     tap(stats);
     EXPECT_EQ(app.screen(), "rmStats");
     EXPECT_EQ(app.st().varEditPositionTracker, 0);
@@ -186,7 +179,7 @@ protected:
         Editor::SetUp();
         tap(field(20));
         ASSERT_EQ(app.screen(), "rmNumberPicker");
-        app.backend().audio.played.clear();
+        app.clearSounds();
     }
 };
 
@@ -214,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Digits, NumberButtons,
 
 TEST_F(Editor, ButtonFourSlidOffBeforeTheLiftSetsNothing) {
     tap(field(1));
-    app.backend().audio.played.clear();
+    app.clearSounds();
     const std::string before = app.iniText();
     const platform::Rect r = app.rt().bounds(*app.rt().first("objNumberButton4"));
     app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
@@ -247,8 +240,8 @@ TEST_F(Editor, ThePickerShowsTheShoutsNameInsideItsOutline) {
     EXPECT_DOUBLE_EQ(outline.y, label.y - 0.6 * size.h);
     EXPECT_DOUBLE_EQ(outline.y + outline.h, label.y + 0.6 * size.h);
     EXPECT_DOUBLE_EQ(name->x, label.x - size.w / 2) << "centred on the label";
-    EXPECT_TRUE(drawn("Select Frequency"));
-    EXPECT_TRUE(drawn("0 = Never / 9 = Often"));
+    EXPECT_NE(app.drawnText("Select Frequency"), nullptr);
+    EXPECT_NE(app.drawnText("0 = Never / 9 = Often"), nullptr);
 }
 
 TEST_F(Editor, BackFromThePickerChangesNothing) {
@@ -272,7 +265,7 @@ protected:
         scrollTo(120);
         app.tap("objResetWorkout");
         ASSERT_EQ(app.rt().count("objResetConfirmationBox"), 1);
-        app.backend().audio.played.clear();
+        app.clearSounds();
     }
     void pick(double shoutId, int digit) {
         tap(field(shoutId));

@@ -39,7 +39,7 @@ protected:
         app.st().*GetParam().digit = GetParam().startDigit;
         app.rt().gotoScreen("rmWorkoutParameterSet");
         app.runFrames(1);
-        app.backend().audio.played.clear();
+        app.clearSounds();
     }
     objNumberPickerParent& picker() {
         auto* p = dynamic_cast<objNumberPickerParent*>(app.rt().first(GetParam().picker));

@@ -1,6 +1,7 @@
 // The workout parameter screen: the working copies loaded on every entry,
 // Save's order (00:00 stored as 00:01, the file, the reset), the intensity
 // and rounds buttons at their limits, and what Cancel keeps.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,31 +10,19 @@
 #include <vector>
 
 #include "editing/number_picker.hpp"
-#include "platform/settings_file.hpp"
 #include "storage/settings_ini.hpp"
+#include "support/pickers.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
 namespace {
 
+using testing::stepPicker;
 using testing::TestApp;
 using S = AppState;
 
 const char* const kRoundPickers[] = {"objRoundMinuteTens", "objRoundMinuteOnes",
                                      "objRoundSecondTens", "objRoundSecondOnes"};
-
-// Whether the last frame drew `text`, anywhere or (with a control's name)
-// starting inside that control.
-bool drawnIn(TestApp& app, const char* control, const std::string& text) {
-    const platform::Control* c = control ? app.rt().first(control) : nullptr;
-    for (const auto& t : app.backend().renderer.texts) {
-        if (t.text != text) continue;
-        if (c == nullptr) return true;
-        const platform::Rect r = app.rt().bounds(*c);
-        if (t.x >= r.x && t.x < r.x + r.w && t.y >= r.y && t.y < r.y + r.h) return true;
-    }
-    return false;
-}
 
 class ParameterScreen : public ::testing::Test {
 protected:
@@ -42,28 +31,11 @@ protected:
         app.tap("objRoundLength");
         ASSERT_EQ(app.screen(), "rmWorkoutParameterSet");
     }
-    // One step of a picker: a drag of 20 units, up or down.
-    void dial(const char* picker, double direction) {
-        const platform::Rect r = app.rt().bounds(*app.rt().first(picker));
-        const double x = r.x + r.w / 2, y = r.y + r.h / 2;
-        app.pressAt(x, y);
-        app.runFrames(1);
-        app.moveTo(x, y + 20 * direction);
-        app.runFrames(1);
-        app.releaseAt(x, y + 20 * direction);
-        app.runFrames(1);
-    }
     std::vector<int> roundPickersShown() {
         std::vector<int> shown;
         for (const char* name : kRoundPickers)
             shown.push_back(dynamic_cast<objNumberPickerParent&>(*app.rt().first(name)).frame);
         return shown;
-    }
-    bool drawn(const std::string& text) { return drawnIn(app, nullptr, text); }
-    std::optional<std::string> stored(const char* section, const char* key) {
-        const auto doc = platform::IniDocument::parse(app.iniText());
-        const auto value = doc.get(section, key);
-        return value ? std::optional<std::string>(std::string(*value)) : std::nullopt;
     }
     TestApp app;
 };
@@ -72,8 +44,8 @@ TEST_F(ParameterScreen, CancelDropsTheDialledDigitsAndTheNextVisitShowsTheStored
     app.runFrames(1);
     open();
     EXPECT_EQ(roundPickersShown(), (std::vector<int>{0, 5, 0, 0}));
-    dial("objRoundMinuteOnes", -1);
-    dial("objRoundSecondTens", -1);
+    stepPicker(app, "objRoundMinuteOnes", true);
+    stepPicker(app, "objRoundSecondTens", true);
     EXPECT_EQ(roundPickersShown(), (std::vector<int>{0, 6, 1, 0}));
     app.tap("objCancel");
     EXPECT_EQ(app.screen(), "rmMain");
@@ -85,8 +57,8 @@ TEST_F(ParameterScreen, CancelDropsTheDialledDigitsAndTheNextVisitShowsTheStored
 TEST_F(ParameterScreen, SaveStoresWhatWasDialledAndItSurvivesARestart) {
     app.runFrames(1);
     open();
-    dial("objRoundMinuteOnes", -1);
-    dial("objRestSecondTens", -1);
+    stepPicker(app, "objRoundMinuteOnes", true);
+    stepPicker(app, "objRestSecondTens", true);
     app.tap("objSaveWorkoutParameters");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varRoundLengthDisplay, "06:00");
@@ -129,8 +101,8 @@ TEST_P(SaveLengths, AreStoredAsDialledButNeverAsNoTime) {
     EXPECT_EQ(app.st().varCurrentRoundTime, c.seconds);
     EXPECT_EQ(app.st().varCurrentRestTime, c.seconds);
     const std::string ones = std::to_string(static_cast<int>(c.seconds) % 10);
-    EXPECT_EQ(stored("roundlength", "RoundSecondOnes"), ones);
-    EXPECT_EQ(stored("restlength", "RestSecondOnes"), ones);
+    EXPECT_EQ(app.iniValue("roundlength", "RoundSecondOnes"), ones);
+    EXPECT_EQ(app.iniValue("restlength", "RestSecondOnes"), ones);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SaveLengths,
@@ -145,12 +117,12 @@ TEST_F(ParameterScreen, SaveWithNothingChangedStillWritesAndStartsTheWorkoutOver
     app.st().varRoundQuantity = 7;  // not yet in the file
     app.runFrames(1);
     open();
-    app.backend().audio.played.clear();
+    app.clearSounds();
     app.tap("objSaveWorkoutParameters");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varCurrentRoundNumber, 1);
     EXPECT_EQ(app.st().varCurrentRoundTime, 300);
-    EXPECT_EQ(stored("roundquantity", "RoundQuantity"), "7");
+    EXPECT_EQ(app.iniValue("roundquantity", "RoundQuantity"), "7");
     // Its own click and the timer reset's.
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
 }
@@ -176,10 +148,10 @@ TEST_P(StepButtons, StepOncePerPressAndStayWithinTheirLimits) {
     app.st().*c.value = c.start;
     app.runFrames(1);
     open();
-    app.backend().audio.played.clear();
+    app.clearSounds();
     for (int i = 0; i < c.presses; ++i) app.tap(c.button);
     EXPECT_EQ(app.st().*c.value, c.expected);
-    EXPECT_TRUE(drawnIn(app, c.box, c.shown)) << c.shown;
+    EXPECT_THAT(app.textsIn(c.box), ::testing::Contains(c.shown)) << c.shown;
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.presses, "sndButton"));
 }
 
@@ -213,7 +185,7 @@ TEST_F(ParameterScreen, TenStepsOfATenthStoreExactlyTwo) {
     open();
     for (int i = 0; i < 10; ++i) app.tap("objAddIntensity");
     app.tap("objSaveWorkoutParameters");
-    EXPECT_EQ(stored("intensity", "Intensity"), "2");
+    EXPECT_EQ(app.iniValue("intensity", "Intensity"), "2");
 }
 
 TEST_F(ParameterScreen, HoldingAButtonDoesNotRepeat) {
@@ -233,10 +205,10 @@ TEST_F(ParameterScreen, CancelKeepsAnIntensityChangeThatTheFileGetsAtItsNextWrit
     app.tap("objAddIntensity");
     app.tap("objCancel");
     EXPECT_EQ(app.screen(), "rmMain");
-    EXPECT_TRUE(drawnIn(app, "objIntensity", "1.1"));
-    EXPECT_EQ(stored("intensity", "Intensity"), "1");
+    EXPECT_THAT(app.textsIn("objIntensity"), ::testing::Contains("1.1"));
+    EXPECT_EQ(app.iniValue("intensity", "Intensity"), "1");
     scrWriteIni(app.ctx());
-    EXPECT_EQ(stored("intensity", "Intensity"), "1.1");
+    EXPECT_EQ(app.iniValue("intensity", "Intensity"), "1.1");
 }
 
 // A file without the two keys reads them as 0; the first step brings each
@@ -255,10 +227,9 @@ TEST(ParameterScreenReadDefaults, ShowZeroAndOneStepGivesTheLowestValue) {
 
     TestApp app(first.settingsDirectory());
     app.startUp();
-    app.rt().gotoScreen("rmWorkoutParameterSet");
-    app.runFrames(2);
-    EXPECT_TRUE(drawnIn(app, "objSetIntensity", "0.0"));
-    EXPECT_TRUE(drawnIn(app, "objSetRoundQuantity", "0"));
+    app.open("rmWorkoutParameterSet");
+    EXPECT_THAT(app.textsIn("objSetIntensity"), ::testing::Contains("0.0"));
+    EXPECT_THAT(app.textsIn("objSetRoundQuantity"), ::testing::Contains("0"));
     app.tap("objSubIntensity");
     app.tap("objAddRoundQuantity");
     EXPECT_EQ(app.st().varIntensity, 0.1);

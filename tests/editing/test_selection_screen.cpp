@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editing/selection_screen.hpp"
-#include "platform/settings_file.hpp"
 #include "shouts/workout_catalogue.hpp"
 #include "support/test_app.hpp"
 
@@ -57,10 +56,6 @@ protected:
         app.runFrames(3);
         app.releaseAt(kTrackX, y - units);
         app.runFrames(1);
-    }
-    std::string storedWorkoutId() {
-        const auto doc = platform::IniDocument::parse(app.iniText());
-        return std::string(doc.get("workoutid", "workoutid").value_or("<missing>"));
     }
     TestApp app;
 };
@@ -112,11 +107,11 @@ TEST_P(Choosing, MakesTheWorkoutCurrentStoresItAndReturnsToTheMainScreen) {
     app.rt().currentView().area.y = 175 + 160 * c.id - 400;  // as a swipe would leave it
     app.runFrames(1);
     app.st().varRoundQuantity = 8;  // not yet in the file
-    app.backend().audio.played.clear();
+    app.clearSounds();
     tap(row(c.id));
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varWorkoutId, c.id);
-    EXPECT_EQ(storedWorkoutId(), std::to_string(static_cast<int>(c.id)));
+    EXPECT_EQ(app.iniValue("workoutid", "workoutid"), std::to_string(static_cast<int>(c.id)));
     EXPECT_NE(app.iniText().find("RoundQuantity=8"), std::string::npos);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     app.runFrames(1);
@@ -144,7 +139,7 @@ class TapAfterSwipe : public SelectionScreen, public ::testing::WithParamInterfa
 TEST_P(TapAfterSwipe, WithinFiveFramesOnlyClicks) {
     swipeUp(300);
     app.runFrames(GetParam());
-    app.backend().audio.played.clear();
+    app.clearSounds();
     const std::string before = app.iniText();
     tap(row(3));
     EXPECT_EQ(app.screen(), "rmSelectWorkout");

@@ -20,17 +20,10 @@ using vantora::testing::FaultFileSystem;
 using vantora::testing::FaultLasts;
 using vantora::testing::FileCall;
 using vantora::testing::fileExists;
+using vantora::testing::namesIn;
 using vantora::testing::readFile;
 using vantora::testing::TempDir;
 using vantora::testing::writeFile;
-
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
 
 class AtomicSave : public ::testing::Test {
 protected:

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -28,6 +27,7 @@ using vantora::testing::FaultFileSystem;
 using vantora::testing::FaultLasts;
 using vantora::testing::FileCall;
 using vantora::testing::fileExists;
+using vantora::testing::namesIn;
 using vantora::testing::readFile;
 using vantora::testing::TempDir;
 using vantora::testing::writeFile;
@@ -43,14 +43,6 @@ std::vector<std::string> linesTagged(const std::string& said, std::string_view t
         if (line.starts_with("vantora: " + std::string(tag) + ": ")) lines.push_back(line);
     }
     return lines;
-}
-
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
 }
 
 // One test's world: a settings directory of its own, a file system that

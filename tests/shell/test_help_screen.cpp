@@ -74,11 +74,7 @@ class HelpScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         app.startUp();
-        openHelp();
-    }
-    void openHelp() {
-        app.rt().gotoScreen("rmHelp");
-        app.runFrames(2);
+        app.open("rmHelp");
     }
     std::vector<platform::headless::DrawnText> helpLines() {
         std::vector<platform::headless::DrawnText> lines;
@@ -134,7 +130,7 @@ TEST_F(HelpScreen, OpensAtTheTopAfterAnEarlierVisitScrolled) {
     // Not through the main screen, whose opening fits every view afresh.
     app.rt().gotoScreen("rmStats");
     app.runFrames(1);
-    openHelp();
+    app.open("rmHelp");
     EXPECT_EQ(app.rt().currentView().area.y, 0);
     EXPECT_EQ(helpLines().at(0).y, 200);
 }

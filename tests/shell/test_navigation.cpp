@@ -28,7 +28,6 @@ protected:
         app.st().varCurrentRoundTime = 120;
         app.st().varCurrentRoundNumber = 1;
     }
-    void clearSounds() { app.backend().audio.played.clear(); }
 
     TestApp app;
 };
@@ -46,7 +45,7 @@ class MenuButtons : public Navigation, public ::testing::WithParamInterface<Menu
 TEST_P(MenuButtons, GoToTheirScreenWithTheirClicks) {
     const MenuCase& c = GetParam();
     pauseMidRound();
-    clearSounds();
+    app.clearSounds();
     app.tap(c.button);
     EXPECT_EQ(app.screen(), c.screen);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
@@ -59,7 +58,7 @@ TEST_P(MenuButtons, GoToTheirScreenWithTheirClicks) {
 TEST_P(MenuButtons, DoNothingWhileATimerRuns) {
     app.st().varRoundTimerRunning = 1;
     app.st().varCurrentRoundTime = 120;
-    clearSounds();
+    app.clearSounds();
     app.tap(GetParam().button);
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_TRUE(app.soundNames().empty());

@@ -26,11 +26,6 @@ void writeSettings(const testing::TempDir& dir, double totalMinutes, double trig
                            "\n[stats]\nTotalMinutes=" + platform::formatReal(totalMinutes) + "\n");
 }
 
-std::string stored(const TestApp& app, const char* key) {
-    const auto doc = platform::IniDocument::parse(app.iniText());
-    return std::string(doc.get("rate", key).value_or("missing"));
-}
-
 // The screen a new launch on the same settings opens after start-up.
 std::string screenAtNextStart(const testing::TempDir& dir) {
     TestApp next(dir.path());
@@ -53,7 +48,7 @@ protected:
         app.startUp();
         ASSERT_EQ(app.screen(), "rmRate");
         app.runFrames(1);
-        app.backend().audio.played.clear();
+        app.clearSounds();
     }
     testing::TempDir dir;
     TestApp app{dir.path()};
@@ -89,7 +84,7 @@ TEST_F(RatePrompt, OkOpensTheStoreAndEndsThePromptsForGood) {
               std::vector<std::string>{"market://details?id=" +
                                        std::string(buildLinkSettings().packageId)});
     EXPECT_EQ(app.st().varRateStatus, "done");
-    EXPECT_EQ(stored(app, "ratestatus"), "done");
+    EXPECT_EQ(app.iniValue("rate", "ratestatus"), "done");
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(screenAtNextStart(dir), "rmMain");
 }
@@ -133,7 +128,7 @@ TEST(RateNever, ShowsTheSadFaceBeforeTheFileSaysDone) {
     fs.dialogs = &app.backend().dialogs;
     app.startUp();
     ASSERT_EQ(app.screen(), "rmRate");
-    app.backend().audio.played.clear();
+    app.clearSounds();
     fs.saves.clear();
 
     pressOn(app, "objRateNever");
@@ -173,12 +168,12 @@ TEST_P(RateLater, RaisesTheThresholdBy30AndAsksAgainWhileTheTotalExceedsIt) {
         TestApp app(dir.path());
         app.startUp();
         ASSERT_EQ(app.screen(), "rmRate");
-        app.backend().audio.played.clear();
+        app.clearSounds();
         pressOn(app, "objRateLaterButton");
         EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
         EXPECT_EQ(app.st().varRateTrigger, c.newTrigger);
-        EXPECT_EQ(stored(app, "ratetrigger"), platform::formatReal(c.newTrigger));
-        EXPECT_EQ(stored(app, "ratestatus"), "later");
+        EXPECT_EQ(app.iniValue("rate", "ratetrigger"), platform::formatReal(c.newTrigger));
+        EXPECT_EQ(app.iniValue("rate", "ratestatus"), "later");
         EXPECT_EQ(app.screen(), "rmMain");
     }
     EXPECT_EQ(screenAtNextStart(dir), c.nextStart);

@@ -91,9 +91,8 @@ class ShareButtons : public ::testing::TestWithParam<ButtonCase> {
 protected:
     void SetUp() override {
         app.startUp();
-        app.rt().gotoScreen("rmShare");
-        app.runFrames(2);
-        app.backend().audio.played.clear();
+        app.open("rmShare");
+        app.clearSounds();
     }
     void holdAndRelease() {
         const platform::Control* c = app.rt().first(GetParam().name);

@@ -20,6 +20,7 @@ namespace vantora {
 namespace {
 
 using testing::HeardSound;
+using testing::isStopped;
 using testing::kFrame;
 using testing::Listener;
 using testing::TestApp;
@@ -40,8 +41,6 @@ HeardSound at(const std::string& name, double roundNumber, double roundTime, dou
               const std::string& mode = "round") {
     return {name, 0, mode, roundNumber, roundTime, restTime};
 }
-
-bool isStopped(const AppState& s) { return s.varRoundTimerRunning + s.varRestTimerRunning == 0; }
 
 class ShoutScheduler : public ::testing::Test {
 protected:
@@ -573,8 +572,7 @@ TEST_P(ShoutOddIntensity, PacesAsOneAndKeepsTheValue) {
     } else {
         EXPECT_EQ(s.varIntensity, c.value);
     }
-    const auto file = platform::IniDocument::parse(app.iniText());
-    const auto stored = file.get("intensity", "Intensity");
+    const auto stored = app.iniValue("intensity", "Intensity");
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, platform::formatReal(c.value));
 }

@@ -206,8 +206,7 @@ TEST_F(ShoutStats, ASoundOutsideTheTableAddsNothingAndStillWritesTheFile) {
         app.st().varRoundQuantity += 1;
         scrUpdateShoutStats(app.ctx(), sound, kLength);
         EXPECT_EQ(statsOnDisk(app), before);
-        const auto doc = platform::IniDocument::parse(app.iniText());
-        EXPECT_EQ(doc.get("roundquantity", "RoundQuantity"),
+        EXPECT_EQ(app.iniValue("roundquantity", "RoundQuantity"),
                   platform::formatReal(app.st().varRoundQuantity));
     }
 }

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/settings_file.hpp"
 #include "stats/stat_counters.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
@@ -36,11 +35,6 @@ std::vector<ShownLine> shownLines(TestApp& app) {
     for (const auto& t : app.backend().renderer.texts)
         if (t.font == platform::Font::Small && t.x == 25) lines.push_back({t.y, t.text});
     return lines;
-}
-
-void openStats(TestApp& app) {
-    app.rt().gotoScreen("rmStats");
-    app.runFrames(2);
 }
 
 // Every counter different from every other and from 0.
@@ -105,7 +99,7 @@ TEST_F(StatsScreen, ShowsKnownCountersLineByLine) {
     s.varTotalPlankTime = 45 / 1.3, s.varTotalPushUpsTime = 60.1;
     s.varTotalJumpingSquatsTime = 0.004, s.varTotalSideBridgeTime = 75;
     s.varTotalLegRaisesTime = 7.125, s.varTotalLungesTime = 1e6;
-    openStats(app);
+    app.open("rmStats");
 
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "Last Workout"},
@@ -153,7 +147,7 @@ TEST_F(StatsScreen, ShowsKnownCountersLineByLine) {
 }
 
 TEST_F(StatsScreen, ShowsTheCountersAsTheyAreInEveryFrame) {
-    openStats(app);
+    app.open("rmStats");
     app.st().varLastKicks = 7;
     app.runFrames(1);
     EXPECT_EQ(shownLines(app).at(5).text, "Last Kicks:  7");
@@ -161,7 +155,7 @@ TEST_F(StatsScreen, ShowsTheCountersAsTheyAreInEveryFrame) {
 
 // At the end of the scroll the last line is still above the menu bar.
 TEST_F(StatsScreen, ScrollsUntilTheLastLineShowsAboveTheMenuBar) {
-    openStats(app);
+    app.open("rmStats");
     app.pressAt(360, 1100);
     app.runFrames(1);
     for (int i = 0; i < 10; ++i) {
@@ -178,18 +172,17 @@ TEST_F(StatsScreen, ScrollsUntilTheLastLineShowsAboveTheMenuBar) {
 
 TEST_F(StatsScreen, OkActsOnThePressAndClearsAll32InTheStateAndTheFileAtOnce) {
     fillCounters(app.st());
-    openStats(app);
+    app.open("rmStats");
     app.tap("objStatsReset");
     ASSERT_EQ(dialogs(), 1);
-    app.backend().audio.played.clear();
+    app.clearSounds();
 
     pressOn("objOkStatsReset");
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     EXPECT_EQ(allCounters(app.st()), std::vector<double>(32, 0));
-    const auto file = platform::IniDocument::parse(app.iniText());
     for (const StatQuantity& q : kStatQuantities)
         for (const std::string& key : {"Total" + std::string(q.name), "Last" + std::string(q.name)})
-            EXPECT_EQ(file.get("stats", key).value_or("missing"), "0") << key;
+            EXPECT_EQ(app.iniValue("stats", key), "0") << key;
     // The screen has started afresh: no dialog, zeros everywhere.
     EXPECT_EQ(app.screen(), "rmStats");
     EXPECT_EQ(dialogs(), 0);
@@ -200,11 +193,11 @@ TEST_F(StatsScreen, OkActsOnThePressAndClearsAll32InTheStateAndTheFileAtOnce) {
 
 TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
     fillCounters(app.st());
-    openStats(app);
+    app.open("rmStats");
     const std::vector<double> before = allCounters(app.st());
     const std::string fileBefore = app.iniText();
     app.tap("objStatsReset");
-    app.backend().audio.played.clear();
+    app.clearSounds();
 
     pressOn("objCancelStatsReset");
     EXPECT_TRUE(app.soundNames().empty());
@@ -218,8 +211,8 @@ TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
 }
 
 TEST_F(StatsScreen, TheDialogBlocksNothingAndASecondPressStacksASecondOne) {
-    openStats(app);
-    app.backend().audio.played.clear();
+    app.open("rmStats");
+    app.clearSounds();
     app.tap("objStatsReset");
     app.tap("objStatsReset");
     EXPECT_EQ(dialogs(), 2);
@@ -240,7 +233,7 @@ TEST_F(StatsScreen, TheDialogBlocksNothingAndASecondPressStacksASecondOne) {
 
 TEST_F(StatsScreen, LeavingThroughTheMenuBarDiscardsTheDialogWithoutAReset) {
     fillCounters(app.st());
-    openStats(app);
+    app.open("rmStats");
     const std::vector<double> before = allCounters(app.st());
     app.tap("objStatsReset");
     app.tap("objMainButton");
@@ -254,7 +247,7 @@ TEST_F(StatsScreen, LeavingThroughTheMenuBarDiscardsTheDialogWithoutAReset) {
 // Wherever the list has scrolled to, the dialog stands in the middle of
 // what is shown.
 TEST_F(StatsScreen, TheDialogIsCentredOnTheVisibleArea) {
-    openStats(app);
+    app.open("rmStats");
     app.rt().currentView().area.y = 150;
     app.runFrames(1);
     app.tap("objStatsReset");
@@ -289,7 +282,7 @@ TEST(StatsAfterAWorkout, TheFirstBlockShowsTheWorkoutJustTrainedAfterARestart) {
     TestApp again(dir.path());
     again.startUp();
     const double punches = again.st().varLastPunches;
-    openStats(again);
+    again.open("rmStats");
     const std::vector<ShownLine> shown = shownLines(again);
     ASSERT_EQ(shown.size(), 36u);
     EXPECT_EQ(shown[2].text, "Number of Rounds: 1");

@@ -12,11 +12,14 @@
 #include "storage/settings_ini.hpp"
 #include "support/memory_file_system.hpp"
 #include "support/test_app.hpp"
+#include "support/workout_setup.hpp"
 
 namespace vantora {
 namespace {
 
 using testing::MemoryFileSystem;
+using testing::spaceDown;
+using testing::spaceUp;
 using testing::TestApp;
 
 constexpr const char* kDir = "/mem/settings";
@@ -116,9 +119,8 @@ TEST_P(HostileFile, StartsRunsAWorkoutAndWritesWithoutGrowing) {
         app.rt().gotoScreen("rmMain");
         app.runFrames(1);
     }
-    using platform::InputEvent;
-    app.rt().pushInput({InputEvent::Kind::KeyDown, 0, 0, 0, false, platform::Key::Space});
-    app.rt().pushInput({InputEvent::Kind::KeyUp, 0, 0, 0, false, platform::Key::Space});
+    spaceDown(app);
+    spaceUp(app);
     app.runFrames(60 * 40);
     app.runFrames(3, 5000);  // and a few long frames
 

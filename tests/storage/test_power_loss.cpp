@@ -19,8 +19,8 @@ constexpr const char* kDir = "/mem/settings";
 constexpr const char* kFile = "/mem/settings/vnt.ini";
 
 double punchesIn(const std::string& bytes) {
-    const auto doc = platform::IniDocument::parse(bytes);
-    return platform::parseReal(doc.get("stats", "TotalPunches").value_or("")).value_or(-1);
+    return platform::parseReal(testing::iniValue(bytes, "stats", "TotalPunches").value_or(""))
+        .value_or(-1);
 }
 
 // A file as the app writes it: every section, the 24 records among them.

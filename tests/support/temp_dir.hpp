@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vantora::testing {
 
@@ -23,5 +24,7 @@ private:
 std::string readFile(const std::string& path);   // empty when missing
 bool fileExists(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+// The names of the entries of a directory, in the order it lists them.
+std::vector<std::string> namesIn(const std::string& dir);
 
 }  // namespace vantora::testing

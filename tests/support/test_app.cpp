@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/pictures.hpp"
+#include "platform/services.hpp"
+#include "platform/settings_file.hpp"
 
 namespace vantora::testing {
 
@@ -76,6 +78,11 @@ void TestApp::tap(std::string_view controlName) {
     tap(*control);
 }
 
+void TestApp::open(std::string_view screen) {
+    rt().gotoScreen(screen);
+    runFrames(2);
+}
+
 void TestApp::back() { rt().pushInput({InputEvent::Kind::Back}); }
 
 void TestApp::answer(int questionId, bool yes) {
@@ -89,6 +96,36 @@ std::vector<std::string> TestApp::soundNames() const {
     std::vector<std::string> names;
     for (const auto& s : backend_.audio.played) names.push_back(s.name);
     return names;
+}
+
+std::optional<std::string> TestApp::iniValue(std::string_view section, std::string_view key) const {
+    return testing::iniValue(iniText(), section, key);
+}
+
+const platform::headless::DrawnText* TestApp::drawnText(std::string_view text) const {
+    for (const auto& t : backend_.renderer.texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+std::vector<std::string> TestApp::textsIn(std::string_view controlName) {
+    std::vector<std::string> texts;
+    const platform::Control* control = rt().first(controlName);
+    if (control == nullptr) {
+        ADD_FAILURE() << controlName << " on " << screen();
+        return texts;
+    }
+    const platform::Rect r = rt().bounds(*control);
+    for (const auto& t : backend_.renderer.texts)
+        if (platform::contains(r, t.x, t.y)) texts.push_back(t.text);
+    return texts;
+}
+
+std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,
+                                    std::string_view key) {
+    const auto doc = platform::IniDocument::parse(bytes);
+    const auto value = doc.get(section, key);
+    return value ? std::optional<std::string>(std::string(*value)) : std::nullopt;
 }
 
 }  // namespace vantora::testing

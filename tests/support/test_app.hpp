@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     void tap(std::string_view controlName);
     void back();
     void answer(int questionId, bool yes);
+    // Goes to a screen and runs the two frames that enter and draw it.
+    void open(std::string_view screen);
 
     App& app() { return app_; }
     AppState& st() { return app_.state(); }
@@ -62,9 +65,20 @@ public:
     const std::string& settingsDirectory() const { return dir_; }
     std::string iniPath() const { return dir_ + "/vnt.ini"; }
     std::string iniText() const { return readFile(iniPath()); }
+    // A value of the settings file as it is on disk; none when the section or
+    // the key is missing.
+    std::optional<std::string> iniValue(std::string_view section, std::string_view key) const;
     // The names of the sounds requested so far, in order.
     std::vector<std::string> soundNames() const;
+    void clearSounds() { backend_.audio.played.clear(); }
     std::string logText() const { return backend_.logText.str(); }
+
+    // The first text of the last frame that reads `text`; null when none does.
+    const platform::headless::DrawnText* drawnText(std::string_view text) const;
+    // The texts of the last frame that start inside a control (the first of
+    // that name), in the order they were drawn; the test fails when there is
+    // no such control.
+    std::vector<std::string> textsIn(std::string_view controlName);
 
 private:
     void begin();
@@ -76,5 +90,9 @@ private:
     platform::headless::HeadlessBackend backend_;
     App app_;
 };
+
+// A value of settings file bytes; none when the section or the key is missing.
+std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,
+                                    std::string_view key);
 
 }  // namespace vantora::testing

@@ -37,7 +37,7 @@ void configureWorkout(TestApp& app, const WorkoutSetup& w) {
     auto& clock = app.backend().clock;
     clock.set(std::ceil(clock.nowMillis()) + 1000);
     app.runFrames(1, kExactFrameMs);
-    app.backend().audio.played.clear();
+    app.clearSounds();
 }
 
 void writeWorkoutRecord(TestApp& app, double workoutId,
@@ -58,6 +58,8 @@ void setAllCues(AppState& st, bool on) {
     st.varEndOfRestWarningToggle = v;
     st.varRepeatingChimeToggle = v;
 }
+
+bool isStopped(const AppState& s) { return s.varRoundTimerRunning + s.varRestTimerRunning == 0; }
 
 objStartButton& startButton(TestApp& app) {
     return dynamic_cast<objStartButton&>(*app.rt().first("objStartButton"));

@@ -59,6 +59,9 @@ void writeWorkoutRecord(TestApp& app, double workoutId,
 // All five cues on or off.
 void setAllCues(AppState& st, bool on);
 
+// Whether the timer stands still: neither the round nor the rest runs.
+bool isStopped(const AppState& s);
+
 objStartButton& startButton(TestApp& app);
 platform::Control& resetButton(TestApp& app);
 int runningIndicators(TestApp& app);
