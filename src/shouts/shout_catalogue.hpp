@@ -27,10 +27,10 @@ const std::string& shoutSettingsKey(std::size_t shoutId);
 void scrSetArrShout(Context& ctx, double shoutId, std::string_view name, std::string_view sound1,
                     double duration1, std::string_view sound2, double duration2);
 // Stores every row in id order, then sets varShoutCount.
+void fillShoutCatalogue(Context& ctx);
+
 // The loaded row of shout `shoutId` (a fraction counts as its whole part),
 // or null when the table has no such row.
 const ShoutRow* shoutRow(const AppState& st, double shoutId);
-
-void fillShoutCatalogue(Context& ctx);
 
 }  // namespace vantora
