@@ -1,9 +1,6 @@
 #include "support/test_app.hpp"
 
-#include <gtest/gtest.h>
-
 #include "core/pictures.hpp"
-#include "platform/services.hpp"
 #include "platform/settings_file.hpp"
 
 namespace vantora::testing {
@@ -72,12 +69,6 @@ void TestApp::tap(const platform::Control& control) {
     runFrames(1);
 }
 
-void TestApp::tap(std::string_view controlName) {
-    const platform::Control* control = rt().first(controlName);
-    ASSERT_NE(control, nullptr) << controlName << " on " << screen();
-    tap(*control);
-}
-
 void TestApp::open(std::string_view screen) {
     rt().gotoScreen(screen);
     runFrames(2);
@@ -106,19 +97,6 @@ const platform::headless::DrawnText* TestApp::drawnText(std::string_view text) c
     for (const auto& t : backend_.renderer.texts)
         if (t.text == text) return &t;
     return nullptr;
-}
-
-std::vector<std::string> TestApp::textsIn(std::string_view controlName) {
-    std::vector<std::string> texts;
-    const platform::Control* control = rt().first(controlName);
-    if (control == nullptr) {
-        ADD_FAILURE() << controlName << " on " << screen();
-        return texts;
-    }
-    const platform::Rect r = rt().bounds(*control);
-    for (const auto& t : backend_.renderer.texts)
-        if (platform::contains(r, t.x, t.y)) texts.push_back(t.text);
-    return texts;
 }
 
 std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,

@@ -1,0 +1,30 @@
+// The TestApp helpers that fail the running test when what they are asked
+// for is not there. Apart from test_app.cpp, which the fuzzers build without
+// GoogleTest.
+#include <gtest/gtest.h>
+
+#include "platform/services.hpp"
+#include "support/test_app.hpp"
+
+namespace vantora::testing {
+
+void TestApp::tap(std::string_view controlName) {
+    const platform::Control* control = rt().first(controlName);
+    ASSERT_NE(control, nullptr) << controlName << " on " << screen();
+    tap(*control);
+}
+
+std::vector<std::string> TestApp::textsIn(std::string_view controlName) {
+    std::vector<std::string> texts;
+    const platform::Control* control = rt().first(controlName);
+    if (control == nullptr) {
+        ADD_FAILURE() << controlName << " on " << screen();
+        return texts;
+    }
+    const platform::Rect r = rt().bounds(*control);
+    for (const auto& t : backend_.renderer.texts)
+        if (platform::contains(r, t.x, t.y)) texts.push_back(t.text);
+    return texts;
+}
+
+}  // namespace vantora::testing
