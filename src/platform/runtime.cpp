@@ -193,23 +193,29 @@ void Runtime::frame() {
     bool pressed = false, released = false, back = false;
     std::vector<InputEvent> answers, keys;
     takeInput(pressed, released, back, answers, keys);
+    // A finger carried over from an earlier screen counts again from its next
+    // press; its lift only ends it.
+    if (pressed) pointerCarriedOver_ = false;
+    const bool touching = pointerDown();
+    const bool lifted = released && !pointerCarriedOver_;
+    if (released) pointerCarriedOver_ = false;
     const double px = pointerX(), py = pointerY();
     phase([&](Control& c) {
         if (pressed && contains(bounds(c), px, py)) c.onPressed();
     });
     phase([&](Control& c) {
-        if (pointer_.down && contains(bounds(c), px, py)) c.onHeld();
+        if (touching && contains(bounds(c), px, py)) c.onHeld();
     });
     phase([&](Control& c) {
-        if (released && contains(bounds(c), px, py)) c.onReleasedOver();
+        if (lifted && contains(bounds(c), px, py)) c.onReleasedOver();
     });
     phase([&](Control& c) {
-        const bool now = (pointer_.down || released) && contains(bounds(c), px, py);
+        const bool now = (touching || lifted) && contains(bounds(c), px, py);
         if (c.wasOver_ && !now) c.onLeft();
-        c.wasOver_ = now && pointer_.down;
+        c.wasOver_ = now && touching;
     });
     if (pressed) phase([](Control& c) { c.onScreenPressed(); });
-    if (released) phase([](Control& c) { c.onScreenReleased(); });
+    if (lifted) phase([](Control& c) { c.onScreenReleased(); });
     for (const InputEvent& k : keys) {
         const bool down = k.kind == InputEvent::Kind::KeyDown;
         bool& wasDown = keysDown_[static_cast<std::size_t>(k.key)];
@@ -260,6 +266,7 @@ void Runtime::enterScreen(int index) {
     std::erase_if(pending_, [](const auto& p) { return !p.second; });
     settlePhase();
     current_ = index;
+    pointerCarriedOver_ = pointer_.down;
     for (auto& c : persistent_) c->wasOver_ = false;
     const ScreenDef& def = screens_[index].def;
     if (def.create) def.create();

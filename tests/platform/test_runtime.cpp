@@ -66,6 +66,16 @@ protected:
     bool logged(const Log& l, const std::string& entry) {
         return std::find(l.begin(), l.end(), entry) != l.end();
     }
+    // Only the pointer's hooks of a log, per control and screen-wide.
+    static Log touches(const Log& l) {
+        static const std::vector<std::string> hooks = {
+            ":pressed", ":held", ":released", ":left", ":screen-pressed", ":screen-released"};
+        Log kept;
+        for (const std::string& entry : l)
+            for (const std::string& hook : hooks)
+                if (entry.ends_with(hook)) kept.push_back(entry);
+        return kept;
+    }
 
     headless::RecordingRenderer renderer;
     Runtime rt;
@@ -129,6 +139,58 @@ TEST_F(RuntimeTest, PointerEventsReachOnlyTheControlsUnderThePointer) {
     l = frame();
     EXPECT_TRUE(logged(l, "right:released"));
     EXPECT_FALSE(logged(l, "left:released"));
+}
+
+// The finger that asked for the change of screen is still down when the
+// next screen begins. Until it has been lifted it is no touch of that screen:
+// it presses, holds, leaves and releases nothing there, for the screen's
+// controls and the persistent ones alike, and the pointer is not down.
+TEST_F(RuntimeTest, AFingerFromTheScreenBeforeIsNoTouchOfTheNextUntilLifted) {
+    addScreen("a", [] {});
+    addScreen("b", [&] { rt.create<Recorder>("b1", log, Rect{0, 0, 100, 100}); });
+    rt.createPersistent<Recorder>("keeper", log, Rect{0, 0, 100, 100});
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    rt.gotoScreen("b");
+    EXPECT_TRUE(logged(frame(), "keeper:pressed")) << "still a touch of the screen it began on";
+    ASSERT_EQ(rt.currentScreen(), "b");
+
+    EXPECT_EQ(touches(frame()), Log{}) << "held over both";
+    EXPECT_FALSE(rt.pointerDown());
+    push(InputEvent::Kind::PointerMove, 250, 50);
+    EXPECT_EQ(touches(frame()), Log{}) << "slid off";
+    push(InputEvent::Kind::PointerMove, 50, 50);
+    EXPECT_EQ(touches(frame()), Log{}) << "slid back on";
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(touches(frame()), Log{}) << "lifted over both";
+
+    // The next touch is the screen's own, also when it comes in the frame
+    // right after the lift.
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(touches(frame()), (Log{"keeper:pressed", "b1:pressed", "keeper:held", "b1:held",
+                                     "keeper:screen-pressed", "b1:screen-pressed"}));
+    EXPECT_EQ(touches(frame()), (Log{"keeper:released", "b1:released", "keeper:screen-released",
+                                     "b1:screen-released"}));
+}
+
+// A screen entered while the finger is still down from the one before it
+// hands that finger on as it got it: carried over twice, it is still no
+// touch until lifted.
+TEST_F(RuntimeTest, AFingerCarriedThroughTwoScreensStaysNoTouchUntilLifted) {
+    addScreen("a", [] {});
+    addScreen("b", [] {});
+    addScreen("c", [&] { rt.create<Recorder>("c1", log); });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    rt.gotoScreen("b");
+    frame();
+    rt.gotoScreen("c");
+    frame();
+    ASSERT_EQ(rt.currentScreen(), "c");
+    EXPECT_EQ(touches(frame()), Log{});
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(touches(frame()), Log{});
 }
 
 TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {
