@@ -1,6 +1,7 @@
 #include "platform/runtime.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace vantora::platform {
@@ -166,6 +167,24 @@ void Runtime::phase(F&& each) {
     settlePhase();
 }
 
+template <class F>
+void Runtime::touchPhase(double x, double y, F&& each) {
+    const int lowest = lowestLayerTouched(x, y);
+    phase([&](Control& c) { each(c, c.layer >= lowest && contains(bounds(c), x, y)); });
+}
+
+// The layer below which a touch at the point reaches no control: the highest
+// layer of a control there that blocks touches below.
+int Runtime::lowestLayerTouched(double x, double y) const {
+    int lowest = std::numeric_limits<int>::min();
+    for (const auto* list : {&persistent_, &controls_})
+        for (const auto& c : *list)
+            if (!c->removed_ && c->blocksTouchesBelow && c->layer > lowest &&
+                contains(bounds(*c), x, y))
+                lowest = c->layer;
+    return lowest;
+}
+
 void Runtime::settlePhase() {
     auto gone = [](const std::unique_ptr<Control>& c) { return c->removed_; };
     std::erase_if(controls_, gone);
@@ -200,17 +219,17 @@ void Runtime::frame() {
     const bool lifted = released && !pointerCarriedOver_;
     if (released) pointerCarriedOver_ = false;
     const double px = pointerX(), py = pointerY();
-    phase([&](Control& c) {
-        if (pressed && contains(bounds(c), px, py)) c.onPressed();
+    touchPhase(px, py, [&](Control& c, bool over) {
+        if (pressed && over) c.onPressed();
     });
-    phase([&](Control& c) {
-        if (touching && contains(bounds(c), px, py)) c.onHeld();
+    touchPhase(px, py, [&](Control& c, bool over) {
+        if (touching && over) c.onHeld();
     });
-    phase([&](Control& c) {
-        if (lifted && contains(bounds(c), px, py)) c.onReleasedOver();
+    touchPhase(px, py, [&](Control& c, bool over) {
+        if (lifted && over) c.onReleasedOver();
     });
-    phase([&](Control& c) {
-        const bool now = (touching || lifted) && contains(bounds(c), px, py);
+    touchPhase(px, py, [&](Control& c, bool over) {
+        const bool now = (touching || lifted) && over;
         if (c.wasOver_ && !now) c.onLeft();
         c.wasOver_ = now && touching;
     });

@@ -118,6 +118,12 @@ private:
                    std::vector<InputEvent>& answers, std::vector<InputEvent>& keys);
     template <class F>
     void phase(F&& each);
+    // A phase of the pointer's hooks: `each(control, over)`, where `over`
+    // tells whether the point lies on the control and no control of a higher
+    // layer that blocks touches below covers it there.
+    template <class F>
+    void touchPhase(double x, double y, F&& each);
+    int lowestLayerTouched(double x, double y) const;
     void settlePhase();
     // The live controls in the order they are drawn, refilled on each call.
     const std::vector<Control*>& drawOrder();

@@ -193,6 +193,43 @@ TEST_F(RuntimeTest, AFingerCarriedThroughTwoScreensStaysNoTouchUntilLifted) {
     EXPECT_EQ(touches(frame()), Log{});
 }
 
+// A control that blocks touches below keeps a touch inside its area from
+// the controls of lower layers, and one that the touch slides in from is
+// left. Its own layer and those above still answer; a touch outside its area
+// and the screen-wide hooks reach everyone.
+TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
+    auto at = [&](const char* tag, Rect area, int layer, bool blocks = false) {
+        Control& c = rt.create<Recorder>(tag, log, area);
+        c.layer = layer;
+        c.blocksTouchesBelow = blocks;
+    };
+    addScreen("a", [&] {
+        at("below", {0, 0, 300, 100}, 0);
+        at("lowBox", {100, 0, 100, 100}, 3, true);
+        at("between", {0, 0, 300, 100}, 4);
+        at("box", {100, 0, 100, 100}, 5, true);
+        at("button", {100, 0, 50, 100}, 5);
+        at("above", {0, 0, 300, 100}, 6);
+    });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 20, 50);  // beside the boxes
+    EXPECT_EQ(touches(frame()),
+              (Log{"below:pressed", "between:pressed", "above:pressed", "below:held",
+                   "between:held", "above:held", "below:screen-pressed", "lowBox:screen-pressed",
+                   "between:screen-pressed", "box:screen-pressed", "button:screen-pressed",
+                   "above:screen-pressed"}));
+
+    push(InputEvent::Kind::PointerMove, 120, 50);  // into the boxes and onto the button
+    EXPECT_EQ(touches(frame()), (Log{"box:held", "button:held", "above:held", "below:left",
+                                     "between:left"}));
+
+    push(InputEvent::Kind::PointerUp, 120, 50);
+    EXPECT_EQ(touches(frame()),
+              (Log{"box:released", "button:released", "above:released", "below:screen-released",
+                   "lowBox:screen-released", "between:screen-released", "box:screen-released",
+                   "button:screen-released", "above:screen-released"}));
+}
+
 TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {
     addScreen("a", [&] { rt.create<Recorder>("r", log, Rect{300, 600, 100, 100}); });
     rt.start("a");
