@@ -19,6 +19,7 @@ void placeConfirmDialog(const platform::Runtime& rt, platform::Control& box,
                         double centreY) {
     const platform::Rect size = rt.bounds(box);
     placeOnTop(box, centreX - size.w / 2, centreY - size.h / 2);
+    box.blocksTouchesBelow = true;
     placeOnTop(ok, centreX - kOkLeftOfCentre, centreY + kButtonsBelowCentre);
     placeOnTop(cancel, centreX + kCancelRightOfCentre, centreY + kButtonsBelowCentre);
 }

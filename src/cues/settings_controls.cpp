@@ -30,18 +30,10 @@ void CueToggle::flip() {
 
 objEndOfRestWarningToggle::objEndOfRestWarningToggle(Context& ctx, std::string name,
                                                      double AppState::*setting)
-    : CueToggle(ctx, std::move(name), setting), touchFromEarlierScreen_(ctx.rt.pointerDown()) {
+    : CueToggle(ctx, std::move(name), setting) {
     playSound(ctx, kClickSound);
     scrWriteIni(ctx);
 }
-
-void objEndOfRestWarningToggle::onReleasedOver() {
-    if (!touchFromEarlierScreen_) flip();
-}
-
-// Runs after the release-over phase of the same frame, so the lift of the
-// earlier touch is the only one ignored.
-void objEndOfRestWarningToggle::onScreenReleased() { touchFromEarlierScreen_ = false; }
 
 CueField::CueField(Context& ctx, std::string name, std::string_view target)
     : PictureControl(ctx, std::move(name), "sprSoundSelection", ""), target_(target) {}

@@ -25,19 +25,14 @@ private:
 };
 
 // Flips when a finger is lifted over it, wherever that touch went down on
-// this screen. Its creation clicks and writes the settings file, so every
-// opening of the settings screen stores what a picker chose.
+// this screen (the touch that led here, from a picker entry or a save, is
+// not one of this screen's). Its creation clicks and writes the settings
+// file, so every opening of the settings screen stores what a picker chose.
 class objEndOfRestWarningToggle : public CueToggle {
 public:
     objEndOfRestWarningToggle(Context& ctx, std::string name, double AppState::*setting);
     void onPressed() override {}
-    void onReleasedOver() override;
-    void onScreenReleased() override;
-
-private:
-    // The touch that led here (a picker entry, a save) may still be down;
-    // lifting it is not a tap on this screen.
-    bool touchFromEarlierScreen_;
+    void onReleasedOver() override { flip(); }
 };
 
 // A field that shows a text on its picture and leads to another screen.

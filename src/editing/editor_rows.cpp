@@ -32,22 +32,14 @@ objFreqSelector::objFreqSelector(Context& ctx, double shoutId, double value)
       value(value) {}
 
 // A drag that begins here opens the picker too: the field does not wait to
-// see whether the list is being swiped.
+// see whether the list is being swiped. A press inside the reset dialog's
+// box never reaches the field: the box keeps it.
 void objFreqSelector::onPressed() {
     if (onTheMenuBar()) return;
     playSound(ctx, kClickSound);
-    if (underTheDialogsCancel()) return;
     ctx.st.varUpdateFrequencyIndex = shoutId;
     ctx.st.varEditPositionTracker = ctx.rt.currentView().area.y;
     ctx.rt.gotoScreen("rmNumberPicker");
-}
-
-// While the reset dialog is open, a press whose field-sized area meets both
-// the dialog's box and its Cancel belongs to Cancel, which acts on release.
-bool objFreqSelector::underTheDialogsCancel() const {
-    const double px = ctx.rt.pointerX(), py = ctx.rt.pointerY();
-    return ctx.rt.overlapsAt(*this, px, py, "objResetConfirmationBox") &&
-           ctx.rt.overlapsAt(*this, px, py, "objCancelReset");
 }
 
 // The list scrolls under the menu bar; a touch on the bar is the bar's.

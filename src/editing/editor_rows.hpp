@@ -33,7 +33,6 @@ public:
     double value;
 
 private:
-    bool underTheDialogsCancel() const;
     bool onTheMenuBar() const;
 };
 

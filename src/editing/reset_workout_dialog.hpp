@@ -18,8 +18,7 @@ public:
     void onPressed() override;
 };
 
-// Acts on release, so that a press on it that also lands on a frequency
-// field beneath can be told apart (see objFreqSelector).
+// Acts when the finger is lifted over it; changes nothing.
 class objCancelReset : public PictureControl {
 public:
     explicit objCancelReset(Context& ctx);

@@ -32,6 +32,11 @@ public:
     int layer = 0;
     // A size that replaces the picture's, for hit tests and text placement.
     std::optional<Size> sizeOverride;
+    // A touch inside the area of a control that blocks touches below reaches
+    // only the controls of its layer or above, as a dialog's box keeps its
+    // touches from the screen beneath. Touches going down or up anywhere
+    // (onScreenPressed, onScreenReleased) are not held back.
+    bool blocksTouchesBelow = false;
 
     // Countdowns of N frames: each running slot counts down once per frame
     // and calls onCountdown(slot) in the frame in which it reaches 0.

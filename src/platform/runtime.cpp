@@ -1,6 +1,7 @@
 #include "platform/runtime.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace vantora::platform {
@@ -166,6 +167,24 @@ void Runtime::phase(F&& each) {
     settlePhase();
 }
 
+template <class F>
+void Runtime::touchPhase(double x, double y, F&& each) {
+    const int lowest = lowestLayerTouched(x, y);
+    phase([&](Control& c) { each(c, c.layer >= lowest && contains(bounds(c), x, y)); });
+}
+
+// The layer below which a touch at the point reaches no control: the highest
+// layer of a control there that blocks touches below.
+int Runtime::lowestLayerTouched(double x, double y) const {
+    int lowest = std::numeric_limits<int>::min();
+    for (const auto* list : {&persistent_, &controls_})
+        for (const auto& c : *list)
+            if (!c->removed_ && c->blocksTouchesBelow && c->layer > lowest &&
+                contains(bounds(*c), x, y))
+                lowest = c->layer;
+    return lowest;
+}
+
 void Runtime::settlePhase() {
     auto gone = [](const std::unique_ptr<Control>& c) { return c->removed_; };
     std::erase_if(controls_, gone);
@@ -193,23 +212,29 @@ void Runtime::frame() {
     bool pressed = false, released = false, back = false;
     std::vector<InputEvent> answers, keys;
     takeInput(pressed, released, back, answers, keys);
+    // A finger carried over from an earlier screen counts again from its next
+    // press; its lift only ends it.
+    if (pressed) pointerCarriedOver_ = false;
+    const bool touching = pointerDown();
+    const bool lifted = released && !pointerCarriedOver_;
+    if (released) pointerCarriedOver_ = false;
     const double px = pointerX(), py = pointerY();
-    phase([&](Control& c) {
-        if (pressed && contains(bounds(c), px, py)) c.onPressed();
+    touchPhase(px, py, [&](Control& c, bool over) {
+        if (pressed && over) c.onPressed();
     });
-    phase([&](Control& c) {
-        if (pointer_.down && contains(bounds(c), px, py)) c.onHeld();
+    touchPhase(px, py, [&](Control& c, bool over) {
+        if (touching && over) c.onHeld();
     });
-    phase([&](Control& c) {
-        if (released && contains(bounds(c), px, py)) c.onReleasedOver();
+    touchPhase(px, py, [&](Control& c, bool over) {
+        if (lifted && over) c.onReleasedOver();
     });
-    phase([&](Control& c) {
-        const bool now = (pointer_.down || released) && contains(bounds(c), px, py);
+    touchPhase(px, py, [&](Control& c, bool over) {
+        const bool now = (touching || lifted) && over;
         if (c.wasOver_ && !now) c.onLeft();
-        c.wasOver_ = now && pointer_.down;
+        c.wasOver_ = now && touching;
     });
     if (pressed) phase([](Control& c) { c.onScreenPressed(); });
-    if (released) phase([](Control& c) { c.onScreenReleased(); });
+    if (lifted) phase([](Control& c) { c.onScreenReleased(); });
     for (const InputEvent& k : keys) {
         const bool down = k.kind == InputEvent::Kind::KeyDown;
         bool& wasDown = keysDown_[static_cast<std::size_t>(k.key)];
@@ -260,6 +285,7 @@ void Runtime::enterScreen(int index) {
     std::erase_if(pending_, [](const auto& p) { return !p.second; });
     settlePhase();
     current_ = index;
+    pointerCarriedOver_ = pointer_.down;
     for (auto& c : persistent_) c->wasOver_ = false;
     const ScreenDef& def = screens_[index].def;
     if (def.create) def.create();

@@ -81,7 +81,10 @@ public:
     Size displaySize() const { return display_.sizePixels(); }
 
     // The pointer, in window pixels and in virtual units of the current view.
-    bool pointerDown() const { return pointer_.down; }
+    // A touch that went down before the current screen was entered is no
+    // touch of this screen until it has been lifted: it is not down for this
+    // screen's controls, and it presses, holds, leaves and releases nothing.
+    bool pointerDown() const { return pointer_.down && !pointerCarriedOver_; }
     double pointerWindowY() const { return pointer_.y; }
     double pointerX() const;
     double pointerY() const;
@@ -115,6 +118,12 @@ private:
                    std::vector<InputEvent>& answers, std::vector<InputEvent>& keys);
     template <class F>
     void phase(F&& each);
+    // A phase of the pointer's hooks: `each(control, over)`, where `over`
+    // tells whether the point lies on the control and no control of a higher
+    // layer that blocks touches below covers it there.
+    template <class F>
+    void touchPhase(double x, double y, F&& each);
+    int lowestLayerTouched(double x, double y) const;
     void settlePhase();
     // The live controls in the order they are drawn, refilled on each call.
     const std::vector<Control*>& drawOrder();
@@ -130,6 +139,7 @@ private:
     std::vector<Control*> drawOrder_;  // kept so that its storage is reused
     std::deque<InputEvent> input_;
     Pointer pointer_;
+    bool pointerCarriedOver_ = false;  // down since before the current screen began
     std::array<bool, kKeyCount> keysDown_{};
     std::uint64_t frameNumber_ = 0;
     bool ended_ = false;

@@ -1,7 +1,7 @@
 // Clearing the statistics: the reset control, and the dialog it opens (a box
-// with OK and Cancel). The dialog blocks nothing: the text, the scrolling,
-// the menu bar and the reset control stay active, and every press of the
-// reset control puts another dialog over the ones shown.
+// with OK and Cancel). Outside its box the dialog blocks nothing: the text,
+// the scrolling, the menu bar and the reset control stay active, and every
+// press of the reset control puts another dialog over the ones shown.
 #pragma once
 
 #include "core/picture_control.hpp"

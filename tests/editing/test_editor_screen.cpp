@@ -44,12 +44,6 @@ protected:
         ASSERT_EQ(app.screen(), "rmEdit");
         app.runFrames(1);
     }
-    void tapAt(double x, double y) {
-        app.pressAt(x, y);
-        app.runFrames(1);
-        app.releaseAt(x, y);
-        app.runFrames(1);
-    }
     void tap(const platform::Control* c) {
         ASSERT_NE(c, nullptr) << "on " << app.screen();
         app.tap(*c);
@@ -336,15 +330,15 @@ std::ostream& operator<<(std::ostream& out, const UnderDialogCase& c) { return o
 
 class UnderTheDialog : public ResetDialog, public ::testing::WithParamInterface<UnderDialogCase> {};
 
-// A field's press is held back only where its area, moved to the touch,
-// meets both the dialog's box and its Cancel.
-TEST_P(UnderTheDialog, AFrequencyFieldIsLiveExceptNextToCancel) {
+// The dialog's box keeps every press inside it from the fields beneath; a
+// field outside the box is live.
+TEST_P(UnderTheDialog, AFrequencyFieldIsLiveOnlyOutsideTheBox) {
     const UnderDialogCase& c = GetParam();
     const double shoutId = std::floor((c.y - 560) / 80);
     ASSERT_NE(field(shoutId), nullptr);
     const platform::Rect f = app.rt().bounds(*field(shoutId));
     ASSERT_TRUE(c.x >= f.x && c.x < f.x + f.w && c.y >= f.y && c.y < f.y + f.h) << c.where;
-    tapAt(c.x, c.y);
+    app.tapAt(c.x, c.y);
     EXPECT_EQ(app.screen(), c.screen);
     if (app.screen() == std::string("rmNumberPicker")) {
         EXPECT_EQ(app.st().varUpdateFrequencyIndex, shoutId);
@@ -355,11 +349,11 @@ INSTANTIATE_TEST_SUITE_P(
     Points, UnderTheDialog,
     ::testing::Values(UnderDialogCase{"beside Cancel", 560, 650, "rmEdit"},
                       UnderDialogCase{"on Cancel", 600, 700, "rmEdit"},
-                      UnderDialogCase{"under the box's right edge", 630, 580, "rmNumberPicker"},
+                      UnderDialogCase{"under the box's right edge", 630, 580, "rmEdit"},
                       UnderDialogCase{"below the box", 600, 900, "rmNumberPicker"}));
 
 TEST_F(ResetDialog, ATapOnCancelOverAFieldClosesTheDialogWithoutOpeningThePicker) {
-    tapAt(600, 700);
+    app.tapAt(600, 700);
     EXPECT_EQ(app.screen(), "rmEdit");
     EXPECT_EQ(app.rt().count("objResetConfirmationBox"), 0);
     EXPECT_EQ(top(), 0);

@@ -169,6 +169,125 @@ TEST_F(SelectionScreen, ADragThatBeginsOnARowChoosesIt) {
     EXPECT_EQ(app.st().varWorkoutId, 2);
 }
 
+// The finger that chose a workout is still down when the main screen comes
+// back, over one of its fields: it is no touch of the main screen, held there
+// for frames or slid onto a field, until it has been lifted.
+struct CarriedCase {
+    double workout;     // the row chosen
+    const char* field;  // of the main screen, under the finger at the end
+    bool drag;          // the finger went down on the row above the field
+};
+
+std::ostream& operator<<(std::ostream& out, const CarriedCase& c) {
+    return out << c.workout << (c.drag ? ", slid onto " : ", held over ") << c.field;
+}
+
+class CarriedFinger : public SelectionScreen, public ::testing::WithParamInterface<CarriedCase> {
+protected:
+    static constexpr double kSlide = 200;  // how far above the field a drag begins
+
+    // Where the field stands on the main screen, which shares the list's view.
+    void SetUp() override {
+        app.startUp();
+        app.runFrames(1);
+        const platform::Rect f = app.rt().bounds(*app.rt().first(GetParam().field));
+        fieldX = f.x + f.w / 2;
+        fieldY = f.y + f.h / 2;
+        open();
+        platform::View list = app.rt().currentView();
+        const platform::View& main = app.rt().view(app.rt().screenIndex("rmMain"));
+        list.area.y = main.area.y;
+        ASSERT_EQ(list, main);
+        ASSERT_EQ(main.area.y, 0);
+    }
+    // Scrolls the list so that the case's row lies under the window height
+    // of the main screen's y, and presses it there.
+    void pressTheRow() {
+        const double y = GetParam().drag ? fieldY - kSlide : fieldY;
+        const platform::Rect r = app.rt().bounds(*row(GetParam().workout));
+        app.rt().currentView().area.y = r.y + r.h / 2 - y;  // as a swipe would leave it
+        app.runFrames(1);
+        app.clearSounds();
+        ASSERT_TRUE(platform::contains(r, fieldX, top() + y));
+        app.pressAt(fieldX, top() + y);
+    }
+    // The finger's way on the main screen: down for `frames` frames over the
+    // field, lifted there.
+    void holdOnTheMainScreen(int frames) {
+        if (GetParam().drag) {
+            app.moveTo(fieldX, fieldY);
+            app.runFrames(1);
+        }
+        app.runFrames(frames);
+        EXPECT_EQ(app.screen(), "rmMain") << "while the finger is down";
+        app.releaseAt(fieldX, fieldY);
+        app.runFrames(2);
+    }
+    double fieldX = 0, fieldY = 0;
+};
+
+TEST_P(CarriedFinger, OpensNoParameterScreenOnTheMainScreen) {
+    pressTheRow();
+    app.runFrames(1);
+    ASSERT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.st().varWorkoutId, GetParam().workout);
+    holdOnTheMainScreen(3);
+    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"}) << "the row's click only";
+}
+
+// Once lifted, the next touch is the main screen's own.
+TEST_P(CarriedFinger, AFreshTapAfterTheLiftOpensTheParameterScreen) {
+    pressTheRow();
+    app.runFrames(1);
+    holdOnTheMainScreen(2);
+    app.clearSounds();
+    app.tap(GetParam().field);
+    EXPECT_EQ(app.screen(), "rmWorkoutParameterSet");
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CarriedFinger,
+                         ::testing::Values(CarriedCase{21, "objRestLength", false},
+                                           CarriedCase{21, "objRoundQuantity", false},
+                                           CarriedCase{21, "objIntensity", false},
+                                           CarriedCase{21, "objRoundLength", false},
+                                           CarriedCase{6, "objRestLength", true},
+                                           CarriedCase{6, "objIntensity", true}));
+
+// The finger that opened the list from the workout name is no drag of the
+// list: sliding it scrolls nothing and flings nothing on its lift, and the
+// rows it passes choose nothing. A drag begun afresh scrolls.
+TEST(SelectionScreenEntry, TheFingerThatOpenedTheListDoesNotScrollIt) {
+    TestApp app;
+    app.startUp();
+    app.runFrames(1);
+    const platform::Rect name = app.rt().bounds(*app.rt().first("objWorkoutName"));
+    const double x = kTrackX, y = name.y + name.h / 2;
+    ASSERT_TRUE(platform::contains(name, x - 20, y));
+    app.pressAt(x - 20, y);
+    app.runFrames(1);
+    ASSERT_EQ(app.screen(), "rmSelectWorkout");
+    app.moveTo(x, y);
+    app.runFrames(1);
+    app.moveTo(x, y + 400);
+    app.runFrames(2);
+    app.releaseAt(x, y + 400);
+    app.runFrames(10);
+    EXPECT_EQ(app.rt().currentView().area.y, 0);
+    EXPECT_EQ(app.st().varSwiping, 0);
+    EXPECT_EQ(app.screen(), "rmSelectWorkout");
+    EXPECT_EQ(app.st().varWorkoutId, 14);
+
+    app.pressAt(x, y + 400);
+    app.runFrames(1);
+    app.moveTo(x, y);
+    app.runFrames(3);
+    app.releaseAt(x, y);
+    app.runFrames(1);
+    EXPECT_EQ(app.rt().currentView().area.y, 400);
+}
+
 TEST_F(SelectionScreen, OpensAtTheTopEveryTime) {
     swipeUp(900);
     app.back();

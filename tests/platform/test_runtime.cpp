@@ -66,6 +66,16 @@ protected:
     bool logged(const Log& l, const std::string& entry) {
         return std::find(l.begin(), l.end(), entry) != l.end();
     }
+    // Only the pointer's hooks of a log, per control and screen-wide.
+    static Log touches(const Log& l) {
+        static const std::vector<std::string> hooks = {
+            ":pressed", ":held", ":released", ":left", ":screen-pressed", ":screen-released"};
+        Log kept;
+        for (const std::string& entry : l)
+            for (const std::string& hook : hooks)
+                if (entry.ends_with(hook)) kept.push_back(entry);
+        return kept;
+    }
 
     headless::RecordingRenderer renderer;
     Runtime rt;
@@ -129,6 +139,95 @@ TEST_F(RuntimeTest, PointerEventsReachOnlyTheControlsUnderThePointer) {
     l = frame();
     EXPECT_TRUE(logged(l, "right:released"));
     EXPECT_FALSE(logged(l, "left:released"));
+}
+
+// The finger that asked for the change of screen is still down when the
+// next screen begins. Until it has been lifted it is no touch of that screen:
+// it presses, holds, leaves and releases nothing there, for the screen's
+// controls and the persistent ones alike, and the pointer is not down.
+TEST_F(RuntimeTest, AFingerFromTheScreenBeforeIsNoTouchOfTheNextUntilLifted) {
+    addScreen("a", [] {});
+    addScreen("b", [&] { rt.create<Recorder>("b1", log, Rect{0, 0, 100, 100}); });
+    rt.createPersistent<Recorder>("keeper", log, Rect{0, 0, 100, 100});
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    rt.gotoScreen("b");
+    EXPECT_TRUE(logged(frame(), "keeper:pressed")) << "still a touch of the screen it began on";
+    ASSERT_EQ(rt.currentScreen(), "b");
+
+    EXPECT_EQ(touches(frame()), Log{}) << "held over both";
+    EXPECT_FALSE(rt.pointerDown());
+    push(InputEvent::Kind::PointerMove, 250, 50);
+    EXPECT_EQ(touches(frame()), Log{}) << "slid off";
+    push(InputEvent::Kind::PointerMove, 50, 50);
+    EXPECT_EQ(touches(frame()), Log{}) << "slid back on";
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(touches(frame()), Log{}) << "lifted over both";
+
+    // The next touch is the screen's own, also when it comes in the frame
+    // right after the lift.
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(touches(frame()), (Log{"keeper:pressed", "b1:pressed", "keeper:held", "b1:held",
+                                     "keeper:screen-pressed", "b1:screen-pressed"}));
+    EXPECT_EQ(touches(frame()), (Log{"keeper:released", "b1:released", "keeper:screen-released",
+                                     "b1:screen-released"}));
+}
+
+// A screen entered while the finger is still down from the one before it
+// hands that finger on as it got it: carried over twice, it is still no
+// touch until lifted.
+TEST_F(RuntimeTest, AFingerCarriedThroughTwoScreensStaysNoTouchUntilLifted) {
+    addScreen("a", [] {});
+    addScreen("b", [] {});
+    addScreen("c", [&] { rt.create<Recorder>("c1", log); });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    rt.gotoScreen("b");
+    frame();
+    rt.gotoScreen("c");
+    frame();
+    ASSERT_EQ(rt.currentScreen(), "c");
+    EXPECT_EQ(touches(frame()), Log{});
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    EXPECT_EQ(touches(frame()), Log{});
+}
+
+// A control that blocks touches below keeps a touch inside its area from
+// the controls of lower layers, and one that the touch slides in from is
+// left. Its own layer and those above still answer; a touch outside its area
+// and the screen-wide hooks reach everyone.
+TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
+    auto at = [&](const char* tag, Rect area, int layer, bool blocks = false) {
+        Control& c = rt.create<Recorder>(tag, log, area);
+        c.layer = layer;
+        c.blocksTouchesBelow = blocks;
+    };
+    addScreen("a", [&] {
+        at("below", {0, 0, 300, 100}, 0);
+        at("lowBox", {100, 0, 100, 100}, 3, true);
+        at("between", {0, 0, 300, 100}, 4);
+        at("box", {100, 0, 100, 100}, 5, true);
+        at("button", {100, 0, 50, 100}, 5);
+        at("above", {0, 0, 300, 100}, 6);
+    });
+    rt.start("a");
+    push(InputEvent::Kind::PointerDown, 20, 50);  // beside the boxes
+    EXPECT_EQ(touches(frame()),
+              (Log{"below:pressed", "between:pressed", "above:pressed", "below:held",
+                   "between:held", "above:held", "below:screen-pressed", "lowBox:screen-pressed",
+                   "between:screen-pressed", "box:screen-pressed", "button:screen-pressed",
+                   "above:screen-pressed"}));
+
+    push(InputEvent::Kind::PointerMove, 120, 50);  // into the boxes and onto the button
+    EXPECT_EQ(touches(frame()), (Log{"box:held", "button:held", "above:held", "below:left",
+                                     "between:left"}));
+
+    push(InputEvent::Kind::PointerUp, 120, 50);
+    EXPECT_EQ(touches(frame()),
+              (Log{"box:released", "button:released", "above:released", "below:screen-released",
+                   "lowBox:screen-released", "between:screen-released", "box:screen-released",
+                   "button:screen-released", "above:screen-released"}));
 }
 
 TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {

@@ -60,13 +60,16 @@ void TestApp::releaseAt(double x, double y) {
     rt().pushInput({InputEvent::Kind::PointerUp, windowX(x), windowY(y)});
 }
 
-void TestApp::tap(const platform::Control& control) {
-    const platform::Rect r = rt().bounds(control);
-    const double x = r.x + r.w / 2, y = r.y + r.h / 2;
+void TestApp::tapAt(double x, double y) {
     pressAt(x, y);
     runFrames(1);
     releaseAt(x, y);
     runFrames(1);
+}
+
+void TestApp::tap(const platform::Control& control) {
+    const platform::Rect r = rt().bounds(control);
+    tapAt(r.x + r.w / 2, r.y + r.h / 2);
 }
 
 void TestApp::open(std::string_view screen) {

@@ -44,9 +44,12 @@ public:
     void pressAt(double x, double y);
     void moveTo(double x, double y);
     void releaseAt(double x, double y);
-    // A tap at the centre of a control: a press, its frame, a release at the
-    // same point (the control may be gone by then), its frame. By name, the
-    // first control of that name; the test fails when there is none.
+    // A tap at a point: a press, its frame, a release at the same point, its
+    // frame.
+    void tapAt(double x, double y);
+    // A tap at the centre of a control (the control may be gone by the
+    // release). By name, the first control of that name; the test fails when
+    // there is none.
     void tap(const platform::Control& control);
     void tap(std::string_view controlName);
     void back();
