@@ -8,16 +8,9 @@
 #include <string_view>
 
 #include "core/context.hpp"
+#include "shouts/shout_table.hpp"
 
 namespace vantora {
-
-struct ShoutDef {
-    std::string_view name;
-    std::string_view sound1;
-    double duration1;
-    std::string_view sound2;
-    double duration2;
-};
 
 std::span<const ShoutDef> shoutCatalogue();
 // The key under which every workout record stores the shout's frequency.

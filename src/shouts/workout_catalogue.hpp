@@ -6,13 +6,23 @@
 #include <vector>
 
 #include "core/context.hpp"
+#include "shouts/shout_table.hpp"
 
 namespace vantora {
 
+// A shout's default frequency in a workout, the shout named as in the shout
+// catalogue and looked up while the program is built.
+struct ShoutDefault {
+    consteval ShoutDefault(std::string_view shoutName, int freq)
+        : shout(shoutNamed(shoutName)), frequency(freq) {}
+    int shout;
+    int frequency;
+};
+
 struct WorkoutDef {
     std::string_view name;  // "#" marks a line break
-    // The shouts with a non-zero default, as (shout id, frequency).
-    std::vector<std::pair<int, int>> defaults;
+    // The shouts with a non-zero default.
+    std::vector<ShoutDefault> defaults;
 };
 
 std::span<const WorkoutDef> workoutCatalogue();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/frame_call.hpp"
 #include "platform/text_layout.hpp"
 
 namespace vantora::platform::headless {
@@ -69,9 +70,6 @@ HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs)
     runtimePtr_ = &runtime_;
 }
 
-void HeadlessBackend::frame(double millis) {
-    clock.advance(millis);
-    runtime_.frame();
-}
+void HeadlessBackend::frame(double millis) { runFrame(runtime_, clock, clock.nowMillis() + millis); }
 
 }  // namespace vantora::platform::headless

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_clock.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
@@ -18,14 +19,10 @@
 
 namespace vantora::platform::headless {
 
-class VirtualClock : public Clock {
+// Any start will do; a fixed one makes runs repeatable.
+class VirtualClock : public FrameClock {
 public:
-    double nowMillis() override { return now_; }
-    void advance(double millis) { now_ += millis; }
-    void set(double millis) { now_ = millis; }
-
-private:
-    double now_ = 1'000'000;  // any start will do; a fixed one makes runs repeatable
+    VirtualClock() : FrameClock(1'000'000) {}
 };
 
 struct PlayedSound {

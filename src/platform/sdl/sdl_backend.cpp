@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/draw_list.hpp"
+#include "platform/frame_call.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
@@ -40,7 +41,9 @@ struct SdlBackend::Parts {
     }
 
     std::unique_ptr<SdlVideo> video;
-    SdlClock clock;
+    SdlClock hostClock;
+    // What the app reads: the host clock's reading at the start of the frame.
+    FrameClock clock;
     SdlRenderer renderer;
     // The app draws through this, so a frame the same as the last one drawn
     // costs no drawing and no present.
@@ -89,9 +92,7 @@ bool SdlBackend::step(Runtime& runtime) {
             runtime.pushInput(event);
     };
     parts_->events.pumpAll(toRuntime);
-    if (runtime.ended()) return false;
-    runtime.frame();
-    return !runtime.ended();
+    return runFrame(runtime, parts_->clock, parts_->hostClock.nowMillis());
 }
 
 namespace {
