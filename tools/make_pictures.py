@@ -961,16 +961,21 @@ def draw_rate_ok(svg, p, n):
 # Scrolling screens.
 
 
-def draw_swipe_area(svg, p, n):
-    """A faint track down the edge where a finger drags the page; it must
-    not compete with the rows beside it."""
+def draw_workout_row(svg, p, n):
+    # The main screen's workout field, as narrow as the rows must be to
+    # leave the scroll track free.
+    draw_workout_name(svg, p, n)
+
+
+def draw_swipe_thumb(svg, p, n):
+    """The grip that rides on the faint track down the edge (the app draws
+    the track as a line): bright enough to find, not to compete with the
+    rows beside it."""
     w, h = p.w, p.h
     cx = w / 2
-    rect(svg, cx - 3, 24, 6, h - 48, 3, fill=WHITE, fill_opacity=0.07)
+    rect(svg, cx - 10, 0, 20, h, 10, fill=WHITE, fill_opacity=0.14)
     for y in (h / 2 - 12, h / 2, h / 2 + 12):
-        line(svg, cx - 9, y, cx + 9, y, WHITE, 3, stroke_opacity=0.22)
-    chevron(svg, cx, 40, 14, "up", WHITE, 3, stroke_opacity=0.16)
-    chevron(svg, cx, h - 40, 14, "down", WHITE, 3, stroke_opacity=0.16)
+        line(svg, cx - 5, y, cx + 5, y, WHITE, 3, stroke_opacity=0.4)
 
 
 # ---------------------------------------------------------------------------
@@ -1014,7 +1019,8 @@ DRAW = {
     "sprRateNever": draw_rate_never,
     "sprRateLater": draw_rate_later,
     "sprRateOk": draw_rate_ok,
-    "sprSwipeArea": draw_swipe_area,
+    "sprWorkoutRow": draw_workout_row,
+    "sprSwipeThumb": draw_swipe_thumb,
 }
 
 

@@ -16,12 +16,12 @@ struct PictureDef {
     int frames;
 };
 
-inline constexpr std::array<PictureDef, 39> kPictures{{
+inline constexpr std::array<PictureDef, 40> kPictures{{
     // Main screen.
     {"sprRoundTimer", 680, 300, 2},  // 0 active, 1 inactive
     {"sprRestTimer", 680, 130, 2},   // 0 active, 1 inactive
     {"sprRoundNumber", 680, 96, 1},  // also the entries of the sound pickers
-    {"sprWorkoutName", 680, 130, 1}, // also the rows of the workout selection
+    {"sprWorkoutName", 680, 130, 1},
     {"sprRoundLength", 160, 110, 1}, // the four parameter fields
     {"sprStartButton", 420, 200, 2}, // 0 idle, 1 running
     {"sprResetButton", 220, 200, 2}, // 0 enabled, 1 disabled
@@ -62,7 +62,8 @@ inline constexpr std::array<PictureDef, 39> kPictures{{
     {"sprRateLater", 560, 110, 1},
     {"sprRateOk", 560, 110, 1},
     // Scrolling screens.
-    {"sprSwipeArea", 50, 1280, 1},
+    {"sprWorkoutRow", 650, 130, 1},  // a row of the workout selection, up to the track
+    {"sprSwipeThumb", 50, 96, 1},    // where the list stands on the scroll track
 }};
 
 constexpr const PictureDef* findPicture(std::string_view name) {

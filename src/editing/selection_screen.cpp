@@ -1,10 +1,12 @@
 #include "editing/selection_screen.hpp"
 
+#include "core/pictures.hpp"
 #include "core/sounds.hpp"
 #include "core/text_label.hpp"
 #include "core/text_placement.hpp"
 #include "editing/editing_screens.hpp"
 #include "shell/swipe.hpp"
+#include "shell/swipe_area.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {
@@ -12,12 +14,13 @@ namespace vantora {
 namespace {
 
 constexpr double kTitleY = 90;
+constexpr const char* kRowPicture = "sprWorkoutRow";
 constexpr double kRowX = 20, kFirstRowY = 175, kRowSpacing = 160;
-// The rows stop where the scroll track begins, so that a drag on the track
-// scrolls the list instead of choosing the workout under it; the track is
-// drawn over the rows' right ends.
-constexpr double kSwipeTrackX = 670;
-constexpr double kRowHeight = 130;
+// A row is drawn, and answers, up to where the scroll track begins, so that
+// a drag on the track scrolls the list instead of choosing the workout
+// beside it.
+static_assert(kRowX + findPicture(kRowPicture)->w == objSwipeArea::kX,
+              "a row ends where the scroll track begins");
 
 double rowY(double id) { return kFirstRowY + kRowSpacing * id; }
 
@@ -31,11 +34,9 @@ std::string returnScreen(Context& ctx) {
 }  // namespace
 
 objWorkoutSelector::objWorkoutSelector(Context& ctx, std::string text, double workoutId)
-    : PictureControl(ctx, "objWorkoutSelector", "sprWorkoutName", ""),
+    : PictureControl(ctx, "objWorkoutSelector", kRowPicture, ""),
       text(std::move(text)),
-      workoutId(workoutId) {
-    sizeOverride = platform::Size{kSwipeTrackX - kRowX, kRowHeight};
-}
+      workoutId(workoutId) {}
 
 // The swipe test is made once, at the press: a tap while the list still
 // moves only clicks, and a press on a still list chooses at once.

@@ -17,13 +17,8 @@ App::~App() = default;
 
 void App::start() {
     registerScreens(*context_);
-    // A window that changes shape is fitted again at once, without losing
-    // how far the screen shown has scrolled.
-    context_->rt.onDisplayResized = [ctx = context_.get()] {
-        const double top = ctx->rt.currentView().area.y;
-        scrScaleView(*ctx);
-        ctx->rt.currentView().area.y = top;
-    };
+    // A window that changes shape is fitted again at once.
+    context_->rt.onDisplayResized = [ctx = context_.get()] { refitView(*ctx); };
     context_->rt.createPersistent<objBackButtonControl>(*context_);
     context_->rt.start("rmInitial");
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/swipe_area.hpp"
+
 namespace vantora {
 
 namespace {
 constexpr int kSwipeEndSlot = 0;
-constexpr double kSwipeAreaX = 670;
 }  // namespace
 
 objSwipeController::objSwipeController(Context& ctx) : AppControl(ctx, "objSwipeController") {}
@@ -32,13 +33,17 @@ void objSwipeController::onStartOfFrame() {
     clampToLimits();
 }
 
+std::optional<double> swipeLimit(platform::Runtime& rt) {
+    const platform::Control* stopper = rt.first("objSwipeStopper");
+    if (!stopper) return std::nullopt;
+    return stopper->y - rt.currentView().area.h + objSwipeController::kRoomBelowStopper;
+}
+
 void objSwipeController::clampToLimits() {
     platform::View& view = ctx.rt.currentView();
     if (view.area.y < 0) view.area.y = 0;
-    if (const platform::Control* stopper = ctx.rt.first("objSwipeStopper")) {
-        const double limit = stopper->y - view.area.h + kRoomBelowStopper;
-        if (view.area.y > limit) view.area.y = limit;
-    }
+    if (const std::optional<double> limit = swipeLimit(ctx.rt); limit && view.area.y > *limit)
+        view.area.y = *limit;
 }
 
 void objSwipeController::onScreenPressed() {
@@ -65,18 +70,6 @@ objSwipeStopper::objSwipeStopper(Context& ctx, double x, double y)
     : AppControl(ctx, "objSwipeStopper") {
     this->x = x;
     this->y = y;
-}
-
-objSwipeArea::objSwipeArea(Context& ctx) : AppControl(ctx, "objSwipeArea") {
-    picture = "sprSwipeArea";
-    layer = 5;
-    onEndOfFrame();
-}
-
-void objSwipeArea::onEndOfFrame() {
-    const platform::View& view = ctx.rt.currentView();
-    x = kSwipeAreaX;
-    y = view.area.y + view.area.h - 1280;
 }
 
 void createSwipeScrolling(Context& ctx, double stopperX, double stopperY) {

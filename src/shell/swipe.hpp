@@ -3,6 +3,8 @@
 // friction after the finger lifts, between the top and a swipe stopper.
 #pragma once
 
+#include <optional>
+
 #include "core/context.hpp"
 
 namespace vantora {
@@ -35,14 +37,11 @@ public:
     objSwipeStopper(Context& ctx, double x, double y);
 };
 
-// The scroll track at the right edge, re-placed after the view moved.
-class objSwipeArea : public AppControl {
-public:
-    explicit objSwipeArea(Context& ctx);
-    void onEndOfFrame() override;
-};
+// The highest the view's top edge may go: the view's bottom edge then lies
+// 100 units below the swipe stopper. None on a screen without a stopper.
+std::optional<double> swipeLimit(platform::Runtime& rt);
 
-// The three together, the stopper at (x, y).
+// The controller, the stopper at (x, y) and the track (objSwipeArea).
 void createSwipeScrolling(Context& ctx, double stopperX, double stopperY);
 
 }  // namespace vantora

@@ -1,5 +1,6 @@
 #include "shell/view_scaling.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantora {
@@ -8,25 +9,50 @@ namespace {
 // The one screen position that keeps its designed view.
 constexpr int kUnscaledPosition = 4;
 constexpr int kLastScaledPosition = 18;
+constexpr double kVirtualW = 720, kVirtualH = 1280;
+
+bool hasShape(platform::Size display) { return display.w > 0 && display.h > 0; }
 }  // namespace
+
+platform::View fittedView(platform::Size display) {
+    if (!hasShape(display)) return {};
+    const double aspect = display.w / display.h;
+    platform::View view;
+    view.port = {0, 0, display.w, display.h};
+    // Exactly 9:16 counts as wide: there the view is the virtual screen.
+    if (display.w * kVirtualH >= display.h * kVirtualW) {
+        const double width = std::round(aspect * kVirtualH);
+        view.area = {kVirtualW / 2 - width / 2, 0, width, kVirtualH};
+    } else {
+        const double height = std::round(kVirtualW / aspect);
+        view.area = {0, -(height - kVirtualH) / 2, kVirtualW, height};
+    }
+    return view;
+}
 
 void scrScaleView(Context& ctx) {
     const platform::Size display = ctx.rt.displaySize();
-    if (display.w <= 0 || display.h <= 0) return;  // a minimized window has no shape to fit
+    if (!hasShape(display)) return;  // a minimized window has no shape to fit
+    const platform::View view = fittedView(display);
     AppState& st = ctx.st;
     st.dwidth = display.w;
     st.dheight = display.h;
     st.aratio = st.dwidth / st.dheight;
-    st.vwidth = std::round(st.aratio * 1280);
-    st.rwidth = st.vwidth;
-    st.rheight = 1280;
-
-    platform::View view;
-    view.area = {720.0 / 2 - st.vwidth / 2, 0, st.vwidth, 1280};
-    view.port = {0, 0, st.dwidth, st.dheight};
+    st.vwidth = view.area.w;
+    st.rwidth = view.area.w;
+    st.rheight = view.area.h;
     const int last = std::min(kLastScaledPosition, ctx.rt.screenCount() - 1);
     for (int i = 0; i <= last; ++i)
         if (i != kUnscaledPosition) ctx.rt.view(i) = view;
+}
+
+// A screen scrolled away from where the fit put its top keeps how far it
+// scrolled; one still standing there moves with the new fit.
+void refitView(Context& ctx) {
+    const double fittedTop = fittedView({ctx.st.dwidth, ctx.st.dheight}).area.y;
+    const double top = ctx.rt.currentView().area.y;
+    scrScaleView(ctx);
+    if (top != fittedTop) ctx.rt.currentView().area.y = top;
 }
 
 objScaleView::objScaleView(Context& ctx) : AppControl(ctx, "objScaleView") {

@@ -3,6 +3,7 @@
 // frequencies, which wait for Start or the editor.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -156,6 +157,25 @@ TEST_F(SelectionScreen, OnceTheSwipeHasSettledATapChooses) {
     tap(row(3));
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varWorkoutId, 3);
+}
+
+// What a row shows is what answers: it is drawn up to the scroll track and
+// no further, and a tap just inside its drawn right end chooses it.
+TEST_F(SelectionScreen, ARowAnswersUpToTheEndItIsDrawnTo) {
+    const platform::Rect r = app.rt().bounds(*row(2));
+    const platform::Control* track = app.rt().first("objSwipeArea");
+    ASSERT_NE(track, nullptr);
+    auto& rec = app.backend().renderer;
+    std::optional<double> drawnRight;
+    for (const auto& p : rec.pictures)
+        if (p.x == r.x && p.y == r.y) drawnRight = p.x + rec.pictureSize(p.picture).w;
+    ASSERT_TRUE(drawnRight) << "the row's picture is drawn where the row stands";
+    EXPECT_EQ(*drawnRight, r.x + r.w) << "drawn as far as it answers";
+    EXPECT_LE(*drawnRight, track->x) << "and not under the track";
+    app.pressAt(*drawnRight - 1, r.y + r.h / 2);
+    app.runFrames(1);
+    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.st().varWorkoutId, 2);
 }
 
 // The test is made at the press: a drag that begins on a row chooses it.

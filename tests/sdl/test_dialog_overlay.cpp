@@ -34,12 +34,13 @@ public:
         return {20.0 * text.size(), 60};
     }
     double lineHeight(Font) override { return 60; }
-    void fillRect(const Rect&, Color) override {}
+    void fillRect(const Rect& rect, Color color) override { fills.push_back({rect, color}); }
     void outlineRect(const Rect&, Color) override {}
     Size pictureSize(std::string_view) override { return {}; }
     void endFrame() override {}
 
     std::vector<std::string> texts;
+    std::vector<std::pair<Rect, Color>> fills;
 };
 
 double middle(double start, double length) { return start + length / 2; }
@@ -49,6 +50,7 @@ protected:
     // Draws a frame and returns the texts the overlay drew.
     std::vector<std::string> drawn() {
         renderer_.texts.clear();
+        renderer_.fills.clear();
         overlay_.draw(view_);
         return renderer_.texts;
     }
@@ -138,6 +140,40 @@ TEST_F(DialogOverlayTest, TheBoxStandsInTheMiddleOfTheVisibleArea) {
         EXPECT_LE(button.y + button.h, at.box.y + at.box.h);
     }
     EXPECT_LE(at.yes.x + at.yes.w, at.no.x);
+}
+
+// Nothing of the frame under a dialog shows through it: the box and its
+// buttons are filled opaque, the box first, over all of its area.
+TEST_F(DialogOverlayTest, EveryDialogIsOpaque) {
+    overlay_.message("Settings could not be saved");
+    overlay_.ask("Exit Vantora Workout Timer?");
+    for (int shownDialog = 0; shownDialog < 2; ++shownDialog) {
+        drawn();
+        const auto& fills = renderer_.fills;
+        ASSERT_FALSE(fills.empty());
+        EXPECT_EQ(fills.front().first, shown().box);
+        for (const auto& [rect, color] : fills) EXPECT_EQ(color.a, 255);
+        EXPECT_TRUE(tap(shown().yes));
+    }
+}
+
+// On a phone narrower than 9:16 the view is taller than 1280 units, with its
+// top edge above 0: the box stands in the middle of the display, wholly on
+// it, and a tap where its button is shown answers.
+TEST_F(DialogOverlayTest, OnATallPhoneTheBoxIsWhollyOnTheDisplayAndAnswers) {
+    view_ = View{{0, -160, 720, 1600}, {0, 0, 540, 1200}};
+    const int id = overlay_.ask("Exit Vantora Workout Timer?");
+    drawn();
+    const Rect box = shown().box;
+    const double scale = 540.0 / 720;
+    const double left = (box.x - view_.area.x) * scale, top = (box.y - view_.area.y) * scale;
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + box.w * scale, 540);
+    EXPECT_NEAR(top + box.h * scale / 2, 600, 1e-9);
+    EXPECT_TRUE(tap(shown().yes));
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].questionId, id);
+    EXPECT_TRUE(answers_[0].yes);
 }
 
 TEST_F(DialogOverlayTest, WithoutADialogThePointerIsTheApps) {

@@ -211,4 +211,31 @@ TEST_P(PictureFrames, AllLookDifferent) {
 INSTANTIATE_TEST_SUITE_P(AnimatedPictures, PictureFrames, ::testing::ValuesIn(animatedPictures()),
                          [](const auto& info) { return std::string(info.param.def.name); });
 
+// The app's confirmation boxes stand over the lists and the timer: nothing
+// under them may show through. Every pixel but the rounded corners' is opaque.
+class ConfirmationBox : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ConfirmationBox, IsOpaque) {
+    const PictureDef* def = vantora::findPicture(GetParam());
+    ASSERT_NE(def, nullptr);
+    const int w = static_cast<int>(std::lround(def->w));
+    const int h = static_cast<int>(std::lround(def->h));
+    SurfacePtr surface = rasterize(pictureDir() / fileName(*def, 0), w, h);
+    ASSERT_TRUE(surface) << IMG_GetError();
+    const std::vector<std::uint8_t> rgba = rgbaPixels(surface.get());
+    ASSERT_EQ(rgba.size(), static_cast<std::size_t>(w) * h * 4);
+    constexpr int kCorner = 24;  // the rounding of the box's corners
+    int seeThrough = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool corner = (x < kCorner || x >= w - kCorner) && (y < kCorner || y >= h - kCorner);
+            if (!corner && rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 255) ++seeThrough;
+        }
+    EXPECT_EQ(seeThrough, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ConfirmationBox,
+                         ::testing::Values("sprResetConfirmationBox", "sprResetStatsBox"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace

@@ -10,7 +10,8 @@ constexpr double kMargin = 40;
 constexpr double kPadding = 32;
 constexpr double kMaxBoxWidth = 640;
 
-constexpr Color kBoxColor{28, 28, 36, 240};
+// Opaque: nothing of the frame under a dialog shows through it.
+constexpr Color kBoxColor{28, 28, 36, 255};
 constexpr Color kFrameColor{200, 200, 210, 255};
 constexpr Color kButtonColor{64, 64, 80, 255};
 
