@@ -5,7 +5,7 @@
 // found in the written file and placed in time by the mixer's own buffers
 // (mixer_log.hpp). The mixer starts a sound at the first buffer it mixes
 // after the request, so the wait is at most one buffer; the sound is heard
-// after its own leading silence on top of that.
+// after its own leading silence and the limiter's look-ahead on top of that.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>

@@ -16,12 +16,13 @@
 
 namespace {
 
+using vantora::platform::LimiterShape;
 using vantora::platform::PeakLimiter;
 
 constexpr int kRate = 44100;
 constexpr int kStereo = 2;
 constexpr double kMostLatencyMs = 3.0;
-constexpr double kReleaseMs = 100.0;  // the default shape's
+const double kReleaseMs = LimiterShape{}.releaseMs;
 
 // A stream through the limiter one frame at a time, with the gain of each frame.
 struct Limited {

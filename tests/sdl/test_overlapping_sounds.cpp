@@ -347,7 +347,7 @@ TEST(OverlappingSoundsOnTheDevice, TheFourLoudestAtOnceNeverReachFullScale) {
     const double peak = peakOf(capture.samples());
     EXPECT_LE(peak, ceiling);
     EXPECT_LT(peak, 1.0);
-    EXPECT_GT(toDb(peak), toDb(ceiling) - 1.0) << "the sounds did not overlap";
+    EXPECT_GT(toDb(peak), toDb(ceiling) - 1.0) << "the whole mix was turned down";
     EXPECT_EQ(logged.str(), "");
 }
 
