@@ -11,27 +11,32 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/sdl_audio.hpp"
 #include "sound/loudness.hpp"
 #include "support/figures.hpp"
 
 namespace vantora::bench {
 namespace {
 
-constexpr int kRate = 44100;
+using platform::SdlAudio;
+
 constexpr double kMostLeadingSilenceMs = 10;
 
 double leadingSilenceMs(const Mix_Chunk& chunk, int channels) {
-    const auto* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
-    const std::size_t count = chunk.alen / sizeof(Sint16);
+    const auto* samples = reinterpret_cast<const float*>(chunk.abuf);
+    const std::size_t count = chunk.alen / sizeof(float);
+    const double frameMs = 1000.0 / SdlAudio::kRate;
     for (std::size_t s = 0; s < count; ++s)
         if (isLoud(samples[s]))
-            return 1000.0 * static_cast<double>(s / static_cast<std::size_t>(channels)) / kRate;
-    return 1000.0 * static_cast<double>(count / static_cast<std::size_t>(channels)) / kRate;
+            return frameMs * static_cast<double>(s / static_cast<std::size_t>(channels));
+    return frameMs * static_cast<double>(count / static_cast<std::size_t>(channels));
 }
 
 void BM_LeadingSilence(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 512) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(SdlAudio::kRate, SdlAudio::kFormat, SdlAudio::kOutputChannels,
+                      SdlAudio::kBufferFrames) != 0) {
         state.SkipWithError(SDL_GetError());
         return;
     }

@@ -1,14 +1,13 @@
-// Where a sound is heard: the first sample above −40 dBFS (16-bit samples).
+// Where a sound is heard: the first sample above −40 dBFS (samples in the
+// mixer's float format, full scale ±1).
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdlib>
+#include <cmath>
 
 namespace vantora::bench {
 
-inline constexpr int kLoud = 328;
+inline constexpr float kLoud = 0.01f;
 
-inline bool isLoud(Sint16 sample) { return std::abs(static_cast<int>(sample)) > kLoud; }
+inline bool isLoud(float sample) { return std::fabs(sample) > kLoud; }
 
 }  // namespace vantora::bench

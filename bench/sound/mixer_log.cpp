@@ -15,11 +15,11 @@ MixerLog::MixerLog() {
 MixerLog::~MixerLog() { Mix_SetPostMix(nullptr, nullptr); }
 
 void MixerLog::hook(void* self, Uint8* stream, int length) {
-    static_cast<MixerLog*>(self)->note(reinterpret_cast<const Sint16*>(stream),
-                                       length / static_cast<int>(sizeof(Sint16)));
+    static_cast<MixerLog*>(self)->note(reinterpret_cast<const float*>(stream),
+                                       length / static_cast<int>(sizeof(float)));
 }
 
-void MixerLog::note(const Sint16* samples, int count) {
+void MixerLog::note(const float* samples, int count) {
     const std::size_t i = count_.load(std::memory_order_relaxed);
     const std::int64_t frames = count / channels_;
     if (i < kCapacity) buffers_[i] = {SDL_GetPerformanceCounter(), frames_, frames};

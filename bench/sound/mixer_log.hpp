@@ -1,5 +1,5 @@
 // What the mixer produced, buffer by buffer, noted from SDL_mixer's post-mix
-// hook on the audio thread: when each buffer was mixed (performance counter),
+// hook on the audio thread (the app's mixer, in float): when each buffer was mixed (performance counter),
 // where it starts in the stream, and the first sample of the whole stream
 // that is heard (loudness.hpp). The disk audio driver's file drifts against
 // real time, so the file is placed in time by these buffers, not by its own
@@ -38,7 +38,7 @@ public:
 
 private:
     static void hook(void* self, Uint8* stream, int length);
-    void note(const Sint16* samples, int count);
+    void note(const float* samples, int count);
 
     int channels_ = 2;
     int rate_ = 44100;

@@ -5,7 +5,7 @@
 // found in the written file and placed in time by the mixer's own buffers
 // (mixer_log.hpp). The mixer starts a sound at the first buffer it mixes
 // after the request, so the wait is at most one buffer; the sound is heard
-// after its own leading silence on top of that.
+// after its own leading silence and the limiter's look-ahead on top of that.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
@@ -44,23 +44,23 @@ public:
     std::vector<std::uint64_t> requests;
 };
 
-std::vector<Sint16> readSamples(const std::string& file) {
+std::vector<float> readSamples(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<Sint16> samples(bytes.size() / sizeof(Sint16));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     return samples;
 }
 
 // The first frame at or after `from` with a sample above the threshold; −1: none.
-std::int64_t loudFrom(const std::vector<Sint16>& samples, int channels, std::int64_t from) {
+std::int64_t loudFrom(const std::vector<float>& samples, int channels, std::int64_t from) {
     for (std::size_t s = static_cast<std::size_t>(from * channels); s < samples.size(); ++s)
         if (isLoud(samples[s])) return static_cast<std::int64_t>(s) / channels;
     return -1;
 }
 
 // The first frame after `from` of `quietFrames` frames without a loud sample.
-std::int64_t quietFrom(const std::vector<Sint16>& samples, int channels, std::int64_t from,
+std::int64_t quietFrom(const std::vector<float>& samples, int channels, std::int64_t from,
                        std::int64_t quietFrames) {
     std::int64_t quiet = 0;
     for (std::size_t s = static_cast<std::size_t>(from * channels); s < samples.size(); ++s) {
@@ -115,7 +115,7 @@ void BM_SoundOnset(benchmark::State& state) {
     log.reset();
     app.reset();  // closes the audio device: the file is whole
 
-    const std::vector<Sint16> samples = readSamples(file);
+    const std::vector<float> samples = readSamples(file);
     const std::int64_t firstLoudWritten = loudFrom(samples, channels, 0);
     if (pressed.size() != static_cast<std::size_t>(kTrials) || firstLoudMixed < 0 ||
         firstLoudWritten < 0 || buffers.empty()) {

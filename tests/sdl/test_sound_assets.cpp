@@ -1,33 +1,28 @@
 // The sound files the app ships, decoded the way the app decodes them
-// (SDL_mixer at 44.1 kHz): every name of the sound table has its file and is
-// clearly audible, "sndNone" has none, and the sounds our synthesizer makes
-// (the cues, the click, the fallbacks) keep to their lengths, start on the
-// frame they are due, do not clip, end without a click and are matched in
-// loudness.
-#include <SDL.h>
+// (SDL_mixer in the app's own format, app_mixer.hpp): every name of the
+// sound table has its file and is clearly audible, "sndNone" has none, and
+// the sounds our synthesizer makes (the cues, the click, the fallbacks) keep
+// to their lengths, start on the frame they are due, do not clip, end
+// without a click and are matched in loudness.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/sounds.hpp"
 #include "cues/cue_sounds.hpp"
-#include "sdl/sdl_test_support.hpp"
+#include "sdl/app_mixer.hpp"
 #include "shouts/shout_catalogue.hpp"
 
 namespace {
 
-constexpr int kRate = 44100;
+using vantora::sdltest::soundFile;
 
-std::filesystem::path soundFile(const std::string& name, const char* extension = ".ogg") {
-    return std::filesystem::path(VANTORA_ASSET_DIR) / "sounds" / (name + extension);
-}
+constexpr int kRate = vantora::platform::SdlAudio::kRate;
 
 double toDb(double fullScaleFraction) {
     return fullScaleFraction > 0 ? 20.0 * std::log10(fullScaleFraction) : -200.0;
@@ -50,23 +45,8 @@ struct Decoded {
 // only: the other tests of the binary open their own, or none at all.
 class Mixer : public ::testing::Test {
    public:
-    static void SetUpTestSuite() {
-        vantora::sdltest::useDummyDrivers();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        Mix_Init(MIX_INIT_OGG);
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 512), 0) << Mix_GetError();
-        int rate = 0, channels = 0;
-        Uint16 format = 0;
-        ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
-        ASSERT_EQ(rate, kRate);
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        channels_ = channels;
-    }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(vantora::sdltest::openAppMixer(channels_)); }
+    static void TearDownTestSuite() { vantora::sdltest::closeAppMixer(); }
     static int channels() { return channels_; }
 
    private:
@@ -77,17 +57,13 @@ class Mixer : public ::testing::Test {
 // Empty `magnitude` when the file does not load.
 Decoded decode(const std::filesystem::path& file) {
     Decoded d;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (chunk == nullptr) return d;
+    const std::vector<float> pcm = vantora::sdltest::decodeSound(file);
     const int channels = Mixer::channels();
-    const std::size_t frames = chunk->alen / (sizeof(std::int16_t) * channels);
-    std::vector<std::int16_t> pcm(frames * channels);
-    std::memcpy(pcm.data(), chunk->abuf, pcm.size() * sizeof(std::int16_t));
-    Mix_FreeChunk(chunk);
+    const std::size_t frames = pcm.size() / channels;
     for (std::size_t f = 0; f < frames; ++f) {
         double loudest = 0, sum = 0;
         for (int c = 0; c < channels; ++c) {
-            const double s = pcm[f * channels + c] / 32768.0;
+            const double s = pcm[f * channels + c];
             loudest = std::max(loudest, std::abs(s));
             sum += s;
         }

@@ -34,6 +34,7 @@ SdlAudio::SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput outp
 
 SdlAudio::~SdlAudio() {
     if (open_) Mix_HaltChannel(-1);
+    limiter_.reset();
     for (auto& [name, sound] : sounds_) {
         if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
     }
@@ -44,7 +45,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::openDevice() {
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (subsystem_ && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) == 0) {
+    if (subsystem_ && Mix_OpenAudio(kRate, kFormat, kOutputChannels, kBufferFrames) == 0) {
         open_ = true;
     } else {
         log_.write(LogLevel::Warning,
@@ -58,6 +59,16 @@ bool SdlAudio::openDevice() {
         log_.write(LogLevel::Warning, std::string("no OGG decoder: ") + Mix_GetError());
     }
     Mix_AllocateChannels(kChannels);
+    // The device may have taken another rate or channel count; the format
+    // it cannot change.
+    int rate = kRate, channels = kOutputChannels;
+    Uint16 format = kFormat;
+    Mix_QuerySpec(&rate, &format, &channels);
+    limiter_ = std::make_unique<MixLimiter>(rate, channels);
+    if (!limiter_->attach()) {
+        log_.write(LogLevel::Warning, std::string("no limiter on the mix: ") + Mix_GetError() +
+                                          "; sounds that overlap may clip");
+    }
     return true;
 }
 

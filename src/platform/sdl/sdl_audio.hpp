@@ -7,6 +7,9 @@
 // A play request starts the sound once on a free channel; when all channels
 // are busy it takes the one that has played longest rather than drop the
 // request. Without an audio device the app runs silent, said once.
+// The mixer works in float, so sounds that overlap add up without clipping,
+// and a peak limiter on the mixed stream (mix_limiter.hpp) keeps the sum
+// under full scale; a sound heard alone passes it unchanged.
 // Mix_* is called only from the thread that made this object (the main one).
 #pragma once
 
@@ -16,9 +19,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/sdl/mix_limiter.hpp"
 #include "platform/services.hpp"
 
 namespace vantora::platform {
@@ -30,6 +35,12 @@ enum class AudioOutput { Device, Muted };
 class SdlAudio : public Audio {
 public:
     static constexpr int kChannels = 32;
+    // The mixer's own format: what the sounds are decoded to and what the
+    // device is given.
+    static constexpr int kRate = 44100;
+    static constexpr Uint16 kFormat = AUDIO_F32SYS;
+    static constexpr int kOutputChannels = 2;
+    static constexpr int kBufferFrames = 512;
 
     SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput output, Log& log);
     ~SdlAudio() override;
@@ -42,6 +53,8 @@ public:
     bool loadNext();
 
     bool silent() const { return !open_; }
+    // The limiter on the mixed stream; null while silent.
+    const MixLimiter* limiter() const { return limiter_.get(); }
     // The sounds there are: those found and not yet decoded, and those
     // decoded (a file that cannot be decoded is no sound).
     std::size_t soundCount() const { return sounds_.size(); }
@@ -66,6 +79,7 @@ private:
     bool subsystem_ = false;
     bool mixerInit_ = false;
     bool open_ = false;
+    std::unique_ptr<MixLimiter> limiter_;
     Table sounds_;
     Table::iterator nextToLoad_;  // all before it in name order are decoded
     std::size_t loaded_ = 0;
