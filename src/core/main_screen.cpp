@@ -158,8 +158,7 @@ void createRmMain(Context& ctx) {
     at<objRoundQuantity>(ctx, fieldX[2], kFieldY);
     at<objIntensity>(ctx, fieldX[3], kFieldY);
 
-    at<objStartButton>(ctx, kMargin, kControlsY);
-    at<objResetButton>(ctx, kResetX, kControlsY);
+    createStartControls(ctx, kMargin, kResetX, kControlsY);
     rt.create<objTimerShoutController>(ctx);
     rt.create<objTimerSoundController>(ctx);
     rt.create<objAdBlock>(ctx);
