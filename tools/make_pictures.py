@@ -73,9 +73,14 @@ class Picture:
     w: float
     h: float
     frames: int
+    # The margins the app's text keeps at the left and the right; a chevron
+    # stands in the middle of the right one.
+    text_left: float = 0
+    text_right: float = 0
 
 
-ROW = re.compile(r'\{\s*"(\w+)"\s*,\s*([0-9.]+)\s*,\s*([0-9.]+)\s*,\s*([0-9]+)\s*\}')
+NUMBER = r"\s*,\s*([0-9.]+)"
+ROW = re.compile(r'\{\s*"(\w+)"' + NUMBER * 2 + r"\s*,\s*([0-9]+)(?:" + NUMBER * 2 + r")?\s*\}")
 
 
 def read_table(path: Path = TABLE) -> list[Picture]:
@@ -83,7 +88,8 @@ def read_table(path: Path = TABLE) -> list[Picture]:
     start = text.index("kPictures")
     end = text.index("}};", start)
     body = re.sub(r"//[^\n]*", "", text[start:end])
-    rows = [Picture(m[1], float(m[2]), float(m[3]), int(m[4])) for m in ROW.finditer(body)]
+    rows = [Picture(m[1], float(m[2]), float(m[3]), int(m[4]), float(m[5] or 0), float(m[6] or 0))
+            for m in ROW.finditer(body)]
     declared = re.search(r"std::array<PictureDef,\s*(\d+)>", text)
     if declared and int(declared[1]) != len(rows):
         sys.exit(f"{path}: read {len(rows)} rows, the array says {declared[1]}")
@@ -649,7 +655,7 @@ def draw_round_number(svg, p, n):
 def draw_workout_name(svg, p, n):
     cy = raised(svg, 0, 0, p.w, p.h, 22)
     # It opens the list of workouts; the chevron says so without crowding the name.
-    chevron(svg, p.w - 32, cy, 22, "right", WHITE, 5, stroke_opacity=0.55)
+    chevron(svg, p.w - p.text_right / 2, cy, 22, "right", WHITE, 5, stroke_opacity=0.55)
 
 
 def draw_round_length(svg, p, n):
@@ -837,7 +843,7 @@ def draw_toggle(svg, p, n):
 
 def draw_sound_selection(svg, p, n):
     cy = raised(svg, 0, 0, p.w, p.h, 18)
-    chevron(svg, p.w - 26, cy, 18, "right", WHITE, 4.5, stroke_opacity=0.55)
+    chevron(svg, p.w - p.text_right / 2, cy, 18, "right", WHITE, 4.5, stroke_opacity=0.55)
 
 
 def draw_freq_selector_small(svg, p, n):
