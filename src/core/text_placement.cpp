@@ -40,16 +40,22 @@ struct FittedText {
     Size size;
 };
 
+Size measured(platform::Renderer& renderer, platform::Font font, double scale,
+              std::string_view text) {
+    return scale == 1 ? renderer.measureText(font, text)
+                      : renderer.measureScaledText(font, scale, text);
+}
+
 FittedText fitText(platform::Renderer& renderer, platform::Font font, std::string_view text,
-                   Size room) {
-    FittedText fitted{1, renderer.measureText(font, text)};
+                   Size room, double largest = 1) {
+    FittedText fitted{largest, measured(renderer, font, largest, text)};
     if (room.w <= 0 || room.h <= 0) return fitted;
     for (int tries = 0; tries < kFitTries; ++tries) {
         const double shrink =
             std::min(shrinkToFit(room.w, fitted.size.w), shrinkToFit(room.h, fitted.size.h));
         if (shrink >= 1) break;
         fitted.scale *= tries == 0 ? shrink : std::min(shrink, kLeastShrink);
-        fitted.size = renderer.measureScaledText(font, fitted.scale, text);
+        fitted.size = measured(renderer, font, fitted.scale, text);
     }
     return fitted;
 }
@@ -70,10 +76,14 @@ void scrDrawOnCenter(Context& ctx, const platform::Control& control, platform::F
                   text);
 }
 
+double fitScale(Context& ctx, platform::Font font, std::string_view text, Size room) {
+    return fitText(ctx.sv.renderer, font, text, room).scale;
+}
+
 void drawCentredIn(Context& ctx, const Rect& box, const Rect& room, platform::Font font,
-                   std::string_view text) {
+                   std::string_view text, double largestScale) {
     auto& renderer = ctx.sv.renderer;
-    const FittedText fitted = fitText(renderer, font, text, {room.w, room.h});
+    const FittedText fitted = fitText(renderer, font, text, {room.w, room.h}, largestScale);
     double x = box.x + (box.w - fitted.size.w) / 2;
     // Centred in the whole box, unless that runs into a margin.
     if (room.w > 0) x = std::max(room.x, std::min(x, room.x + room.w - fitted.size.w));

@@ -17,8 +17,13 @@ void scrDrawOnCenter(Context& ctx, const platform::Control& control, platform::F
 void scrDrawLeftJustified(Context& ctx, const platform::Control& control, platform::Font font,
                           std::string_view text);
 
-// Centres a text in `box`, within `room`, the part of the box it may use.
+// The size, as a part of the font's own, at which a text fits `room`: 1 when
+// it fits as it is.
+double fitScale(Context& ctx, platform::Font font, std::string_view text, platform::Size room);
+
+// Centres a text in `box`, within `room`, the part of the box it may use, at
+// no more than `largestScale` times its font's size.
 void drawCentredIn(Context& ctx, const platform::Rect& box, const platform::Rect& room,
-                   platform::Font font, std::string_view text);
+                   platform::Font font, std::string_view text, double largestScale = 1);
 
 }  // namespace vantora

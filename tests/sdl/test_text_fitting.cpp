@@ -121,11 +121,15 @@ TEST_F(TextFittingOnSdl, TheLongestSoundNamesStayClearOfTheChevron) {
     }
 }
 
-TEST_F(TextFittingOnSdl, HugeRoundsStayInsideTheMainScreensBoxes) {
+TEST_F(TextFittingOnSdl, HugeRoundsAndTheFieldLabelsStayInsideTheMainScreensBoxes) {
     app_->state().varRoundQuantity = 99999999;
     runFrames(2);
     expectInside("99999999", "objRoundQuantity");
     expectInside("Round 1 of 99999999", "objRoundNumber");
+    expectInside("Round Length", "objLabelRoundLength");
+    expectInside("Rest Length", "objLabelRestLength");
+    expectInside("Rounds", "objLabelRounds");
+    expectInside("Intensity", "objLabelIntensity");
 }
 
 }  // namespace
