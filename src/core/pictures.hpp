@@ -21,7 +21,7 @@ struct PictureDef {
     double textRight = 0;
 };
 
-inline constexpr std::array<PictureDef, 39> kPictures{{
+inline constexpr std::array<PictureDef, 41> kPictures{{
     // Main screen.
     {"sprRoundTimer", 680, 300, 2, 24, 24},   // 0 active, 1 inactive
     {"sprRestTimer", 680, 130, 2, 24, 24},    // 0 active, 1 inactive
@@ -41,6 +41,10 @@ inline constexpr std::array<PictureDef, 39> kPictures{{
     {"sprStatsButton", 100, 72, 1},
     // Workout parameters and cue times.
     {"sprNumberPicker", 100, 140, 10},  // frame n shows the digit n
+    // Laid over a picker: frame n shows n as the digit above or below the
+    // one in the window, where the wheel can turn to it.
+    {"sprNumberPickerAbove", 100, 140, 10},
+    {"sprNumberPickerBelow", 100, 140, 10},
     {"sprAddSubBox", 200, 110, 1, 12, 12},
     {"sprSubButton", 110, 110, 1},
     {"sprAddButton", 110, 110, 1},
