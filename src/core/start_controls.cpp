@@ -5,6 +5,7 @@
 #include "core/round_timer.hpp"
 #include "core/sounds.hpp"
 #include "core/stand_in.hpp"
+#include "core/text_placement.hpp"
 #include "core/time_setting.hpp"
 #include "shouts/shout_pool.hpp"
 #include "stats/shout_stats.hpp"
@@ -19,6 +20,12 @@ constexpr double kIndicatorX = 0;
 constexpr double kIndicatorY = 1168;
 constexpr int kIndicatorFrames = findPicture("sprTimerRunningAnimation")->frames;
 constexpr int kFramesPerIndicatorLook = 4;
+
+// While a countdown runs the control shows a pause sign, but a tap does not
+// pause: the words under it say what does, in the strip above the running
+// indicator.
+constexpr const char* kHoldToPause = "Hold to pause";
+constexpr double kHintHeight = 36;
 
 void setReset(Context& ctx, bool enabled) {
     for (platform::Control* c : ctx.rt.find("objResetButton")) {
@@ -88,9 +95,13 @@ void objStartButton::onKeyHeld(platform::Key key) {
 }
 
 void objStartButton::onDraw(platform::Renderer& renderer) {
-    drawPictureOrStandIn(ctx, *this, frame == 0 ? "Start" : "Hold to pause");
-    if (varPauseCounter <= 3) return;
+    drawPictureOrStandIn(ctx, *this, frame == 0 ? "Start" : "Running");
     const platform::Rect box = ctx.rt.bounds(*this);
+    if (frame == 1) {
+        const platform::Rect hint{box.x, box.y + box.h, box.w, kHintHeight};
+        drawCentredIn(ctx, hint, hint, platform::Font::Small, kHoldToPause);
+    }
+    if (varPauseCounter <= 3) return;
     renderer.fillRect({box.x, box.y - 20, varPauseCounter * box.w / kHoldFramesToPause, 10},
                       {128, 128, 128, 255});
 }

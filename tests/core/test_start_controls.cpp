@@ -431,6 +431,37 @@ TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
     }
 }
 
+// A tap on the running control's pause sign does not pause; the running look
+// says what does: "Hold to pause" under the control, above the running
+// indicator. The idle look (ready or paused) has no such words.
+TEST_F(StartControl, TheRunningLookSaysThatAHoldPauses) {
+    for (State state : {State::Ready, State::RoundRunning, State::RoundPaused, State::RestRunning,
+                        State::RestPaused}) {
+        SCOPED_TRACE(name(state));
+        testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
+                                        .restSeconds = kRestSeconds,
+                                        .rounds = 2,
+                                        .workoutId = kWorkout});
+        ear.skipToNow();
+        enter(state);
+        const auto* hint = app.drawnText("Hold to pause");
+        if (state != State::RoundRunning && state != State::RestRunning) {
+            EXPECT_EQ(hint, nullptr);
+            continue;
+        }
+        ASSERT_NE(hint, nullptr);
+        const platform::Rect control = app.rt().bounds(start());
+        const platform::Size size =
+            app.backend().renderer.measureScaledText(hint->font, hint->scale, hint->text);
+        EXPECT_GE(hint->x, control.x);
+        EXPECT_LE(hint->x + size.w, control.x + control.w);
+        EXPECT_GE(hint->y, control.y + control.h) << "under the control";
+        const platform::Control* indicator = app.rt().first("objTimerRunningAnimation");
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_LE(hint->y + size.h, indicator->y) << "above the running indicator";
+    }
+}
+
 // A keyboard that repeats sends KeyDown again while the key stays down; the
 // backend never passes those on, and a second KeyDown without a KeyUp is
 // not a new press either: it neither adds an indicator nor restarts the hold.
