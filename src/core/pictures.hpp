@@ -51,7 +51,7 @@ inline constexpr std::array<PictureDef, 41> kPictures{{
     {"sprSaveButton", 300, 110, 1},
     {"sprCancelButton", 300, 110, 1},
     // Timer settings and the workout editor.
-    {"sprToggle", 130, 80, 2},  // 0 on, 1 off
+    {"sprToggle", 130, 80, 2},                  // 0 on, 1 off
     {"sprSoundSelection", 470, 76, 1, 18, 52},  // a chevron
     {"sprFreqSelectorSmall", 110, 76, 1, 10, 10},
     {"sprNumberButton", 130, 130, 1, 12, 12},

@@ -32,8 +32,7 @@ void DrawList::drawText(Font font, std::string_view text, double x, double y,
     record(Command::Kind::Text, text, static_cast<int>(font), x, y, wrapWidth, 0, {});
 }
 
-void DrawList::drawScaledText(Font font, double scale, std::string_view text, double x,
-                              double y) {
+void DrawList::drawScaledText(Font font, double scale, std::string_view text, double x, double y) {
     record(Command::Kind::ScaledText, text, static_cast<int>(font), x, y, 0, scale, {});
 }
 

@@ -664,8 +664,8 @@ TEST_P(ReEnteredMainScreen, ShowsTheRoundRunningAndRefusesReset) {
     EXPECT_EQ(testing::startButton(app).frame, 1) << "the running look";
     EXPECT_TRUE(drewPicture("sprStartButton", 1));
     EXPECT_EQ(testing::runningIndicators(app), 1);
-    EXPECT_TRUE(drewPicture("sprTimerRunningAnimation",
-                            app.rt().first("objTimerRunningAnimation")->frame));
+    EXPECT_TRUE(
+        drewPicture("sprTimerRunningAnimation", app.rt().first("objTimerRunningAnimation")->frame));
     EXPECT_EQ(testing::resetButton(app).frame, 1) << "the disabled look";
     EXPECT_EQ(dynamic_cast<objResetButton&>(testing::resetButton(app)).varResetEnabled, 0);
 

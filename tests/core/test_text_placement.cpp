@@ -63,8 +63,7 @@ TEST_P(TextFitting, TheDrawnTextLiesInsideTheFreePartOfItsPicture) {
     const auto& t = drawn();
     EXPECT_EQ(t.text, c.text);
     EXPECT_EQ(t.font, c.font);
-    const platform::Size size =
-        app.backend().renderer.measureScaledText(t.font, t.scale, t.text);
+    const platform::Size size = app.backend().renderer.measureScaledText(t.font, t.scale, t.text);
     const double left = 40 + def.textLeft, right = 40 + def.w - def.textRight;
     EXPECT_GE(t.x, left - 1e-9);
     EXPECT_LE(t.x + size.w, right + 1e-9);
@@ -73,8 +72,8 @@ TEST_P(TextFitting, TheDrawnTextLiesInsideTheFreePartOfItsPicture) {
 
     if (c.fits) {
         EXPECT_EQ(t.scale, 1) << "a text that fits keeps its size";
-        const double x = c.placement == Placement::Centred ? 40 + (def.w - size.w) / 2
-                                                           : 40 + def.w * 0.05;
+        const double x =
+            c.placement == Placement::Centred ? 40 + (def.w - size.w) / 2 : 40 + def.w * 0.05;
         EXPECT_DOUBLE_EQ(t.x, x) << "and its place";
         return;
     }
@@ -92,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Placement::Centred, false},
         FitCase{"HugeRoundsInTheRoundsBox", "sprAddSubBox", Font::Medium, "99999999",
                 Placement::Centred, false},
-        FitCase{"HugeRoundCounter", "sprRoundNumber", Font::Medium,
-                "Round 1 of 1000000000000000", Placement::Centred, false},
+        FitCase{"HugeRoundCounter", "sprRoundNumber", Font::Medium, "Round 1 of 1000000000000000",
+                Placement::Centred, false},
         FitCase{"LongSoundNameBesideTheChevron", "sprSoundSelection", Font::Small,
                 "Boxing - End Round Warning - Long", Placement::Centred, false},
         FitCase{"LongShoutNameBesideTheChevron", "sprSoundSelection", Font::Small,
@@ -106,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"ShortRounds", "sprRoundLength", Font::Medium, "3", Placement::Centred, true},
         FitCase{"ShortSoundName", "sprSoundSelection", Font::Small, "Boxing - End Round Warning",
                 Placement::Centred, true},
-        FitCase{"ShortWorkoutRow", "sprWorkoutName", Font::Small, "Boxing", Placement::LeftJustified,
-                true},
+        FitCase{"ShortWorkoutRow", "sprWorkoutName", Font::Small, "Boxing",
+                Placement::LeftJustified, true},
         FitCase{"RoundTimer", "sprRoundTimer", Font::Large, "99:59", Placement::Centred, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -86,8 +86,7 @@ protected:
         for (const Text& t : lastFrameTexts()) {
             if (t.text != text) continue;
             found = true;
-            const Size size =
-                backend_->sdlRenderer().measureScaledText(t.font, t.scale, t.text);
+            const Size size = backend_->sdlRenderer().measureScaledText(t.font, t.scale, t.text);
             EXPECT_GE(t.x, room.x - 1e-9) << text << " in " << control;
             EXPECT_LE(t.x + size.w, room.x + room.w + 1e-9) << text << " in " << control;
             EXPECT_GE(t.y, room.y - 1e-9) << text << " in " << control;

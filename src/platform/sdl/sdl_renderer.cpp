@@ -74,8 +74,7 @@ Size SdlRenderer::measureAt(Font font, int pixelSize, std::string_view text, int
             static_cast<double>(block.lines.size()) * block.lineSkip / scaleY()};
 }
 
-void SdlRenderer::drawText(Font font, std::string_view text, double x, double y,
-                           double wrapWidth) {
+void SdlRenderer::drawText(Font font, std::string_view text, double x, double y, double wrapWidth) {
     drawAt(font, SdlFonts::pixelSize(font, scaleY()), text, x, y, wrapPixels(wrapWidth));
 }
 
