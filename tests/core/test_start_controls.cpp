@@ -58,6 +58,11 @@ protected:
         app.startUp();
         testing::setAllCues(app.st(), false);
         testing::writeWorkoutRecord(app, kWorkout, {{kPlank, 1}});
+        setUpTheWorkout();
+    }
+
+    // The 3 s round, 10 s rest and two rounds, standing Ready.
+    void setUpTheWorkout() {
         testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
                                         .restSeconds = kRestSeconds,
                                         .rounds = 2,
@@ -417,11 +422,7 @@ TEST_F(StartControl, AFingerAndSpaceTogetherCountEachFrameOnce) {
 TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
     for (State running : {State::RoundRunning, State::RestRunning}) {
         SCOPED_TRACE(name(running));
-        testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
-                                        .restSeconds = kRestSeconds,
-                                        .rounds = 2,
-                                        .workoutId = kWorkout});
-        ear.skipToNow();
+        setUpTheWorkout();
         enter(running);
         platform::Control* menu = app.rt().first("objMenuBackground");
         ASSERT_NE(menu, nullptr);
@@ -438,11 +439,7 @@ TEST_F(StartControl, TheRunningLookSaysThatAHoldPauses) {
     for (State state : {State::Ready, State::RoundRunning, State::RoundPaused, State::RestRunning,
                         State::RestPaused}) {
         SCOPED_TRACE(name(state));
-        testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
-                                        .restSeconds = kRestSeconds,
-                                        .rounds = 2,
-                                        .workoutId = kWorkout});
-        ear.skipToNow();
+        setUpTheWorkout();
         enter(state);
         const auto* hint = app.drawnText("Hold to pause");
         if (state != State::RoundRunning && state != State::RestRunning) {

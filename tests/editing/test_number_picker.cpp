@@ -142,6 +142,8 @@ std::vector<int> framesOrNone(int frame) {
 
 class PickerNeighbours : public ::testing::TestWithParam<NeighbourCase> {};
 
+constexpr const char* kParameters = "rmWorkoutParameterSet";
+
 TEST_P(PickerNeighbours, ShowOnlyDigitsTheWheelCanReach) {
     const NeighbourCase& c = GetParam();
     TestApp app;
@@ -157,27 +159,21 @@ TEST_P(PickerNeighbours, ShowOnlyDigitsTheWheelCanReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, PickerNeighbours,
-    ::testing::Values(NeighbourCase{"rmWorkoutParameterSet", "objRoundMinuteOnes",
-                                    &S::varRoundMinuteOnes, 0, 0, -1, 1},
-                      NeighbourCase{"rmWorkoutParameterSet", "objRoundMinuteOnes",
-                                    &S::varRoundMinuteOnes, 9, 9, 8, -1},
-                      NeighbourCase{"rmWorkoutParameterSet", "objRestMinuteTens",
-                                    &S::varRestMinuteTens, 4, 4, 3, 5},
-                      NeighbourCase{"rmWorkoutParameterSet", "objRoundSecondTens",
-                                    &S::varRoundSecondTens, 0, 0, -1, 1},
-                      NeighbourCase{"rmWorkoutParameterSet", "objRoundSecondTens",
-                                    &S::varRoundSecondTens, 5, 5, 4, -1},
-                      NeighbourCase{"rmWorkoutParameterSet", "objRestSecondTens",
-                                    &S::varRestSecondTens, 4, 4, 3, 5},
-                      // A hand-edited second tens of 8 shows as 5, with nothing below.
-                      NeighbourCase{"rmWorkoutParameterSet", "objRoundSecondTens",
-                                    &S::varRoundSecondTens, 8, 5, 4, -1},
-                      NeighbourCase{"rmEndOfRoundWarningTime", "objEndOfRoundWarningSecondTens",
-                                    &S::varEndOfRoundSecondTens, 5, 5, 4, -1},
-                      NeighbourCase{"rmRepeatingChimeTime", "objRepeatingChimeSecondOnes",
-                                    &S::varRepeatingChimeSecondOnes, 9, 9, 8, -1},
-                      NeighbourCase{"rmEndOfRestWarningTime", "objEndOfRestWarningMinuteTens",
-                                    &S::varEndOfRestMinuteTens, 0, 0, -1, 1}));
+    ::testing::Values(
+        NeighbourCase{kParameters, "objRoundMinuteOnes", &S::varRoundMinuteOnes, 0, 0, -1, 1},
+        NeighbourCase{kParameters, "objRoundMinuteOnes", &S::varRoundMinuteOnes, 9, 9, 8, -1},
+        NeighbourCase{kParameters, "objRestMinuteTens", &S::varRestMinuteTens, 4, 4, 3, 5},
+        NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 0, 0, -1, 1},
+        NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 5, 5, 4, -1},
+        NeighbourCase{kParameters, "objRestSecondTens", &S::varRestSecondTens, 4, 4, 3, 5},
+        // A hand-edited second tens of 8 shows as 5, with nothing below.
+        NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 8, 5, 4, -1},
+        NeighbourCase{"rmEndOfRoundWarningTime", "objEndOfRoundWarningSecondTens",
+                      &S::varEndOfRoundSecondTens, 5, 5, 4, -1},
+        NeighbourCase{"rmRepeatingChimeTime", "objRepeatingChimeSecondOnes",
+                      &S::varRepeatingChimeSecondOnes, 9, 9, 8, -1},
+        NeighbourCase{"rmEndOfRestWarningTime", "objEndOfRestWarningMinuteTens",
+                      &S::varEndOfRestMinuteTens, 0, 0, -1, 1}));
 
 // Dialled to its limit, the wheel stops showing the digit past it.
 TEST(PickerNeighbours, ADragToTheLimitLeavesNothingBeyondIt) {
