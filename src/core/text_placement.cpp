@@ -32,20 +32,20 @@ double shrinkToFit(double room, double length) {
     return length > room * (1 + kFitTolerance) ? room / length : 1;
 }
 
-// A text as it is drawn: at its font's size, or smaller where that would
-// overflow `room`. A room of no size (a control without a picture) takes
-// any text at its font's size.
-struct FittedText {
-    double scale = 1;
-    Size size;
-};
-
 Size measured(platform::Renderer& renderer, platform::Font font, double scale,
               std::string_view text) {
     return scale == 1 ? renderer.measureText(font, text)
                       : renderer.measureScaledText(font, scale, text);
 }
 
+struct FittedText {
+    double scale = 1;
+    Size size;
+};
+
+// A text as it is drawn: at `largest` times its font's size, or smaller
+// where that would overflow `room`. A room of no size (a control without a
+// picture) takes any text as it is.
 FittedText fitText(platform::Renderer& renderer, platform::Font font, std::string_view text,
                    Size room, double largest = 1) {
     FittedText fitted{largest, measured(renderer, font, largest, text)};
@@ -72,8 +72,8 @@ void drawFitted(platform::Renderer& renderer, platform::Font font, std::string_v
 
 void scrDrawOnCenter(Context& ctx, const platform::Control& control, platform::Font font,
                      std::string_view text) {
-    drawCentredIn(ctx, ctx.rt.bounds(control), usableBox(control, ctx.rt.bounds(control)), font,
-                  text);
+    const Rect box = ctx.rt.bounds(control);
+    drawCentredIn(ctx, box, usableBox(control, box), font, text);
 }
 
 double fitScale(Context& ctx, platform::Font font, std::string_view text, Size room) {
