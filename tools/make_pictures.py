@@ -73,9 +73,14 @@ class Picture:
     w: float
     h: float
     frames: int
+    # The margins the app's text keeps at the left and the right; a chevron
+    # stands in the middle of the right one.
+    text_left: float = 0
+    text_right: float = 0
 
 
-ROW = re.compile(r'\{\s*"(\w+)"\s*,\s*([0-9.]+)\s*,\s*([0-9.]+)\s*,\s*([0-9]+)\s*\}')
+NUMBER = r"\s*,\s*([0-9.]+)"
+ROW = re.compile(r'\{\s*"(\w+)"' + NUMBER * 2 + r"\s*,\s*([0-9]+)(?:" + NUMBER * 2 + r")?\s*\}")
 
 
 def read_table(path: Path = TABLE) -> list[Picture]:
@@ -83,7 +88,8 @@ def read_table(path: Path = TABLE) -> list[Picture]:
     start = text.index("kPictures")
     end = text.index("}};", start)
     body = re.sub(r"//[^\n]*", "", text[start:end])
-    rows = [Picture(m[1], float(m[2]), float(m[3]), int(m[4])) for m in ROW.finditer(body)]
+    rows = [Picture(m[1], float(m[2]), float(m[3]), int(m[4]), float(m[5] or 0), float(m[6] or 0))
+            for m in ROW.finditer(body)]
     declared = re.search(r"std::array<PictureDef,\s*(\d+)>", text)
     if declared and int(declared[1]) != len(rows):
         sys.exit(f"{path}: read {len(rows)} rows, the array says {declared[1]}")
@@ -649,7 +655,7 @@ def draw_round_number(svg, p, n):
 def draw_workout_name(svg, p, n):
     cy = raised(svg, 0, 0, p.w, p.h, 22)
     # It opens the list of workouts; the chevron says so without crowding the name.
-    chevron(svg, p.w - 32, cy, 22, "right", WHITE, 5, stroke_opacity=0.55)
+    chevron(svg, p.w - p.text_right / 2, cy, 22, "right", WHITE, 5, stroke_opacity=0.55)
 
 
 def draw_round_length(svg, p, n):
@@ -754,8 +760,8 @@ def draw_stats_button(svg, p, n):
 
 
 def draw_number_picker(svg, p, n):
-    """A drum of digits: n in the window, its neighbours rolling away above
-    and below, arrows saying it turns."""
+    """A drum of digits: n in the window, arrows saying it turns. The app lays
+    the neighbours over it (below) only where the wheel can turn to them."""
     w, h = p.w, p.h
     rect(svg, 0, 0, w, h, 18, fill=svg.linear(0, 0, 0, h, [
         (0, "#121318"), (0.32, PANEL_HI), (0.5, "#343946"), (0.68, PANEL_HI), (1, "#121318")]))
@@ -765,10 +771,25 @@ def draw_number_picker(svg, p, n):
     line(svg, 6, top, w - 6, top, WHITE, 1.5, stroke_opacity=0.18)
     line(svg, 6, bottom, w - 6, bottom, WHITE, 1.5, stroke_opacity=0.18)
     word(svg, str(n), 64, w / 2, (top + bottom) / 2, fill=WHITE)
-    word(svg, str((n + 9) % 10), 19, w / 2, 28, fill=WHITE, fill_opacity=0.35)
-    word(svg, str((n + 1) % 10), 19, w / 2, h - 28, fill=WHITE, fill_opacity=0.35)
     chevron(svg, w / 2, 8.5, 14, "up", WHITE, 3, stroke_opacity=0.6)
     chevron(svg, w / 2, h - 8.5, 14, "down", WHITE, 3, stroke_opacity=0.6)
+
+
+# A neighbour stands this far from the picker's top or bottom edge, rolling
+# away from the window.
+NEIGHBOUR_SIZE, NEIGHBOUR_OFFSET = 19, 28
+
+
+def neighbour(svg, p, n, cy):
+    word(svg, str(n), NEIGHBOUR_SIZE, p.w / 2, cy, fill=WHITE, fill_opacity=0.35)
+
+
+def draw_number_picker_above(svg, p, n):
+    neighbour(svg, p, n, NEIGHBOUR_OFFSET)
+
+
+def draw_number_picker_below(svg, p, n):
+    neighbour(svg, p, n, p.h - NEIGHBOUR_OFFSET)
 
 
 def draw_add_sub_box(svg, p, n):
@@ -837,7 +858,7 @@ def draw_toggle(svg, p, n):
 
 def draw_sound_selection(svg, p, n):
     cy = raised(svg, 0, 0, p.w, p.h, 18)
-    chevron(svg, p.w - 26, cy, 18, "right", WHITE, 4.5, stroke_opacity=0.55)
+    chevron(svg, p.w - p.text_right / 2, cy, 18, "right", WHITE, 4.5, stroke_opacity=0.55)
 
 
 def draw_freq_selector_small(svg, p, n):
@@ -997,6 +1018,8 @@ DRAW = {
     "sprShareButton": draw_share_button,
     "sprStatsButton": draw_stats_button,
     "sprNumberPicker": draw_number_picker,
+    "sprNumberPickerAbove": draw_number_picker_above,
+    "sprNumberPickerBelow": draw_number_picker_below,
     "sprAddSubBox": draw_add_sub_box,
     "sprSubButton": draw_sub_button,
     "sprAddButton": draw_add_button,

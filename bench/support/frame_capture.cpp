@@ -47,7 +47,39 @@ public:
         items.push_back(item);
     }
     void drawText(Font font, std::string_view text, double x, double y, double wrap) override {
-        const int size = platform::SdlFonts::pixelSize(font, sy());
+        drawAt(font, platform::SdlFonts::pixelSize(font, sy()), text, x, y, wrap);
+    }
+    platform::Size measureText(Font font, std::string_view text, double wrap) override {
+        return sdl_.measureText(font, text, wrap);
+    }
+    void drawScaledText(Font font, double scale, std::string_view text, double x,
+                        double y) override {
+        drawAt(font, platform::SdlFonts::pixelSize(font, sy(), scale), text, x, y, 0);
+    }
+    platform::Size measureScaledText(Font font, double scale, std::string_view text) override {
+        return sdl_.measureScaledText(font, scale, text);
+    }
+    double lineHeight(Font font) override { return sdl_.lineHeight(font); }
+    void fillRect(const platform::Rect& r, platform::Color c) override {
+        rect(DrawnItem::Kind::Fill, r, c);
+    }
+    void outlineRect(const platform::Rect& r, platform::Color c) override {
+        rect(DrawnItem::Kind::Outline, r, c);
+    }
+    platform::Size pictureSize(std::string_view picture) override {
+        return sdl_.pictureSize(picture);
+    }
+    void endFrame() override {}
+
+    std::vector<DrawnItem> items;
+
+private:
+    double sx() const { return platform::SdlRenderer::scaleXOf(view_); }
+    double sy() const { return platform::SdlRenderer::scaleYOf(view_); }
+    double px(double x) const { return view_.port.x + (x - view_.area.x) * sx(); }
+    double py(double y) const { return view_.port.y + (y - view_.area.y) * sy(); }
+
+    void drawAt(Font font, int size, std::string_view text, double x, double y, double wrap) {
         const std::filesystem::path file =
             assets_ / "fonts" / (font == Font::Large ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
         TTF_Font* ttf = open(file, size);
@@ -72,28 +104,6 @@ public:
             lineY += TTF_FontLineSkip(ttf);
         }
     }
-    platform::Size measureText(Font font, std::string_view text, double wrap) override {
-        return sdl_.measureText(font, text, wrap);
-    }
-    double lineHeight(Font font) override { return sdl_.lineHeight(font); }
-    void fillRect(const platform::Rect& r, platform::Color c) override {
-        rect(DrawnItem::Kind::Fill, r, c);
-    }
-    void outlineRect(const platform::Rect& r, platform::Color c) override {
-        rect(DrawnItem::Kind::Outline, r, c);
-    }
-    platform::Size pictureSize(std::string_view picture) override {
-        return sdl_.pictureSize(picture);
-    }
-    void endFrame() override {}
-
-    std::vector<DrawnItem> items;
-
-private:
-    double sx() const { return platform::SdlRenderer::scaleXOf(view_); }
-    double sy() const { return platform::SdlRenderer::scaleYOf(view_); }
-    double px(double x) const { return view_.port.x + (x - view_.area.x) * sx(); }
-    double py(double y) const { return view_.port.y + (y - view_.area.y) * sy(); }
 
     void rect(DrawnItem::Kind kind, const platform::Rect& r, platform::Color c) {
         DrawnItem item;

@@ -1,5 +1,6 @@
 #include "core/main_screen.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/pictures.hpp"
@@ -26,14 +27,46 @@ using platform::Font;
 // The layout on the 720 × 1280 virtual screen, top to bottom: the workout,
 // the round counter, the round timer (the largest thing), the rest timer,
 // the four parameters under their labels, and the start and reset controls
-// low down where a gloved hand finds them, above the menu bar.
+// low down where a gloved hand finds them, above the menu bar. The panels and
+// the row of fields share the margins: the four fields stand evenly across
+// the panels' width, each label over its field and no wider.
 constexpr double kMargin = 20;
+constexpr double kPanelWidth = findPicture("sprRoundTimer")->w;
 constexpr double kWorkoutY = 44, kRoundNumberY = 186, kRoundTimerY = 294, kRestTimerY = 606;
-constexpr double kLabelY = 762, kFieldY = 782;
-constexpr double kFieldCentres[] = {100, 296, 466, 636};  // wide labels need the room
+constexpr double kLabelTop = 744, kLabelHeight = 36, kFieldY = 782;
+constexpr int kFields = 4;
 constexpr double kFieldWidth = findPicture("sprRoundLength")->w;
+constexpr double kFieldGap = (kPanelWidth - kFields * kFieldWidth) / (kFields - 1);
 constexpr double kControlsY = 930;
 constexpr double kResetX = 480;
+
+struct FieldLabelDef {
+    const char* name;
+    const char* text;
+};
+constexpr FieldLabelDef kFieldLabels[kFields] = {{"objLabelRoundLength", "Round Length"},
+                                                 {"objLabelRestLength", "Rest Length"},
+                                                 {"objLabelRounds", "Rounds"},
+                                                 {"objLabelIntensity", "Intensity"}};
+
+// A label over a parameter field, as wide as its field. The four share one
+// size, the largest at which the longest of them fits, so the row reads as
+// one.
+class FieldLabel : public TextLabel {
+public:
+    FieldLabel(Context& ctx, const FieldLabelDef& def, double x)
+        : TextLabel(ctx, def.name, def.text, Font::Small, x, kLabelTop) {
+        sizeOverride = platform::Size{kFieldWidth, kLabelHeight};
+    }
+
+    void onDraw(platform::Renderer&) override {
+        double scale = 1;
+        for (const FieldLabelDef& other : kFieldLabels)
+            scale = std::min(scale, fitScale(ctx, font, other.text, *sizeOverride));
+        const platform::Rect box = ctx.rt.bounds(*this);
+        drawCentredIn(ctx, box, box, font, text, scale);
+    }
+};
 
 template <class T>
 T& at(Context& ctx, double x, double y) {
@@ -142,24 +175,17 @@ void createRmMain(Context& ctx) {
     at<objRoundTimer>(ctx, kMargin, kRoundTimerY);
     at<objRestTimer>(ctx, kMargin, kRestTimerY);
 
-    const char* labels[][2] = {{"objLabelRoundLength", "Round Length"},
-                               {"objLabelRestLength", "Rest Length"},
-                               {"objLabelRounds", "Rounds"},
-                               {"objLabelIntensity", "Intensity"}};
-    for (int i = 0; i < 4; ++i)
-        rt.create<TextLabel>(ctx, labels[i][0], labels[i][1], Font::Small, kFieldCentres[i],
-                             kLabelY);
-    const double fieldX[4] = {kFieldCentres[0] - kFieldWidth / 2,
-                              kFieldCentres[1] - kFieldWidth / 2,
-                              kFieldCentres[2] - kFieldWidth / 2,
-                              kFieldCentres[3] - kFieldWidth / 2};
+    double fieldX[kFields];
+    for (int i = 0; i < kFields; ++i) {
+        fieldX[i] = kMargin + i * (kFieldWidth + kFieldGap);
+        rt.create<FieldLabel>(ctx, kFieldLabels[i], fieldX[i]);
+    }
     at<objRoundLength>(ctx, fieldX[0], kFieldY);
     at<objRestLength>(ctx, fieldX[1], kFieldY);
     at<objRoundQuantity>(ctx, fieldX[2], kFieldY);
     at<objIntensity>(ctx, fieldX[3], kFieldY);
 
-    at<objStartButton>(ctx, kMargin, kControlsY);
-    at<objResetButton>(ctx, kResetX, kControlsY);
+    createStartControls(ctx, kMargin, kResetX, kControlsY);
     rt.create<objTimerShoutController>(ctx);
     rt.create<objTimerSoundController>(ctx);
     rt.create<objAdBlock>(ctx);

@@ -5,6 +5,7 @@
 #include "core/round_timer.hpp"
 #include "core/sounds.hpp"
 #include "core/stand_in.hpp"
+#include "core/text_placement.hpp"
 #include "core/time_setting.hpp"
 #include "shouts/shout_pool.hpp"
 #include "stats/shout_stats.hpp"
@@ -20,11 +21,20 @@ constexpr double kIndicatorY = 1168;
 constexpr int kIndicatorFrames = findPicture("sprTimerRunningAnimation")->frames;
 constexpr int kFramesPerIndicatorLook = 4;
 
+// While a countdown runs the control shows a pause sign, but a tap does not
+// pause: the words under it say what does, in the strip above the running
+// indicator.
+constexpr const char* kHoldToPause = "Hold to pause";
+constexpr double kHintHeight = 36;
+
 void setReset(Context& ctx, bool enabled) {
     for (platform::Control* c : ctx.rt.find("objResetButton")) {
-        if (auto* reset = dynamic_cast<objResetButton*>(c)) reset->varResetEnabled = enabled;
-        c->frame = enabled ? 0 : 1;
+        if (auto* reset = dynamic_cast<objResetButton*>(c)) reset->enable(enabled);
     }
+}
+
+void addRunningIndicator(Context& ctx) {
+    ctx.rt.create<objTimerRunningAnimation>(ctx, kIndicatorX, kIndicatorY);
 }
 
 // Pausing marks the main screen in the menu bar again.
@@ -42,15 +52,17 @@ void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRo
         running = 1;
         button.frame = 1;
         setReset(ctx, false);
-        ctx.rt.create<objTimerRunningAnimation>(ctx, kIndicatorX, kIndicatorY);
+        addRunningIndicator(ctx);
     }
 }
 
 }  // namespace
 
+// A screen entered while a countdown runs (the back key leads back to it)
+// shows the countdown running; a paused or stopped one shows the idle look.
 objStartButton::objStartButton(Context& ctx) : AppControl(ctx, "objStartButton") {
     picture = "sprStartButton";
-    frame = 0;
+    frame = timerRunning(ctx.st) ? 1 : 0;
 }
 
 void objStartButton::onPressed() { scrStartButtonLeftPressed(ctx, *this); }
@@ -83,23 +95,33 @@ void objStartButton::onKeyHeld(platform::Key key) {
 }
 
 void objStartButton::onDraw(platform::Renderer& renderer) {
-    drawPictureOrStandIn(ctx, *this, frame == 0 ? "Start" : "Hold to pause");
-    if (varPauseCounter <= 3) return;
+    drawPictureOrStandIn(ctx, *this, frame == 0 ? "Start" : "Running");
     const platform::Rect box = ctx.rt.bounds(*this);
+    if (frame == 1) {
+        const platform::Rect hint{box.x, box.y + box.h, box.w, kHintHeight};
+        drawCentredIn(ctx, hint, hint, platform::Font::Small, kHoldToPause);
+    }
+    if (varPauseCounter <= 3) return;
     renderer.fillRect({box.x, box.y - 20, varPauseCounter * box.w / kHoldFramesToPause, 10},
                       {128, 128, 128, 255});
 }
 
+// Disabled from the start when the screen is entered while a countdown runs.
 objResetButton::objResetButton(Context& ctx) : AppControl(ctx, "objResetButton") {
     picture = "sprResetButton";
-    frame = 0;
+    enable(!timerRunning(ctx.st));
 }
 
-// A press while the timer runs does nothing, not even the click.
+void objResetButton::enable(bool enabled) {
+    varResetEnabled = enabled ? 1 : 0;
+    frame = enabled ? 0 : 1;
+}
+
 void objResetButton::onDraw(platform::Renderer&) {
     drawPictureOrStandIn(ctx, *this, "Reset");
 }
 
+// A press while the timer runs does nothing, not even the click.
 void objResetButton::onPressed() {
     if (varResetEnabled == 0) return;
     playSound(ctx, kClickSound);
@@ -151,5 +173,15 @@ void showTimerStopped(Context& ctx) {
 }
 
 void removeRunningIndicator(Context& ctx) { ctx.rt.removeAll(kRunningIndicator); }
+
+void createStartControls(Context& ctx, double startX, double resetX, double y) {
+    auto& start = ctx.rt.create<objStartButton>(ctx);
+    start.x = startX;
+    start.y = y;
+    auto& reset = ctx.rt.create<objResetButton>(ctx);
+    reset.x = resetX;
+    reset.y = y;
+    if (timerRunning(ctx.st)) addRunningIndicator(ctx);
+}
 
 }  // namespace vantora

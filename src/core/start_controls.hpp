@@ -37,6 +37,8 @@ public:
     // R on a keyboard presses it.
     void onKey(platform::Key key, bool down) override;
     void onDraw(platform::Renderer& renderer) override;
+    // Accepts presses or not, and shows it.
+    void enable(bool enabled);
 
     double varResetEnabled = 1;
 };
@@ -58,5 +60,10 @@ void showTimerStopped(Context& ctx);
 
 // Takes the running indicator off the main screen.
 void removeRunningIndicator(Context& ctx);
+
+// The start and reset controls side by side at height y, as the timer stands:
+// entered while a countdown runs, the start control looks running, the reset
+// control is disabled and the running indicator shows.
+void createStartControls(Context& ctx, double startX, double resetX, double y);
 
 }  // namespace vantora

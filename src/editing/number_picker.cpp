@@ -61,6 +61,12 @@ void objNumberPickerParent::onLeft() {
     if (pressed) commit();
 }
 
+void objNumberPickerParent::onDraw(platform::Renderer& renderer) {
+    AppControl::onDraw(renderer);
+    if (index > 0) renderer.drawPicture("sprNumberPickerAbove", index - 1, x, y);
+    if (index < highest_) renderer.drawPicture("sprNumberPickerBelow", index + 1, x, y);
+}
+
 void objNumberPickerParent::onEndOfFrame() {
     if (index <= highest_) return;
     index = highest_;

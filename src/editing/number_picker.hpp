@@ -21,6 +21,9 @@ public:
     void onReleasedOver() override;
     void onLeft() override;
     void onEndOfFrame() override;
+    // The digit in the window, and beside it the digits the wheel can turn
+    // to: none above 0, none below its highest digit.
+    void onDraw(platform::Renderer& renderer) override;
 
     int index = 0;
     bool pressed = false;

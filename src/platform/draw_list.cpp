@@ -32,6 +32,10 @@ void DrawList::drawText(Font font, std::string_view text, double x, double y,
     record(Command::Kind::Text, text, static_cast<int>(font), x, y, wrapWidth, 0, {});
 }
 
+void DrawList::drawScaledText(Font font, double scale, std::string_view text, double x, double y) {
+    record(Command::Kind::ScaledText, text, static_cast<int>(font), x, y, 0, scale, {});
+}
+
 void DrawList::fillRect(const Rect& r, Color color) {
     record(Command::Kind::Fill, {}, 0, r.x, r.y, r.w, r.h, color);
 }
@@ -45,6 +49,9 @@ void DrawList::replay(const Command& c, Renderer& on) {
         case Command::Kind::Picture: on.drawPicture(c.name, c.frame, c.x, c.y); break;
         case Command::Kind::Text:
             on.drawText(static_cast<Font>(c.frame), c.name, c.x, c.y, c.w);
+            break;
+        case Command::Kind::ScaledText:
+            on.drawScaledText(static_cast<Font>(c.frame), c.h, c.name, c.x, c.y);
             break;
         case Command::Kind::Fill: on.fillRect({c.x, c.y, c.w, c.h}, c.color); break;
         case Command::Kind::Outline: on.outlineRect({c.x, c.y, c.w, c.h}, c.color); break;

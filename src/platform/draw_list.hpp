@@ -25,6 +25,11 @@ public:
     Size measureText(Font font, std::string_view text, double wrapWidth) override {
         return target_.measureText(font, text, wrapWidth);
     }
+    void drawScaledText(Font font, double scale, std::string_view text, double x,
+                        double y) override;
+    Size measureScaledText(Font font, double scale, std::string_view text) override {
+        return target_.measureScaledText(font, scale, text);
+    }
     double lineHeight(Font font) override { return target_.lineHeight(font); }
     void fillRect(const Rect& rect, Color color) override;
     void outlineRect(const Rect& rect, Color color) override;
@@ -48,9 +53,9 @@ public:
 
 private:
     struct Command {
-        enum class Kind { Picture, Text, Fill, Outline } kind = Kind::Fill;
+        enum class Kind { Picture, Text, ScaledText, Fill, Outline } kind = Kind::Fill;
         int frame = 0;                      // picture frame, or the font
-        double x = 0, y = 0, w = 0, h = 0;  // w: the wrap width of a text
+        double x = 0, y = 0, w = 0, h = 0;  // w: the wrap width of a text; h: its scale
         Color color;
         std::string name;  // picture or text; last, so that == compares it last
         bool operator==(const Command&) const = default;

@@ -84,6 +84,11 @@ public:
     virtual void drawText(Font font, std::string_view text, double x, double y,
                           double wrapWidth = 0) = 0;
     virtual Size measureText(Font font, std::string_view text, double wrapWidth = 0) = 0;
+    // A text at `scale` times its font's size, without wrapping: a text made
+    // smaller to fit a box that its font's own size would overflow.
+    virtual void drawScaledText(Font font, double scale, std::string_view text, double x,
+                                double y) = 0;
+    virtual Size measureScaledText(Font font, double scale, std::string_view text) = 0;
     // The distance from one line's top to the next for a wrapped text.
     virtual double lineHeight(Font font) = 0;
     virtual void fillRect(const Rect& rect, Color color) = 0;

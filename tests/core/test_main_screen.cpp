@@ -101,6 +101,45 @@ TEST_F(MainScreen, ControlsDoNotOverlap) {
     }
 }
 
+// The four parameter fields stand evenly across the panels above them, from
+// the panels' left edge to their right edge; each label is centred over its
+// field and drawn no wider than it, so no label reaches another or the edge,
+// and the four labels share one size.
+TEST_F(MainScreen, TheFourFieldsStandEvenlyAcrossThePanels) {
+    const platform::Rect panel = boundsOf("objRoundTimer");
+    for (const char* other : {"objWorkoutName", "objRoundNumber", "objRestTimer"}) {
+        EXPECT_EQ(boundsOf(other).x, panel.x) << other;
+        EXPECT_EQ(boundsOf(other).w, panel.w) << other;
+    }
+    const std::pair<const char*, const char*> columns[] = {{"objRoundLength", "Round Length"},
+                                                           {"objRestLength", "Rest Length"},
+                                                           {"objRoundQuantity", "Rounds"},
+                                                           {"objIntensity", "Intensity"}};
+    std::vector<platform::Rect> fields;
+    for (const auto& [field, label] : columns) fields.push_back(boundsOf(field));
+    EXPECT_DOUBLE_EQ(fields.front().x, panel.x);
+    EXPECT_DOUBLE_EQ(fields.back().x + fields.back().w, panel.x + panel.w);
+    const double gap = fields[1].x - (fields[0].x + fields[0].w);
+    EXPECT_GT(gap, 0);
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        EXPECT_EQ(fields[i].y, fields[0].y);
+        EXPECT_NEAR(fields[i].x - (fields[i - 1].x + fields[i - 1].w), gap, 1e-9) << i;
+    }
+
+    auto& r = app.backend().renderer;
+    const double labelScale = app.drawnText("Round Length")->scale;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto* t = app.drawnText(columns[i].second);
+        ASSERT_NE(t, nullptr) << columns[i].second;
+        EXPECT_EQ(t->scale, labelScale) << t->text << ": one size for the row";
+        const platform::Size size = r.measureScaledText(t->font, t->scale, t->text);
+        EXPECT_NEAR(t->x + size.w / 2, fields[i].x + fields[i].w / 2, 1e-9) << t->text;
+        EXPECT_GE(t->x, fields[i].x - 1e-9) << t->text;
+        EXPECT_LE(t->x + size.w, fields[i].x + fields[i].w + 1e-9) << t->text;
+        EXPECT_LE(t->y + size.h, fields[i].y) << t->text << " stands above its field";
+    }
+}
+
 TEST_F(MainScreen, TextsAreCentredInTheirControls) {
     const platform::Rect box = boundsOf("objRoundNumber");
     const auto* t = app.drawnText("Round 1 of 3");

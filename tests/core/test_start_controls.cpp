@@ -58,6 +58,11 @@ protected:
         app.startUp();
         testing::setAllCues(app.st(), false);
         testing::writeWorkoutRecord(app, kWorkout, {{kPlank, 1}});
+        setUpTheWorkout();
+    }
+
+    // The 3 s round, 10 s rest and two rounds, standing Ready.
+    void setUpTheWorkout() {
         testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
                                         .restSeconds = kRestSeconds,
                                         .rounds = 2,
@@ -417,17 +422,40 @@ TEST_F(StartControl, AFingerAndSpaceTogetherCountEachFrameOnce) {
 TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
     for (State running : {State::RoundRunning, State::RestRunning}) {
         SCOPED_TRACE(name(running));
-        testing::configureWorkout(app, {.roundSeconds = kRoundSeconds,
-                                        .restSeconds = kRestSeconds,
-                                        .rounds = 2,
-                                        .workoutId = kWorkout});
-        ear.skipToNow();
+        setUpTheWorkout();
         enter(running);
         platform::Control* menu = app.rt().first("objMenuBackground");
         ASSERT_NE(menu, nullptr);
         menu->frame = 3;
         pauseByHold();
         EXPECT_EQ(menu->frame, running == State::RoundRunning ? 0 : 3);
+    }
+}
+
+// A tap on the running control's pause sign does not pause; the running look
+// says what does: "Hold to pause" under the control, above the running
+// indicator. The idle look (ready or paused) has no such words.
+TEST_F(StartControl, TheRunningLookSaysThatAHoldPauses) {
+    for (State state : {State::Ready, State::RoundRunning, State::RoundPaused, State::RestRunning,
+                        State::RestPaused}) {
+        SCOPED_TRACE(name(state));
+        setUpTheWorkout();
+        enter(state);
+        const auto* hint = app.drawnText("Hold to pause");
+        if (state != State::RoundRunning && state != State::RestRunning) {
+            EXPECT_EQ(hint, nullptr);
+            continue;
+        }
+        ASSERT_NE(hint, nullptr);
+        const platform::Rect control = app.rt().bounds(start());
+        const platform::Size size =
+            app.backend().renderer.measureScaledText(hint->font, hint->scale, hint->text);
+        EXPECT_GE(hint->x, control.x);
+        EXPECT_LE(hint->x + size.w, control.x + control.w);
+        EXPECT_GE(hint->y, control.y + control.h) << "under the control";
+        const platform::Control* indicator = app.rt().first("objTimerRunningAnimation");
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_LE(hint->y + size.h, indicator->y) << "above the running indicator";
     }
 }
 
@@ -549,6 +577,141 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
     EXPECT_EQ(s.varTimerMode, "round");
     EXPECT_EQ(s.varCurrentRoundNumber, 1);
     EXPECT_EQ(testing::runningIndicators(app), 0);
+}
+
+// The main screen entered again while a countdown runs, by each way that
+// leads back to it then (the menu bar is shut while a timer runs): it shows
+// the countdown running and its reset control ignores R and a tap.
+struct WayBack {
+    const char* name;
+    const char* screenLeftFor;  // the last screen before the main screen
+    bool byCancel;              // back on the main screen by Cancel, else by the back key
+};
+
+std::ostream& operator<<(std::ostream& out, const WayBack& w) { return out << w.name; }
+
+class ReEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.startUp();
+        testing::setAllCues(app.st(), false);
+        testing::configureWorkout(app, {.roundSeconds = 30, .restSeconds = 10, .rounds = 2});
+    }
+
+    // The main screen shown after `way.screenLeftFor`, a workout started
+    // with Space and brought to `state`, the main screen left by the back key
+    // (a "no" answers the exit question) and entered again the way `way` says.
+    void leaveAndComeBack(const WayBack& way, State state) {
+        app.open(way.screenLeftFor);
+        app.open("rmMain");
+        testing::spaceDown(app);
+        ear.runFrames(1);
+        testing::spaceUp(app);
+        ear.runFrames(1);
+        if (state == State::RestRunning || state == State::RestPaused) {
+            ASSERT_TRUE(ear.runUntil([&] { return app.st().varTimerMode == "rest"; }));
+        }
+        ear.runFrames(30);
+        if (state == State::RoundPaused || state == State::RestPaused)
+            testing::holdStartToPause(app, ear);
+        app.back();
+        ear.runFrames(1);
+        ASSERT_EQ(app.screen(), way.screenLeftFor);
+        ASSERT_FALSE(app.backend().dialogs.questions.empty());
+        app.answer(app.backend().dialogs.questions.back().first, false);
+        ear.runFrames(1);
+        if (way.byCancel)
+            app.tap("objCancel");
+        else
+            app.back();
+        ear.runFrames(2);  // the frame that leaves, and the main screen's first
+        ASSERT_EQ(app.screen(), "rmMain");
+        ear.clear();
+    }
+
+    bool drewPicture(const char* picture, int frame) {
+        for (const auto& p : app.backend().renderer.pictures)
+            if (p.picture == picture && p.frame == frame) return true;
+        return false;
+    }
+
+    // R on the keyboard, then a tap on the reset control.
+    void tryToReset() {
+        app.rt().pushInput({platform::InputEvent::Kind::KeyDown, 0, 0, 0, false, platform::Key::R});
+        ear.runFrames(1);
+        app.rt().pushInput({platform::InputEvent::Kind::KeyUp, 0, 0, 0, false, platform::Key::R});
+        ear.runFrames(1);
+        const testing::Point reset = testing::centreOf(app, "objResetButton");
+        app.pressAt(reset.x, reset.y);
+        ear.runFrames(1);
+        app.releaseAt(reset.x, reset.y);
+        ear.runFrames(1);
+    }
+
+    TestApp app;
+    Listener ear{app};
+};
+
+class ReEnteredMainScreen : public ReEntry, public ::testing::WithParamInterface<WayBack> {};
+
+TEST_P(ReEnteredMainScreen, ShowsTheRoundRunningAndRefusesReset) {
+    leaveAndComeBack(GetParam(), State::RoundRunning);
+    AppState& s = app.st();
+    ASSERT_EQ(s.varRoundTimerRunning, 1);
+    EXPECT_EQ(testing::startButton(app).frame, 1) << "the running look";
+    EXPECT_TRUE(drewPicture("sprStartButton", 1));
+    EXPECT_EQ(testing::runningIndicators(app), 1);
+    EXPECT_TRUE(
+        drewPicture("sprTimerRunningAnimation", app.rt().first("objTimerRunningAnimation")->frame));
+    EXPECT_EQ(testing::resetButton(app).frame, 1) << "the disabled look";
+    EXPECT_EQ(dynamic_cast<objResetButton&>(testing::resetButton(app)).varResetEnabled, 0);
+
+    const double before = s.varCurrentRoundTime;
+    tryToReset();
+    EXPECT_TRUE(ear.heard().empty()) << "not even the click";
+    EXPECT_EQ(s.varRoundTimerRunning, 1);
+    EXPECT_LT(s.varCurrentRoundTime, before) << "the round keeps counting down";
+    EXPECT_EQ(testing::runningIndicators(app), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartControl, ReEnteredMainScreen,
+    ::testing::Values(WayBack{"BackFromStatistics", "rmStats", false},
+                      WayBack{"BackFromSettings", "rmSettings", false},
+                      WayBack{"BackFromParameters", "rmWorkoutParameterSet", false},
+                      WayBack{"CancelOnParameters", "rmWorkoutParameterSet", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same way back in the other states a workout can be left in: a running
+// rest shows running too; a paused round or rest shows the idle look, and
+// its reset control works.
+TEST_F(ReEntry, ARunningRestShowsRunningAPausedWorkoutCanBeReset) {
+    for (State state : {State::RestRunning, State::RoundPaused, State::RestPaused}) {
+        SCOPED_TRACE(name(state));
+        testing::configureWorkout(app, {.roundSeconds = 30, .restSeconds = 10, .rounds = 2});
+        ear.skipToNow();
+        leaveAndComeBack({"BackFromStatistics", "rmStats", false}, state);
+        const bool running = state == State::RestRunning;
+        AppState& s = app.st();
+        EXPECT_EQ(testing::startButton(app).frame, running ? 1 : 0);
+        EXPECT_EQ(testing::runningIndicators(app), running ? 1 : 0);
+        EXPECT_EQ(testing::resetButton(app).frame, running ? 1 : 0);
+
+        const double rest = s.varCurrentRestTime;
+        tryToReset();
+        if (running) {
+            EXPECT_TRUE(ear.heard().empty());
+            EXPECT_EQ(s.varRestTimerRunning, 1);
+            EXPECT_LT(s.varCurrentRestTime, rest);
+        } else {
+            EXPECT_EQ(ear.names(), (std::vector<std::string>{"sndButton", "sndButton", "sndButton",
+                                                             "sndButton"}))
+                << "R and the tap each reset, with two clicks";
+            EXPECT_EQ(s.varCurrentRoundTime, 30);
+            EXPECT_EQ(s.varCurrentRestTime, 10);
+            EXPECT_EQ(s.varTimerMode, "round");
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing/number_picker.hpp"
+#include "support/pickers.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
@@ -110,6 +111,84 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of the picker and back: the drag ended when it left.
         DragCase{"objRestMinuteTens", &S::varRestMinuteTens, &S::varRestMinuteTensTemp, 2,
                  {-20, -90, -20, -50}, 3, 1}));
+
+// The digits beside the one in the window are the ones the wheel can turn to:
+// none above 0, none below 9, and none below 5 on a second-tens wheel.
+struct NeighbourCase {
+    const char* screen;
+    const char* picker;
+    double S::*digit;
+    double startDigit;
+    int shown;
+    int above;  // -1: none
+    int below;
+};
+
+std::ostream& operator<<(std::ostream& out, const NeighbourCase& c) {
+    return out << c.picker << " at " << c.startDigit;
+}
+
+// The frames of `picture` drawn at the picker's place in the last frame.
+std::vector<int> framesAt(TestApp& app, const platform::Control& picker, const char* picture) {
+    std::vector<int> frames;
+    for (const auto& p : app.backend().renderer.pictures)
+        if (p.picture == picture && p.x == picker.x && p.y == picker.y) frames.push_back(p.frame);
+    return frames;
+}
+
+std::vector<int> framesOrNone(int frame) {
+    return frame < 0 ? std::vector<int>{} : std::vector<int>{frame};
+}
+
+class PickerNeighbours : public ::testing::TestWithParam<NeighbourCase> {};
+
+constexpr const char* kParameters = "rmWorkoutParameterSet";
+
+TEST_P(PickerNeighbours, ShowOnlyDigitsTheWheelCanReach) {
+    const NeighbourCase& c = GetParam();
+    TestApp app;
+    app.startUp();
+    app.st().*c.digit = c.startDigit;
+    app.open(c.screen);
+    const platform::Control* picker = app.rt().first(c.picker);
+    ASSERT_NE(picker, nullptr) << c.picker;
+    EXPECT_EQ(framesAt(app, *picker, "sprNumberPicker"), std::vector<int>{c.shown});
+    EXPECT_EQ(framesAt(app, *picker, "sprNumberPickerAbove"), framesOrNone(c.above));
+    EXPECT_EQ(framesAt(app, *picker, "sprNumberPickerBelow"), framesOrNone(c.below));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PickerNeighbours,
+    ::testing::Values(
+        NeighbourCase{kParameters, "objRoundMinuteOnes", &S::varRoundMinuteOnes, 0, 0, -1, 1},
+        NeighbourCase{kParameters, "objRoundMinuteOnes", &S::varRoundMinuteOnes, 9, 9, 8, -1},
+        NeighbourCase{kParameters, "objRestMinuteTens", &S::varRestMinuteTens, 4, 4, 3, 5},
+        NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 0, 0, -1, 1},
+        NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 5, 5, 4, -1},
+        NeighbourCase{kParameters, "objRestSecondTens", &S::varRestSecondTens, 4, 4, 3, 5},
+        // A hand-edited second tens of 8 shows as 5, with nothing below.
+        NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 8, 5, 4, -1},
+        NeighbourCase{"rmEndOfRoundWarningTime", "objEndOfRoundWarningSecondTens",
+                      &S::varEndOfRoundSecondTens, 5, 5, 4, -1},
+        NeighbourCase{"rmRepeatingChimeTime", "objRepeatingChimeSecondOnes",
+                      &S::varRepeatingChimeSecondOnes, 9, 9, 8, -1},
+        NeighbourCase{"rmEndOfRestWarningTime", "objEndOfRestWarningMinuteTens",
+                      &S::varEndOfRestMinuteTens, 0, 0, -1, 1}));
+
+// Dialled to its limit, the wheel stops showing the digit past it.
+TEST(PickerNeighbours, ADragToTheLimitLeavesNothingBeyondIt) {
+    TestApp app;
+    app.startUp();
+    app.st().varRoundSecondTens = 3;
+    app.open("rmWorkoutParameterSet");
+    testing::dialPicker(app, "objRoundSecondTens", 5);
+    const platform::Control& picker = *app.rt().first("objRoundSecondTens");
+    EXPECT_EQ(framesAt(app, picker, "sprNumberPickerAbove"), std::vector<int>{4});
+    EXPECT_TRUE(framesAt(app, picker, "sprNumberPickerBelow").empty());
+    testing::dialPicker(app, "objRoundSecondTens", 0);
+    EXPECT_TRUE(framesAt(app, picker, "sprNumberPickerAbove").empty());
+    EXPECT_EQ(framesAt(app, picker, "sprNumberPickerBelow"), std::vector<int>{1});
+}
 
 }  // namespace
 }  // namespace vantora

@@ -45,5 +45,27 @@ TEST(DrawList, DrawsOnlyFramesThatChanged) {
     EXPECT_EQ(target.pictures.at(0).frame, 1);
 }
 
+// A text fitted to its box at a smaller size reaches the target at that
+// size, and a change of size alone is a new frame.
+TEST(DrawList, PassesAScaledTextOnAndDrawsAgainWhenItsScaleChanges) {
+    Counting target;
+    DrawList list(target);
+    const View view;
+    for (double scale : {0.5, 0.5, 0.75}) {
+        list.beginFrame(view);
+        list.drawScaledText(Font::Medium, scale, "99999999", 10, 20);
+        list.endFrame();
+    }
+    EXPECT_EQ(target.presented, 2);
+    ASSERT_EQ(target.texts.size(), 1u);
+    EXPECT_EQ(target.texts[0].text, "99999999");
+    EXPECT_EQ(target.texts[0].font, Font::Medium);
+    EXPECT_EQ(target.texts[0].scale, 0.75);
+    EXPECT_EQ(target.texts[0].x, 10);
+    EXPECT_EQ(target.texts[0].y, 20);
+    EXPECT_EQ(list.measureScaledText(Font::Medium, 0.5, "99").w,
+              target.measureScaledText(Font::Medium, 0.5, "99").w);
+}
+
 }  // namespace
 }  // namespace vantora::platform

@@ -33,6 +33,12 @@ public:
     Size measureText(Font, std::string_view text, double) override {
         return {20.0 * text.size(), 60};
     }
+    void drawScaledText(Font, double, std::string_view text, double, double) override {
+        texts.emplace_back(text);
+    }
+    Size measureScaledText(Font font, double, std::string_view text) override {
+        return measureText(font, text, 0);
+    }
     double lineHeight(Font) override { return 60; }
     void fillRect(const Rect& rect, Color color) override { fills.push_back({rect, color}); }
     void outlineRect(const Rect&, Color) override {}

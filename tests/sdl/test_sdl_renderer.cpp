@@ -114,6 +114,30 @@ TEST_F(RendererTest, TextIsDrawnInsideTheBoxItMeasures) {
     EXPECT_GT(ink.h(), 0.5 * (bottom - top));
 }
 
+// A text made smaller to fit a box: its measure shrinks with the scale, and
+// its ink, rasterized at the smaller size, stays inside that measure.
+TEST_F(RendererTest, AScaledTextIsDrawnSmallerInsideTheBoxItMeasures) {
+    const double x = 200, y = 600;
+    const char* text = "Boxing - End Round Warning";
+    renderer().beginFrame(view_);
+    const Size full = renderer().measureText(Font::Small, text);
+    const Size half = renderer().measureScaledText(Font::Small, 0.5, text);
+    EXPECT_NEAR(half.w, full.w / 2, full.w * 0.08);
+    EXPECT_LT(half.h, full.h * 0.65);
+    EXPECT_DOUBLE_EQ(renderer().measureScaledText(Font::Small, 1, text).w, full.w);
+    renderer().drawScaledText(Font::Small, 0.5, text, x, y);
+    Frame frame(renderer());
+    renderer().endFrame();
+
+    PixelBox ink = frame.boxOf([](Pixel p) { return p.bright(); });
+    ASSERT_FALSE(ink.empty()) << "no text was drawn";
+    const double left = pixelX(x), right = pixelX(x + half.w);
+    EXPECT_GE(ink.x0, left - 1);
+    EXPECT_LE(ink.x1, right + 1);
+    EXPECT_LE(ink.y1, pixelY(y + half.h) + 1);
+    EXPECT_GT(ink.w(), 0.8 * (right - left));
+}
+
 TEST_F(RendererTest, TheBackgroundIsClearedToDarkGrey) {
     renderer().beginFrame(view_);
     Frame frame(renderer());

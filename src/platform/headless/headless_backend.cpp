@@ -28,14 +28,31 @@ void RecordingRenderer::drawText(Font font, std::string_view text, double x, dou
     texts.push_back({font, std::string(text), x, y, wrapWidth});
 }
 
-Size RecordingRenderer::measureText(Font font, std::string_view text, double wrapWidth) {
-    const double charWidth = fontSizeUnits(font) / 2;
+namespace {
+
+Size measured(double fontSize, std::string_view text, double wrapWidth) {
+    const double charWidth = fontSize / 2;
     const auto lines = layoutLines(text, wrapWidth, [&](std::string_view line) {
         return charWidth * static_cast<double>(line.size());
     });
     double widest = 0;
     for (const auto& line : lines) widest = std::max(widest, charWidth * line.size());
-    return {widest, lineHeight(font) * static_cast<double>(lines.size())};
+    return {widest, fontSize * 1.2 * static_cast<double>(lines.size())};
+}
+
+}  // namespace
+
+Size RecordingRenderer::measureText(Font font, std::string_view text, double wrapWidth) {
+    return measured(fontSizeUnits(font), text, wrapWidth);
+}
+
+void RecordingRenderer::drawScaledText(Font font, double scale, std::string_view text, double x,
+                                       double y) {
+    texts.push_back({font, std::string(text), x, y, 0, scale});
+}
+
+Size RecordingRenderer::measureScaledText(Font font, double scale, std::string_view text) {
+    return measured(fontSizeUnits(font) * scale, text, 0);
 }
 
 void RecordingRenderer::fillRect(const Rect& rect, Color color) {

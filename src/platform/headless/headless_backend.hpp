@@ -46,6 +46,7 @@ struct DrawnText {
     Font font;
     std::string text;
     double x, y, wrapWidth;
+    double scale = 1;  // of the font's size
 };
 
 struct DrawnPicture {
@@ -61,7 +62,8 @@ struct DrawnRect {
 };
 
 // Records what one frame drew. Text metrics are simple and exact: every
-// character is half the font's size wide, a line is 1.2 × its size high.
+// character is half the font's size wide, a line is 1.2 × its size high
+// (a scaled text's size is the font's size times the scale).
 class RecordingRenderer : public Renderer, public Display {
 public:
     void beginFrame(const View& view) override;
@@ -69,6 +71,9 @@ public:
     void drawText(Font font, std::string_view text, double x, double y,
                   double wrapWidth) override;
     Size measureText(Font font, std::string_view text, double wrapWidth) override;
+    void drawScaledText(Font font, double scale, std::string_view text, double x,
+                        double y) override;
+    Size measureScaledText(Font font, double scale, std::string_view text) override;
     double lineHeight(Font font) override { return fontSizeUnits(font) * 1.2; }
     void fillRect(const Rect& rect, Color color) override;
     void outlineRect(const Rect& rect, Color color) override;

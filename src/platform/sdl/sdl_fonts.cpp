@@ -18,7 +18,9 @@ SdlFonts::~SdlFonts() {
     if (ready_) TTF_Quit();
 }
 
-int SdlFonts::pixelSize(Font font, double scale) { return wholePixels(fontSizeUnits(font), scale); }
+int SdlFonts::pixelSize(Font font, double scale, double textScale) {
+    return wholePixels(fontSizeUnits(font) * textScale, scale);
+}
 
 std::filesystem::path SdlFonts::fileOf(Font font) const {
     return directory_ / (font == Font::Large ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");

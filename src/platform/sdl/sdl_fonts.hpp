@@ -22,8 +22,9 @@ public:
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // The pixel size `font` has at `scale` display pixels per virtual unit.
-    static int pixelSize(Font font, double scale);
+    // The pixel size `font` has at `scale` display pixels per virtual unit,
+    // drawn at `textScale` times its size.
+    static int pixelSize(Font font, double scale, double textScale = 1);
 
     // The font at the given pixel size; null when its file cannot be opened
     // (said once on the Log).

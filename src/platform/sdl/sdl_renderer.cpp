@@ -62,18 +62,34 @@ void SdlRenderer::drawPicture(std::string_view picture, int frame, double x, dou
     pictures_.draw(picture, frame, pixelX(x), pixelY(y), scaleX(), scaleY());
 }
 
-void SdlRenderer::drawText(Font font, std::string_view text, double x, double y,
-                           double wrapWidth) {
+void SdlRenderer::drawAt(Font font, int pixelSize, std::string_view text, double x, double y,
+                         int wrapPixels) {
     if (!visible_) return;
-    texts_.draw(font, text, SdlFonts::pixelSize(font, scaleY()), wrapPixels(wrapWidth),
-                rounded(pixelX(x)), rounded(pixelY(y)));
+    texts_.draw(font, text, pixelSize, wrapPixels, rounded(pixelX(x)), rounded(pixelY(y)));
+}
+
+Size SdlRenderer::measureAt(Font font, int pixelSize, std::string_view text, int wrapPixels) {
+    const SdlTextCache::Block& block = texts_.layout(font, text, pixelSize, wrapPixels);
+    return {block.width / scaleX(),
+            static_cast<double>(block.lines.size()) * block.lineSkip / scaleY()};
+}
+
+void SdlRenderer::drawText(Font font, std::string_view text, double x, double y, double wrapWidth) {
+    drawAt(font, SdlFonts::pixelSize(font, scaleY()), text, x, y, wrapPixels(wrapWidth));
 }
 
 Size SdlRenderer::measureText(Font font, std::string_view text, double wrapWidth) {
-    const SdlTextCache::Block& block =
-        texts_.layout(font, text, SdlFonts::pixelSize(font, scaleY()), wrapPixels(wrapWidth));
-    return {block.width / scaleX(),
-            static_cast<double>(block.lines.size()) * block.lineSkip / scaleY()};
+    return measureAt(font, SdlFonts::pixelSize(font, scaleY()), text, wrapPixels(wrapWidth));
+}
+
+// A scaled text is rasterized at its own pixel size, never stretched.
+void SdlRenderer::drawScaledText(Font font, double scale, std::string_view text, double x,
+                                 double y) {
+    drawAt(font, SdlFonts::pixelSize(font, scaleY(), scale), text, x, y, 0);
+}
+
+Size SdlRenderer::measureScaledText(Font font, double scale, std::string_view text) {
+    return measureAt(font, SdlFonts::pixelSize(font, scaleY(), scale), text, 0);
 }
 
 double SdlRenderer::lineHeight(Font font) {

@@ -32,6 +32,9 @@ public:
     void drawText(Font font, std::string_view text, double x, double y,
                   double wrapWidth = 0) override;
     Size measureText(Font font, std::string_view text, double wrapWidth = 0) override;
+    void drawScaledText(Font font, double scale, std::string_view text, double x,
+                        double y) override;
+    Size measureScaledText(Font font, double scale, std::string_view text) override;
     double lineHeight(Font font) override;
     void fillRect(const Rect& rect, Color color) override;
     void outlineRect(const Rect& rect, Color color) override;
@@ -69,6 +72,9 @@ private:
     double pixelY(double y) const;
     SDL_FRect pixelRect(const Rect& rect) const;
     int wrapPixels(double wrapWidth) const;
+    void drawAt(Font font, int pixelSize, std::string_view text, double x, double y,
+                int wrapPixels);
+    Size measureAt(Font font, int pixelSize, std::string_view text, int wrapPixels);
 
     SDL_Renderer* renderer_;
     SdlFonts fonts_;
