@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/time_setting.hpp"
+#include "core/base/time_setting.hpp"
 #include "platform/settings_file.hpp"
 #include "support/memory_file_system.hpp"
 #include "support/test_app.hpp"

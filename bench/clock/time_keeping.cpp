@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.hpp"
-#include "core/round_timer.hpp"
+#include "core/base/app_state.hpp"
+#include "core/timer/round_timer.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
 #include "support/app_on_sdl.hpp"

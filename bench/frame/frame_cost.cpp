@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app_state.hpp"
+#include "core/base/app_state.hpp"
 #include "frame/paced_frames.hpp"
 #include "platform/draw_list.hpp"
 #include "support/app_on_sdl.hpp"

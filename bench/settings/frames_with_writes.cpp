@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "core/app_state.hpp"
+#include "core/base/app_state.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/settings_file.hpp"
 #include "support/app_on_sdl.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.hpp"
+#include "core/base/app_state.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
 #include "stats/shout_stats.hpp"

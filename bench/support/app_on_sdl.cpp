@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/app_state.hpp"
-#include "core/context.hpp"
-#include "core/round_timer.hpp"
+#include "core/base/app_state.hpp"
+#include "core/base/context.hpp"
+#include "core/timer/round_timer.hpp"
 
 namespace vantora::bench {
 

@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/pictures.hpp"
-#include "core/round_timer.hpp"
-#include "core/sounds.hpp"
-#include "core/start_controls.hpp"
-#include "core/text_label.hpp"
-#include "core/text_placement.hpp"
-#include "core/time_display.hpp"
+#include "core/base/main_display.hpp"
+#include "core/base/pictures.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_label.hpp"
+#include "core/base/text_placement.hpp"
+#include "core/base/time_display.hpp"
+#include "core/base/timer_state.hpp"
+#include "core/timer/round_timer.hpp"
+#include "core/timer/start_controls.hpp"
 #include "cues/cue_scheduler.hpp"
 #include "platform/number_text.hpp"
-#include "shell/ad_block.hpp"
-#include "shell/menu_bar.hpp"
-#include "shell/view_scaling.hpp"
-#include "shouts/shout_scheduler.hpp"
+#include "shell/menu/ad_block.hpp"
+#include "shell/menu/menu_bar.hpp"
+#include "shell/view/view_scaling.hpp"
+#include "shouts/scheduler/shout_scheduler.hpp"
 #include "shouts/workout_catalogue.hpp"
 
 namespace vantora {
@@ -77,31 +79,6 @@ T& at(Context& ctx, double x, double y) {
 }
 
 }  // namespace
-
-bool timerRunning(const AppState& st) {
-    return st.varRoundTimerRunning != 0 || st.varRestTimerRunning != 0;
-}
-
-std::string wholeNumberText(double value) { return platform::fixedText(value, 0); }
-
-std::string intensityText(double intensity) { return platform::fixedText(intensity, 1); }
-
-std::string roundNumberText(const AppState& st) {
-    return "Round " + wholeNumberText(st.varCurrentRoundNumber) + " of " +
-           wholeNumberText(st.varRoundQuantity);
-}
-
-MainDisplay::MainDisplay(Context& ctx, std::string name, std::string pictureName,
-                         platform::Font font)
-    : AppControl(ctx, std::move(name)), font_(font) {
-    picture = std::move(pictureName);
-}
-
-void MainDisplay::onDraw(platform::Renderer& renderer) {
-    frame = look();
-    AppControl::onDraw(renderer);
-    scrDrawOnCenter(ctx, *this, font_, text());
-}
 
 // The round timer counts down in round_timer.cpp; here is how it shows.
 std::string objRoundTimer::text() const { return formatTimeDisplay(ctx.st.varCurrentRoundTime); }

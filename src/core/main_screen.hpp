@@ -5,21 +5,9 @@
 
 #include <string>
 
-#include "core/context.hpp"
+#include "core/base/main_display.hpp"
 
 namespace vantora {
-
-// A display of the main screen: its picture, then its text centred on it.
-class MainDisplay : public AppControl {
-public:
-    MainDisplay(Context& ctx, std::string name, std::string picture, platform::Font font);
-    void onDraw(platform::Renderer& renderer) override;
-
-protected:
-    virtual std::string text() const = 0;
-    virtual int look() const { return 0; }
-    platform::Font font_;
-};
 
 class objRestTimer : public MainDisplay {
 public:
@@ -106,14 +94,6 @@ public:
 protected:
     std::string text() const override;
 };
-
-// "Round 2 of 3": both numbers whole, without leading zeros.
-std::string roundNumberText(const AppState& st);
-// A count shown whole ("3"), and the intensity with one decimal ("1.0").
-std::string wholeNumberText(double value);
-std::string intensityText(double intensity);
-
-bool timerRunning(const AppState& st);
 
 void createRmMain(Context& ctx);
 // Each time rmMain is entered: the display stays awake, the view is fitted.

@@ -1,7 +1,7 @@
 #include "core/startup.hpp"
 
 #include "platform/random.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"
 #include "storage/settings_ini.hpp"

@@ -2,7 +2,7 @@
 // sequence that builds the app state and opens the first screen.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

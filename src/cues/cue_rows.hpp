@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.hpp"
+#include "core/base/app_state.hpp"
 
 namespace vantora {
 

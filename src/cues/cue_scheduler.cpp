@@ -1,7 +1,7 @@
 #include "cues/cue_scheduler.hpp"
 
-#include "core/sounds.hpp"
-#include "core/time_setting.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/time_setting.hpp"
 
 namespace vantora {
 

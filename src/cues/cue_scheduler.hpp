@@ -2,7 +2,7 @@
 // timer and the start control arm. It starts, stops and changes no timer.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

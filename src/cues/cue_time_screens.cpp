@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/sounds.hpp"
-#include "core/text_label.hpp"
-#include "core/time_setting.hpp"
-#include "shell/view_scaling.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_label.hpp"
+#include "core/base/time_setting.hpp"
+#include "shell/view/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

@@ -1,7 +1,7 @@
 #include "cues/settings_controls.hpp"
 
-#include "core/sounds.hpp"
-#include "core/text_placement.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_placement.hpp"
 #include "cues/cue_sounds.hpp"
 #include "storage/settings_ini.hpp"
 

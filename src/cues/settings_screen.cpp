@@ -1,10 +1,10 @@
 #include "cues/settings_screen.hpp"
 
-#include "core/text_label.hpp"
+#include "core/base/text_label.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_time_screens.hpp"
 #include "cues/settings_controls.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 
 namespace vantora {
 

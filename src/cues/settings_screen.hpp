@@ -2,7 +2,7 @@
 // from the cue rows.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

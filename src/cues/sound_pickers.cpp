@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/sounds.hpp"
-#include "core/text_label.hpp"
-#include "core/text_placement.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_label.hpp"
+#include "core/base/text_placement.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_sounds.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 
 namespace vantora {
 

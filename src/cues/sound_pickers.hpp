@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/picture_control.hpp"
+#include "core/base/picture_control.hpp"
 
 namespace vantora {
 

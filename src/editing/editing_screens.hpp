@@ -2,7 +2,7 @@
 // workout editor and its frequency picker.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/sounds.hpp"
-#include "core/text_placement.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_placement.hpp"
 #include "platform/number_text.hpp"
 #include "shouts/shout_catalogue.hpp"
 

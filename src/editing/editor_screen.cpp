@@ -1,10 +1,10 @@
 // The workout editor rmEdit: the title and the reset button above a
 // scrolling list of every shout of the current workout with its frequency.
-#include "core/text_label.hpp"
+#include "core/base/text_label.hpp"
 #include "editing/editing_screens.hpp"
 #include "editing/editor_rows.hpp"
 #include "editing/reset_workout_dialog.hpp"
-#include "shell/swipe.hpp"
+#include "shell/view/swipe.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {

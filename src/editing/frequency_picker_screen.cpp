@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/sounds.hpp"
-#include "core/text_label.hpp"
-#include "core/text_placement.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_label.hpp"
+#include "core/base/text_placement.hpp"
 #include "editing/editing_screens.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
 
 namespace vantora {
 

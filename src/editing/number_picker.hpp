@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

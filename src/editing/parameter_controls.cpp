@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/round_timer.hpp"
-#include "core/sounds.hpp"
-#include "core/text_placement.hpp"
-#include "core/time_setting.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_placement.hpp"
+#include "core/base/time_setting.hpp"
+#include "core/timer/round_timer.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "storage/settings_ini.hpp"
 

@@ -2,12 +2,12 @@
 // round length and the rest length on digit pickers, the intensity and the
 // rounds on − and + buttons, and Save and Cancel at the bottom, well away
 // from the pickers so that a drag cannot end on them.
-#include "core/main_screen.hpp"
-#include "core/text_label.hpp"
+#include "core/base/main_display.hpp"
+#include "core/base/text_label.hpp"
 #include "editing/editing_screens.hpp"
 #include "editing/parameter_controls.hpp"
 #include "editing/time_setting_digits.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 
 namespace vantora {
 

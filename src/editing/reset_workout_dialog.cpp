@@ -1,7 +1,7 @@
 #include "editing/reset_workout_dialog.hpp"
 
-#include "core/confirm_dialog.hpp"
-#include "core/sounds.hpp"
+#include "core/base/confirm_dialog.hpp"
+#include "core/base/sounds.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {

@@ -1,12 +1,12 @@
 #include "editing/selection_screen.hpp"
 
-#include "core/pictures.hpp"
-#include "core/sounds.hpp"
-#include "core/text_label.hpp"
-#include "core/text_placement.hpp"
+#include "core/base/pictures.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_label.hpp"
+#include "core/base/text_placement.hpp"
 #include "editing/editing_screens.hpp"
-#include "shell/swipe.hpp"
-#include "shell/swipe_area.hpp"
+#include "shell/view/swipe.hpp"
+#include "shell/view/swipe_area.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

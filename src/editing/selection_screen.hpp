@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/picture_control.hpp"
+#include "core/base/picture_control.hpp"
 
 namespace vantora {
 

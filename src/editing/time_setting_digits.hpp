@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

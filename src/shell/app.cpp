@@ -1,17 +1,18 @@
 #include "shell/app.hpp"
 
-#include "core/app_state.hpp"
-#include "core/context.hpp"
+#include "core/base/app_state.hpp"
+#include "core/base/context.hpp"
+#include "core/sound_table.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
 #include "shell/screens.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 
 namespace vantora {
 
 App::App(platform::Runtime& runtime, platform::Services& services)
     : state_(std::make_unique<AppState>()),
-      context_(std::make_unique<Context>(Context{*state_, runtime, services})) {}
+      context_(std::make_unique<Context>(Context{*state_, runtime, services, soundTable()})) {}
 
 App::~App() = default;
 

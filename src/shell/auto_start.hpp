@@ -2,7 +2,7 @@
 // screen shows it, exactly as a finger would.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

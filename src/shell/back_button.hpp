@@ -3,7 +3,7 @@
 // after the screen has changed.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -2,7 +2,7 @@
 // list adds to both).
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

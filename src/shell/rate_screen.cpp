@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/picture_control.hpp"
-#include "core/sounds.hpp"
+#include "core/base/picture_control.hpp"
+#include "core/base/sounds.hpp"
 #include "shell/help_page.hpp"
 #include "shell/share_links.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

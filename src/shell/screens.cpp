@@ -5,7 +5,7 @@
 #include "cues/cue_screens.hpp"
 #include "editing/editing_screens.hpp"
 #include "shell/info_screens.hpp"
-#include "shell/menu_bar.hpp"
+#include "shell/menu/menu_bar.hpp"
 #include "shell/rate_screen.hpp"
 #include "stats/stats_screen.hpp"
 

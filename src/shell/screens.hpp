@@ -4,7 +4,7 @@
 // view for the half second it is shown.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -1,12 +1,12 @@
 #include <array>
 #include <string>
 
-#include "core/picture_control.hpp"
-#include "core/sounds.hpp"
-#include "core/text_label.hpp"
+#include "core/base/picture_control.hpp"
+#include "core/base/sounds.hpp"
+#include "core/base/text_label.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/share_links.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/view_scaling.hpp"
 
 namespace vantora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 #include "shouts/shout_table.hpp"
 
 namespace vantora {

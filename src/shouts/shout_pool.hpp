@@ -2,7 +2,7 @@
 // loaded last.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 #include "shouts/shout_table.hpp"
 
 namespace vantora {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "stats/stat_counters.hpp"
+#include "core/base/stat_counters.hpp"
 
 namespace vantora {
 

@@ -1,7 +1,7 @@
 #include "stats/shout_stats.hpp"
 
+#include "core/base/stat_counters.hpp"
 #include "stats/shout_amounts.hpp"
-#include "stats/stat_counters.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -1,7 +1,7 @@
 #include "stats/stats_reset_dialog.hpp"
 
-#include "core/sounds.hpp"
-#include "core/confirm_dialog.hpp"
+#include "core/base/confirm_dialog.hpp"
+#include "core/base/sounds.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 

@@ -4,7 +4,7 @@
 // press of the reset control puts another dialog over the ones shown.
 #pragma once
 
-#include "core/picture_control.hpp"
+#include "core/base/picture_control.hpp"
 
 namespace vantora {
 

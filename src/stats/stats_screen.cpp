@@ -1,6 +1,6 @@
 #include "stats/stats_screen.hpp"
 
-#include "shell/swipe.hpp"
+#include "shell/view/swipe.hpp"
 #include "stats/stats_reset_dialog.hpp"
 #include "stats/stats_text.hpp"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/base/stat_counters.hpp"
 #include "platform/number_text.hpp"
-#include "stats/stat_counters.hpp"
 
 namespace vantora {
 

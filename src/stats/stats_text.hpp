@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.hpp"
+#include "core/base/app_state.hpp"
 
 namespace vantora {
 

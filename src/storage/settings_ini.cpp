@@ -1,6 +1,6 @@
 #include "storage/settings_ini.hpp"
 
-#include "core/time_setting.hpp"
+#include "core/base/time_setting.hpp"
 #include "platform/settings_file.hpp"
 #include "storage/settings_keys.hpp"
 #include "storage/workout_records.hpp"

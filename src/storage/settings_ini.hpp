@@ -2,7 +2,7 @@
 // read at start-up and the write of every general value and statistic.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stats/stat_counters.hpp"
+#include "core/base/stat_counters.hpp"
 
 namespace vantora {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.hpp"
+#include "core/base/app_state.hpp"
 
 namespace vantora {
 

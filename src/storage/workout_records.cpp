@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/table_index.hpp"
+#include "core/base/table_index.hpp"
 #include "platform/settings_file.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"

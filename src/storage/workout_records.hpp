@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/context.hpp"
+#include "core/base/context.hpp"
 
 namespace vantora {
 

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <random>
 
-#include "core/time_display.hpp"
+#include "core/base/time_display.hpp"
 #include "support/memory_file_system.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"

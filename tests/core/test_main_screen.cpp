@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/base/text_placement.hpp"
+#include "core/base/time_display.hpp"
 #include "core/main_screen.hpp"
-#include "core/text_placement.hpp"
-#include "core/time_display.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

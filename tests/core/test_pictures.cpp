@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/pictures.hpp"
+#include "core/base/pictures.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
+#include "core/sound_table.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.hpp"
-#include "stats/stat_counters.hpp"
+#include "core/base/app_state.hpp"
+#include "core/base/stat_counters.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/pictures.hpp"
-#include "core/text_placement.hpp"
+#include "core/base/pictures.hpp"
+#include "core/base/text_placement.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

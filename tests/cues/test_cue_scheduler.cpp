@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.hpp"
-#include "core/round_timer.hpp"
+#include "core/base/app_state.hpp"
+#include "core/timer/round_timer.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
+#include "core/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
 
 namespace vantora {

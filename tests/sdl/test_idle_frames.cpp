@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "core/app_state.hpp"
-#include "core/round_timer.hpp"
+#include "core/base/app_state.hpp"
+#include "core/timer/round_timer.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"

@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
+#include "core/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/mix_limiter.hpp"

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds.hpp"
+#include "core/base/sounds.hpp"
+#include "core/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
 #include "sdl/app_mixer.hpp"
 #include "shouts/shout_catalogue.hpp"

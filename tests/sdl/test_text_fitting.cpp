@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.hpp"
-#include "core/pictures.hpp"
+#include "core/base/app_state.hpp"
+#include "core/base/pictures.hpp"
 #include "cues/cue_rows.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/sdl/sdl_renderer.hpp"

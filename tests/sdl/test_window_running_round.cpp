@@ -10,8 +10,8 @@
 #include <functional>
 #include <ostream>
 
-#include "core/app_state.hpp"
-#include "core/round_timer.hpp"
+#include "core/base/app_state.hpp"
+#include "core/timer/round_timer.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"

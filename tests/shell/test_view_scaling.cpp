@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/swipe.hpp"
-#include "shell/view_scaling.hpp"
+#include "shell/view/swipe.hpp"
+#include "shell/view/view_scaling.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

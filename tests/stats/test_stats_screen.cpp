@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "stats/stat_counters.hpp"
+#include "core/base/stat_counters.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
 

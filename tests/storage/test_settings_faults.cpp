@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "core/round_timer.hpp"
+#include "core/timer/round_timer.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/fault_file_system.hpp"
 #include "support/temp_dir.hpp"

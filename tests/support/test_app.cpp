@@ -1,6 +1,6 @@
 #include "support/test_app.hpp"
 
-#include "core/pictures.hpp"
+#include "core/base/pictures.hpp"
 #include "platform/settings_file.hpp"
 
 namespace vantora::testing {

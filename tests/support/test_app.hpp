@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.hpp"
-#include "core/context.hpp"
+#include "core/base/app_state.hpp"
+#include "core/base/context.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
 #include "support/temp_dir.hpp"

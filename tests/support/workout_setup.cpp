@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iomanip>
 
-#include "core/round_timer.hpp"
+#include "core/timer/round_timer.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
 

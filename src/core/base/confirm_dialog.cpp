@@ -1,0 +1,27 @@
+#include "core/base/confirm_dialog.hpp"
+
+namespace vantora {
+
+namespace {
+constexpr double kOkLeftOfCentre = 260, kCancelRightOfCentre = 15, kButtonsBelowCentre = 25;
+// Above the rows, the text and the scroll track; below the menu bar.
+constexpr int kDialogLayer = 7;
+
+void placeOnTop(platform::Control& c, double x, double y) {
+    c.x = x;
+    c.y = y;
+    c.layer = kDialogLayer;
+}
+}  // namespace
+
+void placeConfirmDialog(const platform::Runtime& rt, platform::Control& box,
+                        platform::Control& ok, platform::Control& cancel, double centreX,
+                        double centreY) {
+    const platform::Rect size = rt.bounds(box);
+    placeOnTop(box, centreX - size.w / 2, centreY - size.h / 2);
+    box.blocksTouchesBelow = true;
+    placeOnTop(ok, centreX - kOkLeftOfCentre, centreY + kButtonsBelowCentre);
+    placeOnTop(cancel, centreX + kCancelRightOfCentre, centreY + kButtonsBelowCentre);
+}
+
+}  // namespace vantora

@@ -1,0 +1,29 @@
+#include "core/base/main_display.hpp"
+
+#include "core/base/text_placement.hpp"
+#include "platform/number_text.hpp"
+
+namespace vantora {
+
+std::string wholeNumberText(double value) { return platform::fixedText(value, 0); }
+
+std::string intensityText(double intensity) { return platform::fixedText(intensity, 1); }
+
+std::string roundNumberText(const AppState& st) {
+    return "Round " + wholeNumberText(st.varCurrentRoundNumber) + " of " +
+           wholeNumberText(st.varRoundQuantity);
+}
+
+MainDisplay::MainDisplay(Context& ctx, std::string name, std::string pictureName,
+                         platform::Font font)
+    : AppControl(ctx, std::move(name)), font_(font) {
+    picture = std::move(pictureName);
+}
+
+void MainDisplay::onDraw(platform::Renderer& renderer) {
+    frame = look();
+    AppControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, font_, text());
+}
+
+}  // namespace vantora

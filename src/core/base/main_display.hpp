@@ -1,0 +1,29 @@
+// The displays of the main screen (a picture with a text centred on it) and
+// the texts they show, which the editing screens show the same way.
+#pragma once
+
+#include <string>
+
+#include "core/base/context.hpp"
+
+namespace vantora {
+
+// A display of the main screen: its picture, then its text centred on it.
+class MainDisplay : public AppControl {
+public:
+    MainDisplay(Context& ctx, std::string name, std::string picture, platform::Font font);
+    void onDraw(platform::Renderer& renderer) override;
+
+protected:
+    virtual std::string text() const = 0;
+    virtual int look() const { return 0; }
+    platform::Font font_;
+};
+
+// "Round 2 of 3": both numbers whole, without leading zeros.
+std::string roundNumberText(const AppState& st);
+// A count shown whole ("3"), and the intensity with one decimal ("1.0").
+std::string wholeNumberText(double value);
+std::string intensityText(double intensity);
+
+}  // namespace vantora

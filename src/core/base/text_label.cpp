@@ -1,0 +1,19 @@
+#include "core/base/text_label.hpp"
+
+#include "core/base/text_placement.hpp"
+
+namespace vantora {
+
+TextLabel::TextLabel(Context& ctx, std::string name, std::string text, platform::Font font,
+                     double x, double y)
+    : AppControl(ctx, std::move(name)), text(std::move(text)), font(font) {
+    this->x = x;
+    this->y = y;
+}
+
+void TextLabel::onDraw(platform::Renderer&) {
+    if (!picture.empty()) AppControl::onDraw(ctx.sv.renderer);
+    scrDrawOnCenter(ctx, *this, font, text);
+}
+
+}  // namespace vantora

@@ -1,0 +1,21 @@
+// A control that only draws a text, centred on itself: the labels and titles
+// of every screen. Without a picture it centres the text on its position.
+#pragma once
+
+#include <string>
+
+#include "core/base/context.hpp"
+
+namespace vantora {
+
+class TextLabel : public AppControl {
+public:
+    TextLabel(Context& ctx, std::string name, std::string text, platform::Font font, double x,
+              double y);
+    void onDraw(platform::Renderer& renderer) override;
+
+    std::string text;
+    platform::Font font;
+};
+
+}  // namespace vantora

@@ -1,0 +1,89 @@
+#include "shell/menu/menu_bar.hpp"
+
+#include <array>
+
+#include "core/base/sounds.hpp"
+#include "core/base/timer_state.hpp"
+#include "core/timer/round_timer.hpp"
+
+namespace vantora {
+
+namespace {
+
+// Whether a button resets the timer, and whether before or after its own
+// click; the Share button's only click is the reset's.
+enum class Reset { No, BeforeClick, AfterClick, Only };
+
+struct MenuButtonDef {
+    const char* name;
+    const char* picture;
+    const char* screen;
+    Reset reset;
+};
+
+constexpr std::array<MenuButtonDef, 6> kButtons{{
+    {"objMainButton", "sprMainButton", "rmMain", Reset::No},
+    {"objSettingsButton", "sprSettingsButton", "rmSettings", Reset::BeforeClick},
+    {"objEditButton", "sprEditButton", "rmEdit", Reset::AfterClick},
+    {"objHelpButton", "sprHelpButton", "rmHelp", Reset::AfterClick},
+    {"objRateButton", "sprShareButton", "rmShare", Reset::Only},
+    {"objStatsButton", "sprStatsButton", "rmStats", Reset::AfterClick},
+}};
+
+constexpr double kFirstButtonX = 10;
+constexpr double kButtonSpacing = 116;
+constexpr double kButtonsAboveBottom = 80;
+constexpr double kBackgroundAboveBottom = 90;
+
+const MenuButtonDef& def(MenuEntry e) { return kButtons[static_cast<std::size_t>(e)]; }
+
+double visibleBottom(Context& ctx) {
+    const platform::View& v = ctx.rt.currentView();
+    return v.area.y + v.area.h;
+}
+
+}  // namespace
+
+objMenuBackground::objMenuBackground(Context& ctx, MenuEntry current)
+    : AppControl(ctx, "objMenuBackground") {
+    picture = "sprMenuBackground";
+    frame = static_cast<int>(current);
+    layer = 10;
+    onEndOfFrame();
+}
+
+// After the view has moved, so the bar stays at the bottom of what is shown.
+void objMenuBackground::onEndOfFrame() {
+    x = 0;
+    y = visibleBottom(ctx) - kBackgroundAboveBottom;
+}
+
+MenuButton::MenuButton(Context& ctx, MenuEntry entry)
+    : AppControl(ctx, def(entry).name), entry_(entry) {
+    picture = def(entry).picture;
+    layer = 11;
+    onEndOfFrame();
+}
+
+void MenuButton::onEndOfFrame() {
+    x = kFirstButtonX + kButtonSpacing * static_cast<int>(entry_);
+    y = visibleBottom(ctx) - kButtonsAboveBottom;
+}
+
+// While a timer runs the bar does nothing and plays nothing.
+void MenuButton::onPressed() {
+    if (timerRunning(ctx.st)) return;
+    const MenuButtonDef& d = def(entry_);
+    if (d.reset == Reset::BeforeClick || d.reset == Reset::Only) scrResetTimer(ctx);
+    if (d.reset != Reset::Only) playSound(ctx, kClickSound);
+    if (d.reset == Reset::AfterClick) scrResetTimer(ctx);
+    ctx.rt.gotoScreen(d.screen);
+}
+
+void createMenuBar(Context& ctx, MenuEntry current) {
+    ctx.rt.create<objMenuBackground>(ctx, current);
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        ctx.rt.create<MenuButton>(ctx, static_cast<MenuEntry>(i));
+}
+
+}  // namespace vantora

@@ -1,0 +1,47 @@
+// Swipe scrolling for screens taller than the display: the view's top edge
+// follows the finger (one virtual unit per display pixel) and flings on with
+// friction after the finger lifts, between the top and a swipe stopper.
+#pragma once
+
+#include <optional>
+
+#include "core/base/context.hpp"
+
+namespace vantora {
+
+class objSwipeController : public AppControl {
+public:
+    explicit objSwipeController(Context& ctx);
+    void onStartOfFrame() override;
+    void onScreenPressed() override;
+    void onScreenReleased() override;
+    void onCountdown(int slot) override;
+
+    static constexpr double kFriction = 10;
+    static constexpr double kMaxFling = 50;
+    static constexpr int kSwipeTailFrames = 5;
+    static constexpr double kRoomBelowStopper = 100;
+
+    bool pressed = false;
+    double lastY = 0;     // pointer y in window pixels, the previous frame
+    double currentY = 0;  // and this frame
+    double flingSpeed = 0;
+
+private:
+    void clampToLimits();
+};
+
+// Marks where a scrolling screen's content ends; only its y is used.
+class objSwipeStopper : public AppControl {
+public:
+    objSwipeStopper(Context& ctx, double x, double y);
+};
+
+// The highest the view's top edge may go: the view's bottom edge then lies
+// 100 units below the swipe stopper. None on a screen without a stopper.
+std::optional<double> swipeLimit(platform::Runtime& rt);
+
+// The controller, the stopper at (x, y) and the track (objSwipeArea).
+void createSwipeScrolling(Context& ctx, double stopperX, double stopperY);
+
+}  // namespace vantora
