@@ -2,6 +2,7 @@
 #include "platform/settings_file.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +107,16 @@ public:
             if (const int result = makeOneDirectory(dir.substr(0, slash)); result < 0) return result;
         }
         return makeOneDirectory(dir);
+    }
+
+    int stamp(const std::string& path, FileStamp& out) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return -errno;
+        out = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+               static_cast<std::int64_t>(info.st_size),
+               static_cast<std::int64_t>(info.st_mtim.tv_sec),
+               static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+        return 0;
     }
 };
 

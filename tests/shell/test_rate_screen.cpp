@@ -126,6 +126,9 @@ public:
     int unlink(const std::string& p) override { return real_.unlink(p); }
     int readAll(const std::string& p, std::string& out) override { return real_.readAll(p, out); }
     int makeDirectories(const std::string& d) override { return real_.makeDirectories(d); }
+    int stamp(const std::string& p, platform::FileStamp& out) override {
+        return real_.stamp(p, out);
+    }
 
 private:
     platform::FileSystem& real_ = platform::posixFileSystem();

@@ -15,6 +15,7 @@ std::string_view nameOf(FileCall call) {
         case FileCall::Unlink: return "unlink";
         case FileCall::ReadAll: return "readAll";
         case FileCall::MakeDirectories: return "makeDirectories";
+        case FileCall::Stamp: return "stamp";
         case FileCall::Any: return "any";
     }
     return "?";
@@ -99,6 +100,11 @@ int FaultFileSystem::readAll(const std::string& path, std::string& out) {
 int FaultFileSystem::makeDirectories(const std::string& dir) {
     int result = 0;
     return fails(FileCall::MakeDirectories, result) ? result : real_.makeDirectories(dir);
+}
+
+int FaultFileSystem::stamp(const std::string& path, platform::FileStamp& out) {
+    int result = 0;
+    return fails(FileCall::Stamp, result) ? result : real_.stamp(path, out);
 }
 
 }  // namespace vantora::testing

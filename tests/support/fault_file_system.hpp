@@ -22,6 +22,7 @@ enum class FileCall {
     Unlink,
     ReadAll,
     MakeDirectories,
+    Stamp,
     Any,  // only to choose or count: every call is also one of Any
 };
 
@@ -59,6 +60,7 @@ public:
     int unlink(const std::string& path) override;
     int readAll(const std::string& path, std::string& out) override;
     int makeDirectories(const std::string& dir) override;
+    int stamp(const std::string& path, platform::FileStamp& out) override;
 
 private:
     struct Fault {
