@@ -45,6 +45,8 @@ public:
     int stamp(const std::string& p, platform::FileStamp& out) override {
         return to().stamp(p, out);
     }
+    int lock(const std::string& p) override { return disk_.lock(p); }
+    void unlock(int handle) override { disk_.unlock(handle); }
 
     bool toDisk = true;
     int stores = 0;

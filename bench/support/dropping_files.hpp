@@ -25,6 +25,8 @@ public:
         out = {};
         return 0;
     }
+    int lock(const std::string&) override { return 0; }
+    void unlock(int) override {}
 };
 
 }  // namespace vantora::bench

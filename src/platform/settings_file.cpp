@@ -145,4 +145,21 @@ bool SettingsFile::store() {
 
 std::string SettingsFile::storeProblemKey() const { return "settings-store:" + path(); }
 
+SettingsFile::Lock SettingsFile::lockDirectory(std::string_view lockFileName) {
+    if (lock_) return Lock::Held;
+    const std::string lockPath = joinPath(directory_, lockFileName);
+    int result = fs_.makeDirectories(directory_);
+    if (result == 0) result = fs_.lock(lockPath);
+    if (result >= 0) {
+        lock_.emplace(fs_, result);
+        return Lock::Held;
+    }
+    if (result == -EWOULDBLOCK) return Lock::HeldElsewhere;
+    log_.once(LogLevel::Warning, "settings-lock:" + lockPath,
+              "cannot take the lock " + lockPath + " (" + std::strerror(-result) +
+                  "); going on without it, so a second copy of the app on this folder "
+                  "would not be kept out");
+    return Lock::Unavailable;
+}
+
 }  // namespace vantora::platform

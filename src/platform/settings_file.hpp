@@ -114,6 +114,13 @@ public:
     virtual int makeDirectories(const std::string& dir) = 0;
     // The file's stamp as it is now; −ENOENT when it does not exist.
     virtual int stamp(const std::string& path, FileStamp& out) = 0;
+    // Takes the lock file at `path` (created when missing) without waiting,
+    // for one holder at a time: a handle (≥ 0) until unlock(), −EWOULDBLOCK
+    // while another holder has it. The system lets go of it when the process
+    // ends in any way, a kill included, and no program this one starts
+    // inherits it.
+    virtual int lock(const std::string& path) = 0;
+    virtual void unlock(int handle) = 0;
 };
 
 // The real file system. Calls interrupted by a signal are made again, except
@@ -173,6 +180,16 @@ public:
     // was due and failed (a failing step is "mkdir" or one of saveAtomically's).
     bool close();
 
+    enum class Lock {
+        Held,           // this object holds it until it goes
+        HeldElsewhere,  // another copy of the app has the directory
+        Unavailable,    // it cannot be taken here (said on the Log)
+    };
+    // Takes the lock file `lockFileName` in the directory (made first when
+    // missing), so that a second copy of the app on the same directory knows
+    // it is not alone. A copy that ends in any way lets go of it.
+    Lock lockDirectory(std::string_view lockFileName);
+
     std::string path() const;
     // The document as the app sees it (what the next store will write).
     const IniDocument& document() const { return doc_; }
@@ -186,6 +203,23 @@ private:
         int result = kNotLooked;
         FileStamp stamp;
         bool sameFileAs(const Look& other) const;
+    };
+
+    // The lock while it is held; it lets go when it goes, and moves along
+    // with the settings file.
+    class HeldLock {
+    public:
+        HeldLock(FileSystem& fs, int handle) : fs_(&fs), handle_(handle) {}
+        HeldLock(HeldLock&& other) noexcept
+            : fs_(other.fs_), handle_(std::exchange(other.handle_, -1)) {}
+        HeldLock& operator=(HeldLock&&) = delete;
+        ~HeldLock() {
+            if (handle_ >= 0) fs_->unlock(handle_);
+        }
+
+    private:
+        FileSystem* fs_;
+        int handle_;
     };
 
     void load();
@@ -206,6 +240,7 @@ private:
     // a read of a changed file puts their values back over it.
     std::vector<std::pair<std::string, std::string>> pending_;
     std::set<std::pair<std::string, std::string>, std::less<>> pendingSet_;
+    std::optional<HeldLock> lock_;
     bool loaded_ = false;
     bool dirty_ = false;
     bool failing_ = false;   // the last store failed; the next success says so

@@ -166,4 +166,20 @@ TEST_F(PosixFileSystem, StampsTellSizeInodeAndModificationTimeToTheNanosecond) {
     EXPECT_EQ(fs.stamp(dir.file("missing"), stamp), -ENOENT);
 }
 
+// flock belongs to each open of the file, so two holders in one process
+// exclude each other just as two processes do.
+TEST_F(PosixFileSystem, ALockHasOneHolderAtATimeAndNoStartedProgramInheritsIt) {
+    const std::string path = dir.file("vnt.lock");
+    const int first = fs.lock(path);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_NE(fcntl(first, F_GETFD) & FD_CLOEXEC, 0);
+    EXPECT_EQ(fs.lock(path), -EWOULDBLOCK);
+    fs.unlock(first);
+    const int second = fs.lock(path);
+    EXPECT_GE(second, 0);
+    fs.unlock(second);
+    EXPECT_EQ(fs.lock(dir.file("no/such/dir/vnt.lock")), -ENOENT);
+}
+
 }  // namespace

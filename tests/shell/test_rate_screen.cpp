@@ -129,6 +129,8 @@ public:
     int stamp(const std::string& p, platform::FileStamp& out) override {
         return real_.stamp(p, out);
     }
+    int lock(const std::string& p) override { return real_.lock(p); }
+    void unlock(int handle) override { real_.unlock(handle); }
 
 private:
     platform::FileSystem& real_ = platform::posixFileSystem();

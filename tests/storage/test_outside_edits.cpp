@@ -1,7 +1,7 @@
 // The settings file changed by someone else while the app runs (a person
 // with an editor, another program): each open sees the file as it is on the
-// disk, in memory and on the real file system, and a store after an edit
-// keeps it.
+// disk, in memory and on the real file system, a store after an edit keeps
+// it, and one copy of the app at a time holds the settings folder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -226,6 +226,29 @@ TEST_P(OnEitherDisk, AFileThatBecomesUnreadableIsLeftAsItIs) {
                     ::testing::HasSubstr("error: cannot read the settings file"),
                     ::testing::HasSubstr("the settings in memory"),
                     ::testing::HasSubstr("not saving"))));
+}
+
+TEST_P(OnEitherDisk, OneHolderOfTheFolderAtATime) {
+    Scene scene(GetParam());
+    auto first = scene.settings();
+    auto second = scene.settings();
+    EXPECT_EQ(first->lockDirectory("vnt.lock"), SettingsFile::Lock::Held);
+    EXPECT_EQ(first->lockDirectory("vnt.lock"), SettingsFile::Lock::Held) << "held already";
+    EXPECT_EQ(second->lockDirectory("vnt.lock"), SettingsFile::Lock::HeldElsewhere);
+    first.reset();
+    EXPECT_EQ(second->lockDirectory("vnt.lock"), SettingsFile::Lock::Held);
+    EXPECT_EQ(scene.said.str(), "");
+}
+
+TEST_P(OnEitherDisk, ALockThatCannotBeTakenIsSaidOnceAndTheAppGoesOn) {
+    Scene scene(GetParam());
+    scene.fs.failCall(FileCall::Lock, 1, EROFS, FaultLasts::FromThenOn);
+    auto ini = scene.settings();
+    EXPECT_EQ(ini->lockDirectory("vnt.lock"), SettingsFile::Lock::Unavailable);
+    EXPECT_EQ(ini->lockDirectory("vnt.lock"), SettingsFile::Lock::Unavailable);
+    EXPECT_THAT(scene.lines(), ::testing::ElementsAre(::testing::AllOf(
+                                   ::testing::HasSubstr("warning: cannot take the lock"),
+                                   ::testing::HasSubstr(scene.outside.dir() + "/vnt.lock"))));
 }
 
 // The app's own reads: the editor and Start read the current workout's

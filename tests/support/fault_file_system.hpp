@@ -23,6 +23,7 @@ enum class FileCall {
     ReadAll,
     MakeDirectories,
     Stamp,
+    Lock,
     Any,  // only to choose or count: every call is also one of Any
 };
 
@@ -61,6 +62,8 @@ public:
     int readAll(const std::string& path, std::string& out) override;
     int makeDirectories(const std::string& dir) override;
     int stamp(const std::string& path, platform::FileStamp& out) override;
+    int lock(const std::string& path) override;
+    void unlock(int handle) override;  // never fails, not counted
 
 private:
     struct Fault {

@@ -126,4 +126,14 @@ int MemoryFileSystem::stamp(const std::string& path, platform::FileStamp& out) {
     return 0;
 }
 
+int MemoryFileSystem::lock(const std::string& path) {
+    if (!powered()) return -EIO;
+    for (const auto& [handle, held] : locks_)
+        if (held == path) return -EWOULDBLOCK;
+    locks_[nextLock_] = path;
+    return nextLock_++;
+}
+
+void MemoryFileSystem::unlock(int handle) { locks_.erase(handle); }
+
 }  // namespace vantora::testing

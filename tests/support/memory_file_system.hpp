@@ -43,6 +43,10 @@ public:
     int readAll(const std::string& path, std::string& out) override;
     int makeDirectories(const std::string& dir) override;
     int stamp(const std::string& path, platform::FileStamp& out) override;
+    // One holder per path at a time, so two apps on this file system meet;
+    // a lock needs no file.
+    int lock(const std::string& path) override;
+    void unlock(int handle) override;
 
 private:
     struct Inode {
@@ -65,6 +69,8 @@ private:
     int callsUntilPowerLoss_ = -1;  // −1: never
     std::uint64_t nextInode_ = 1;
     std::int64_t clockNanos_ = 1'700'000'000'000'000'000;
+    std::map<int, std::string> locks_;  // handle → path
+    int nextLock_ = 1;
 };
 
 }  // namespace vantora::testing
