@@ -158,17 +158,23 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
 }
 
 // A second copy on the same settings folder ends before it opens a window,
-// saying why on stderr and in a message box; the first keeps the folder.
+// saying why on stderr (one line) and in a message box (which breaks lines
+// only where told); the first keeps the folder.
 bool ownsSettingsFolder(platform::SettingsFile& ini, const std::string& directory,
                         platform::Log& log) {
     if (ini.lockDirectory(kLockFileName) != platform::SettingsFile::Lock::HeldElsewhere)
         return true;
-    const std::string text = "Vantora Workout Timer is already running with the settings in " +
-                             directory +
-                             ". This copy ends, so that the two do not write over each "
-                             "other's settings.";
-    log.write(platform::LogLevel::Error, text);
-    platform::showErrorBox("Vantora Workout Timer", text);
+    const std::string lines[] = {"Vantora Workout Timer is already running",
+                                 "with the settings in " + directory + ".",
+                                 "This copy ends, so that the two do not",
+                                 "write over each other's settings."};
+    std::string line, box;
+    for (const std::string& part : lines) {
+        line += (line.empty() ? "" : " ") + part;
+        box += (box.empty() ? "" : "\n") + part;
+    }
+    log.write(platform::LogLevel::Error, line);
+    platform::showErrorBox("Vantora Workout Timer", box);
     return false;
 }
 
