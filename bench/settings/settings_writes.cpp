@@ -58,8 +58,10 @@ double elapsedMicros(std::chrono::steady_clock::time_point since) {
 // Besides the stores: the look at the file that each open and each store
 // make (one stat), a read of a workout record from the unchanged file (as
 // Start and the editor make it), and the read and parse of the whole file
-// that the look spares such a read.
-enum { WriteIni, ShoutStats, Floor, FloorSyncingDir, Look, ReadRecord, ReadParse, Kinds };
+// that the look spares such a read. They take their turns between the
+// app's stores and the floors, so that each store still follows the same
+// kind of work as before they were measured.
+enum { WriteIni, ShoutStats, Look, ReadRecord, ReadParse, Floor, FloorSyncingDir, Kinds };
 
 void BM_SettingsStores(benchmark::State& state) {
     StartedApp started;
@@ -101,8 +103,8 @@ void BM_SettingsStores(benchmark::State& state) {
         }
         micros[kind].push_back(elapsedMicros(start));
     }
-    const char* names[Kinds] = {"write_ini", "shout_stats", "floor",     "floor_dir",
-                                "look",      "read_record", "read_parse"};
+    const char* names[Kinds] = {"write_ini", "shout_stats", "look",     "read_record",
+                                "read_parse", "floor",      "floor_dir"};
     for (int kind = 0; kind < Kinds; ++kind) {
         state.counters[std::string(names[kind]) + "_median_us"] = percentile(micros[kind], 0.5);
         state.counters[std::string(names[kind]) + "_p99_us"] = percentile(micros[kind], 0.99);
