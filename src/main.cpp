@@ -15,10 +15,12 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_backend.hpp"
+#include "platform/sdl/sdl_message_box.hpp"
 #include "platform/sdl/sdl_paths.hpp"
 #include "platform/sdl/window_size.hpp"
 #include "platform/settings_file.hpp"
 #include "shell/app.hpp"
+#include "storage/settings_keys.hpp"
 
 namespace {
 
@@ -155,12 +157,30 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
     };
 }
 
+// A second copy on the same settings folder ends before it opens a window,
+// saying why on stderr (one line) and in a message box (which breaks lines
+// only where told); the first keeps the folder.
+bool ownsSettingsFolder(platform::SettingsFile& ini, const std::string& directory,
+                        platform::Log& log) {
+    if (ini.lockDirectory(kLockFileName) != platform::SettingsFile::Lock::HeldElsewhere)
+        return true;
+    const std::string lines[] = {"Vantora Workout Timer is already running",
+                                 "with the settings in " + directory + ".",
+                                 "This copy ends, so that the two do not",
+                                 "write over each other's settings."};
+    std::string line, box;
+    for (const std::string& part : lines) {
+        line += (line.empty() ? "" : " ") + part;
+        box += (box.empty() ? "" : "\n") + part;
+    }
+    log.write(platform::LogLevel::Error, line);
+    platform::showErrorBox("Vantora Workout Timer", box);
+    return false;
+}
+
 int runApp(const Options& options, platform::Log& log) {
     std::optional<platform::AssetPaths> assets = platform::findAssetsOfThisProgram(log);
     if (!assets) return 1;
-    auto backend = platform::SdlBackend::create({*assets, options.mute, options.window}, log);
-    if (!backend) return 1;
-
     std::string directory = options.settingsDirectory.empty()
                                 ? platform::defaultSettingsDirectory()
                                 : options.settingsDirectory;
@@ -169,9 +189,13 @@ int runApp(const Options& options, platform::Log& log) {
                   "the system gives no folder for settings; name one with --settings-dir");
         return 1;
     }
+    platform::SettingsFile ini(directory, platform::posixFileSystem(), log);
+    if (!ownsSettingsFolder(ini, directory, log)) return 1;
+    auto backend = platform::SdlBackend::create({*assets, options.mute, options.window}, log);
+    if (!backend) return 1;
+
     platform::RandomSource random;
     random.seed(freshSeed());
-    platform::SettingsFile ini(directory, platform::posixFileSystem(), log);
     platform::Services services = backend->services(ini, random, log);
     platform::Runtime runtime(backend->renderer(), backend->display());
     App app(runtime, services);

@@ -40,6 +40,13 @@ public:
     int unlink(const std::string& p) override { return to().unlink(p); }
     int readAll(const std::string& p, std::string& out) override { return disk_.readAll(p, out); }
     int makeDirectories(const std::string& d) override { return disk_.makeDirectories(d); }
+    // Where the stores go, so that a dropped store is not taken for a
+    // change of the file on the disk.
+    int stamp(const std::string& p, platform::FileStamp& out) override {
+        return to().stamp(p, out);
+    }
+    int lock(const std::string& p) override { return disk_.lock(p); }
+    void unlock(int handle) override { disk_.unlock(handle); }
 
     bool toDisk = true;
     int stores = 0;

@@ -2,8 +2,9 @@
 // (the round timer's minute and round-end writes) and scrUpdateShoutStats
 // (every called shout) on the full file the app makes at first use, on the
 // real file system, against the floor of putting the same bytes on disk with
-// one write, one fsync and one rename. Each store is timed on its own; the
-// figures are the medians. VANTORA_BENCH_DIR chooses the file system (the
+// one write, one fsync and one rename; and what looking at the file before
+// each open (to see edits made from outside) adds to a store and to a read.
+// Each store and read is timed on its own; the figures are the medians. VANTORA_BENCH_DIR chooses the file system (the
 // default temp directory is on this machine's disk).
 #include <benchmark/benchmark.h>
 
@@ -14,9 +15,11 @@
 
 #include "core/base/app_state.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "platform/settings_file.hpp"
 #include "shell/app.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
+#include "storage/workout_records.hpp"
 #include "support/figures.hpp"
 #include "support/floor_store.hpp"
 #include "support/samples.hpp"
@@ -52,12 +55,22 @@ double elapsedMicros(std::chrono::steady_clock::time_point since) {
 // The stores take turns, each timed on its own, so that all of them meet the
 // disk in the same moods: a disk's speed drifts over seconds, and stores
 // measured one kind after the other would compare different moments.
+// Besides the stores: the look at the file that each open and each store
+// make (one stat), a read of a workout record from the unchanged file (as
+// Start and the editor make it), and the read and parse of the whole file
+// that the look spares such a read. They take their turns between the
+// app's stores and the floors, so that each store still follows the same
+// kind of work as before they were measured.
+enum { WriteIni, ShoutStats, Look, ReadRecord, ReadParse, Floor, FloorSyncingDir, Kinds };
+
 void BM_SettingsStores(benchmark::State& state) {
     StartedApp started;
     AppState& st = started.app.state();
     TempDir floorDir;  // on the same file system
     std::string bytes = started.fileBytes();
-    enum { WriteIni, ShoutStats, Floor, FloorSyncingDir, Kinds };
+    const std::string path = started.dir.path() + "/vnt.ini";
+    platform::FileStamp stamp;
+    std::string read;
     std::vector<double> micros[Kinds];
     int turn = 0;
     for (auto _ : state) {
@@ -77,10 +90,21 @@ void BM_SettingsStores(benchmark::State& state) {
             case FloorSyncingDir:
                 floorStore(floorDir.path(), bytes, true);
                 break;
+            case Look:
+                platform::posixFileSystem().stamp(path, stamp);
+                break;
+            case ReadRecord:
+                scrReadWorkoutData(started.app.context(), st.varWorkoutId);
+                break;
+            case ReadParse:
+                platform::posixFileSystem().readAll(path, read);
+                benchmark::DoNotOptimize(platform::IniDocument::parse(read));
+                break;
         }
         micros[kind].push_back(elapsedMicros(start));
     }
-    const char* names[Kinds] = {"write_ini", "shout_stats", "floor", "floor_dir"};
+    const char* names[Kinds] = {"write_ini", "shout_stats", "look",     "read_record",
+                                "read_parse", "floor",      "floor_dir"};
     for (int kind = 0; kind < Kinds; ++kind) {
         state.counters[std::string(names[kind]) + "_median_us"] = percentile(micros[kind], 0.5);
         state.counters[std::string(names[kind]) + "_p99_us"] = percentile(micros[kind], 0.99);
@@ -90,7 +114,7 @@ void BM_SettingsStores(benchmark::State& state) {
         state.SkipWithError(started.backend.logText.str().c_str());
 }
 
-BENCHMARK(BM_SettingsStores)->Iterations(4 * kStoresEach)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettingsStores)->Iterations(Kinds * kStoresEach)->Unit(benchmark::kMicrosecond);
 
 std::vector<Figure> writeFigures(const Results& results) {
     std::vector<Figure> figures;
@@ -110,6 +134,17 @@ std::vector<Figure> writeFigures(const Results& results) {
     figures.push_back({"settings store, scrWriteIni (median), against a durable rename",
                        *writeIni / 1000, "same bytes: write, fsync, rename, fsync of the folder",
                        *floorDir / 1000, "ms", Goal::RatioAtMost, 1.5});
+    // What seeing outside edits costs: a store looks at the file twice (at
+    // the open, and the new file's stamp), a read once.
+    const double* look = counter(results, run, "look_median_us");
+    const double* readRecord = counter(results, run, "read_record_median_us");
+    const double* readParse = counter(results, run, "read_parse_median_us");
+    if (!look || !readRecord || !readParse) return figures;
+    figures.push_back({"settings file looks of a store, 2 stats (median)", 2 * *look,
+                       "scrWriteIni (median)", *writeIni, "us", Goal::RatioAtMost, 0.02});
+    figures.push_back({"settings read, scrReadWorkoutData of an unchanged file (median)",
+                       *readRecord, "reading and parsing the file again", *readParse, "us",
+                       Goal::RatioAtMost, 0.25});
     return figures;
 }
 const RegisterFigures registered(writeFigures);

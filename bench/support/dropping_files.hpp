@@ -20,6 +20,13 @@ public:
     int unlink(const std::string&) override { return 0; }
     int readAll(const std::string&, std::string&) override { return -ENOENT; }
     int makeDirectories(const std::string&) override { return 0; }
+    // Every file stays as it was: stores never change a thing.
+    int stamp(const std::string&, platform::FileStamp& out) override {
+        out = {};
+        return 0;
+    }
+    int lock(const std::string&) override { return 0; }
+    void unlock(int) override {}
 };
 
 }  // namespace vantora::bench

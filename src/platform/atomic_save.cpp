@@ -62,11 +62,16 @@ std::string joinPath(std::string_view dir, std::string_view name) {
 }
 
 int saveAtomically(FileSystem& fs, const std::string& dir, const std::string& name,
-                   std::string_view bytes, const char** step) {
+                   std::string_view bytes, const char** step, FileStamp* stamp) {
     const std::string path = joinPath(dir, name);
     const std::string temporary = path + ".tmp";
     const char* failedStep = nullptr;
     int result = writeTemporaryFile(fs, temporary, bytes, failedStep);
+    // The rename keeps the inode, the size and the modification time.
+    if (result == 0 && stamp) {
+        result = fs.stamp(temporary, *stamp);
+        if (result < 0) failedStep = "stamp";
+    }
     if (result == 0) {
         result = fs.rename(temporary, path);
         if (result < 0) failedStep = "rename";

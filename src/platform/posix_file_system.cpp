@@ -2,7 +2,9 @@
 #include "platform/settings_file.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +109,36 @@ public:
         }
         return makeOneDirectory(dir);
     }
+
+    int stamp(const std::string& path, FileStamp& out) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return -errno;
+        out = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+               static_cast<std::int64_t>(info.st_size),
+               static_cast<std::int64_t>(info.st_mtim.tv_sec),
+               static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+        return 0;
+    }
+
+    // flock belongs to the open file, which O_CLOEXEC keeps from the programs
+    // this one starts (a browser would hold the lock long after the app).
+    // An existing lock file in a folder that takes no writes still locks.
+    int lock(const std::string& path) override {
+        auto openAs = [&](int flags) {
+            return retryInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); });
+        };
+        int fd = openAs(O_RDWR | O_CREAT);
+        if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = openAs(O_RDONLY);
+        if (fd < 0) return -errno;
+        if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return -error;
+        }
+        return fd;
+    }
+
+    void unlock(int handle) override { ::close(handle); }
 };
 
 }  // namespace

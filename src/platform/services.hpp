@@ -105,12 +105,19 @@ public:
     virtual Size sizePixels() = 0;
 };
 
+// What became of a URL handed to the system.
+enum class UrlOpenResult {
+    Opened,     // handed to the program the system has for it
+    NoHandler,  // nothing on the system takes URLs of its scheme; nothing was started
+    Failed,     // it could not be handed on; the opener has said why on the Log
+};
+
 // The system's browser or store. The URL goes to the system as one argument;
-// no shell ever sees it.
+// no shell ever sees it. Each call opens the URL once.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(std::string_view url) = 0;
+    virtual UrlOpenResult open(std::string_view url) = 0;
 };
 
 // An asynchronous yes/no question: ask() returns at once with the question's

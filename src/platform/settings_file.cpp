@@ -1,4 +1,5 @@
-// The INI service: one document in memory, stored whole when it changed.
+// The INI service: one document in memory, stored whole when it changed,
+// read again when the file on disk changed.
 #include "platform/settings_file.hpp"
 
 #include <cerrno>
@@ -14,8 +15,26 @@ SettingsFile::SettingsFile(std::string directory, FileSystem& fs, Log& log)
 
 std::string SettingsFile::path() const { return joinPath(directory_, name_); }
 
+// A file that could not be looked at is never taken for the same one.
+bool SettingsFile::Look::sameFileAs(const Look& other) const {
+    if (result != other.result) return false;
+    if (result == -ENOENT) return true;
+    return result == 0 && stamp == other.stamp;
+}
+
+SettingsFile::Look SettingsFile::look() const {
+    Look now;
+    now.result = fs_.stamp(path(), now.stamp);
+    return now;
+}
+
 void SettingsFile::open(std::string_view fileName) {
-    if (loaded_ && fileName == name_) return;
+    if (loaded_ && fileName == name_) {
+        // Once unreadable, the file is left alone for the rest of the run.
+        if (readOnly_) return;
+        if (const Look now = look(); !now.sameFileAs(seen_)) reread(now);
+        return;
+    }
     if (loaded_) close();  // what is pending belongs to the previous file
     name_ = fileName;
     load();
@@ -29,17 +48,34 @@ void SettingsFile::load() {
     dirty_ = false;
     failing_ = false;
     readOnly_ = false;
+    seen_ = Look{};
+    doc_ = IniDocument{};
+    pending_.clear();
+    pendingSet_.clear();
+    reread(look());
+}
+
+// The stamp comes from before the read, so a change made during the read
+// shows at the next open.
+void SettingsFile::reread(const Look& now) {
     std::string bytes;
     const int result = fs_.readAll(path(), bytes);
-    doc_ = result == 0 ? IniDocument::parse(bytes) : IniDocument{};
-    if (result == 0 || result == -ENOENT) return;
-    // Saving the defaults over a file that is there but unreadable (for now,
-    // perhaps) would destroy the user's settings for good.
+    if (result == 0 || result == -ENOENT) {
+        IniDocument fresh = result == 0 ? IniDocument::parse(bytes) : IniDocument{};
+        for (const auto& [section, key] : pending_)
+            if (const auto value = doc_.get(section, key)) fresh.set(section, key, *value);
+        doc_ = std::move(fresh);
+        seen_ = now;
+        return;
+    }
+    // Saving over a file that is there but unreadable (for now, perhaps)
+    // would destroy the user's settings for good.
+    const bool first = seen_.result == Look::kNotLooked;
     readOnly_ = true;
     log_.once(LogLevel::Error, "settings-read:" + path(),
               "cannot read the settings file " + path() + " (" + std::strerror(-result) +
-                  "); going on with default settings and not saving any in this run, "
-                  "so that the file stays as it is");
+                  "); going on with " + (first ? "default settings" : "the settings in memory") +
+                  " and not saving any in this run, so that the file stays as it is");
 }
 
 bool SettingsFile::sectionExists(std::string_view section) const {
@@ -64,7 +100,14 @@ void SettingsFile::writeReal(std::string_view section, std::string_view key, dou
 
 void SettingsFile::writeString(std::string_view section, std::string_view key,
                                std::string_view value) {
-    if (doc_.set(section, key, value)) dirty_ = true;
+    if (!doc_.set(section, key, value)) return;
+    dirty_ = true;
+    notePending(section, key);
+}
+
+void SettingsFile::notePending(std::string_view section, std::string_view key) {
+    auto entry = std::make_pair(std::string(section), std::string(key));
+    if (pendingSet_.insert(entry).second) pending_.push_back(std::move(entry));
 }
 
 bool SettingsFile::close() {
@@ -75,8 +118,10 @@ bool SettingsFile::close() {
 
 bool SettingsFile::store() {
     const char* step = "mkdir";
+    Look stored;
     int result = fs_.makeDirectories(directory_);
-    if (result == 0) result = saveAtomically(fs_, directory_, name_, doc_.serialize(), &step);
+    if (result == 0)
+        result = saveAtomically(fs_, directory_, name_, doc_.serialize(), &step, &stored.stamp);
     if (result < 0) {
         failing_ = true;
         log_.once(LogLevel::Error, storeProblemKey(),
@@ -85,7 +130,11 @@ bool SettingsFile::store() {
                       "); keeping them in memory and trying again at the next save");
         return false;
     }
+    stored.result = 0;
+    seen_ = stored;
     dirty_ = false;
+    pending_.clear();
+    pendingSet_.clear();
     if (failing_) {
         failing_ = false;
         log_.forget(storeProblemKey());
@@ -95,5 +144,22 @@ bool SettingsFile::store() {
 }
 
 std::string SettingsFile::storeProblemKey() const { return "settings-store:" + path(); }
+
+SettingsFile::Lock SettingsFile::lockDirectory(std::string_view lockFileName) {
+    if (lock_) return Lock::Held;
+    const std::string lockPath = joinPath(directory_, lockFileName);
+    int result = fs_.makeDirectories(directory_);
+    if (result == 0) result = fs_.lock(lockPath);
+    if (result >= 0) {
+        lock_.emplace(fs_, result);
+        return Lock::Held;
+    }
+    if (result == -EWOULDBLOCK) return Lock::HeldElsewhere;
+    log_.once(LogLevel::Warning, "settings-lock:" + lockPath,
+              "cannot take the lock " + lockPath + " (" + std::strerror(-result) +
+                  "); going on without it, so a second copy of the app on this folder "
+                  "would not be kept out");
+    return Lock::Unavailable;
+}
 
 }  // namespace vantora::platform

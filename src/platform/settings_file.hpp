@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -80,6 +82,20 @@ private:
     std::vector<Index> keyIndex_;  // one per section, parallel to sections_
 };
 
+// What tells one version of a file from the next without reading it: new
+// contents change the size or the modification time (kept to the
+// nanosecond), a file put in its place (a rename) the inode. An edit in
+// place that keeps the size within one tick of the file system's clock
+// looks the same; nothing short of reading the file would tell.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanos = 0;  // 0 … 999 999 999 within the second
+    bool operator==(const FileStamp&) const = default;
+};
+
 // The file-system calls a save makes, one virtual each, so that a test can
 // fail any of them. Every call returns 0 (or a count, or a descriptor) on
 // success and −errno on failure.
@@ -96,6 +112,15 @@ public:
     // The whole file; −ENOENT when it does not exist.
     virtual int readAll(const std::string& path, std::string& out) = 0;
     virtual int makeDirectories(const std::string& dir) = 0;
+    // The file's stamp as it is now; −ENOENT when it does not exist.
+    virtual int stamp(const std::string& path, FileStamp& out) = 0;
+    // Takes the lock file at `path` (created when missing) without waiting,
+    // for one holder at a time: a handle (≥ 0) until unlock(), −EWOULDBLOCK
+    // while another holder has it. The system lets go of it when the process
+    // ends in any way, a kill included, and no program this one starts
+    // inherits it.
+    virtual int lock(const std::string& path) = 0;
+    virtual void unlock(int handle) = 0;
 };
 
 // The real file system. Calls interrupted by a signal are made again, except
@@ -110,22 +135,30 @@ std::string joinPath(std::string_view dir, std::string_view name);
 // written in full, fsynced, closed, renamed over the file, and the directory
 // is fsynced. On any failure the temporary file is removed and the old file
 // stays as it was. Returns 0 or the −errno of the step that failed; `step`
-// names that step ("open", "write", "fsync", "close", "rename", "fsync-dir").
+// names that step ("open", "write", "fsync", "close", "stamp", "rename",
+// "fsync-dir"). With `stamp` given, the new file's stamp is taken from the
+// temporary file before the rename, which keeps it (step "stamp").
 // A failure of "fsync-dir" comes after the rename: the new file is in place,
 // whole, but may not survive a power loss, so the save still counts as failed
 // (and is made again). A file system that cannot sync a directory at all
 // (EINVAL, ENOTSUP) is not a failure: the rename is as durable as it gets.
 int saveAtomically(FileSystem& fs, const std::string& dir, const std::string& name,
-                   std::string_view bytes, const char** step = nullptr);
+                   std::string_view bytes, const char** step = nullptr,
+                   FileStamp* stamp = nullptr);
 
 // The INI service the app uses: open a file by name, test a section, read a
 // real or a string with a default, write a real or a string, close. The
-// parsed document stays in memory between calls (the app is the file's only
-// writer); a close after a change stores the whole file before it returns.
+// parsed document is kept between calls, and each open first looks at the
+// file's stamp: when the file on disk is not the one the kept document came
+// from (edited by hand, replaced, removed), it is read again, so that every
+// open sees the file as it is. A close after a change stores the whole file
+// before it returns.
 // A failed store keeps the app on its in-memory values, leaves the old file
-// intact, tells the user once, and is tried again at the next close.
+// intact, tells the user once, and is tried again at the next close; the
+// values it could not store stay over a read of a changed file.
 // A file that exists but cannot be read is never overwritten in this run: the
-// app goes on with defaults and leaves the user's file as it is.
+// app goes on with what it holds (defaults, when it is the first read) and
+// leaves the user's file as it is.
 // Reads and writes before the first open act on an empty document that the
 // first open replaces.
 class SettingsFile {
@@ -133,7 +166,8 @@ public:
     SettingsFile(std::string directory, FileSystem& fs, Log& log);
 
     // Loads the file the first time and whenever the name changes (what is
-    // pending for the previous file is stored first).
+    // pending for the previous file is stored first); otherwise reads it
+    // again when its stamp changed.
     void open(std::string_view fileName);
     bool sectionExists(std::string_view section) const;
     double readReal(std::string_view section, std::string_view key, double fallback) const;
@@ -146,12 +180,53 @@ public:
     // was due and failed (a failing step is "mkdir" or one of saveAtomically's).
     bool close();
 
+    enum class Lock {
+        Held,           // this object holds it until it goes
+        HeldElsewhere,  // another copy of the app has the directory
+        Unavailable,    // it cannot be taken here (said on the Log)
+    };
+    // Takes the lock file `lockFileName` in the directory (made first when
+    // missing), so that a second copy of the app on the same directory knows
+    // it is not alone. A copy that ends in any way lets go of it.
+    Lock lockDirectory(std::string_view lockFileName);
+
     std::string path() const;
     // The document as the app sees it (what the next store will write).
     const IniDocument& document() const { return doc_; }
 
 private:
+    // The file as the last look found it: its stamp, or −ENOENT when it was
+    // missing, another −errno when it could not be looked at (kNotLooked
+    // before the first look).
+    struct Look {
+        static constexpr int kNotLooked = 1;
+        int result = kNotLooked;
+        FileStamp stamp;
+        bool sameFileAs(const Look& other) const;
+    };
+
+    // The lock while it is held; it lets go when it goes, and moves along
+    // with the settings file.
+    class HeldLock {
+    public:
+        HeldLock(FileSystem& fs, int handle) : fs_(&fs), handle_(handle) {}
+        HeldLock(HeldLock&& other) noexcept
+            : fs_(other.fs_), handle_(std::exchange(other.handle_, -1)) {}
+        HeldLock& operator=(HeldLock&&) = delete;
+        ~HeldLock() {
+            if (handle_ >= 0) fs_->unlock(handle_);
+        }
+
+    private:
+        FileSystem* fs_;
+        int handle_;
+    };
+
     void load();
+    Look look() const;
+    // Reads the file that `now` found; keeps the document when it cannot.
+    void reread(const Look& now);
+    void notePending(std::string_view section, std::string_view key);
     bool store();
     std::string storeProblemKey() const;
 
@@ -160,6 +235,12 @@ private:
     Log& log_;
     std::string name_;
     IniDocument doc_;
+    Look seen_;  // the file the document came from, or that the last store wrote
+    // The keys changed since the last store, in the order first written;
+    // a read of a changed file puts their values back over it.
+    std::vector<std::pair<std::string, std::string>> pending_;
+    std::set<std::pair<std::string, std::string>, std::less<>> pendingSet_;
+    std::optional<HeldLock> lock_;
     bool loaded_ = false;
     bool dirty_ = false;
     bool failing_ = false;   // the last store failed; the next success says so

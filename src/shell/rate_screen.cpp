@@ -6,7 +6,7 @@
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
 #include "shell/help_page.hpp"
-#include "shell/share_links.hpp"
+#include "shell/open_link.hpp"
 #include "shell/view/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -64,7 +64,7 @@ public:
         : RateButton(ctx, "objRateOkButton", "sprRateOk", "Rate it now") {}
     void onPressed() override {
         playSound(ctx, kClickSound);
-        ctx.sv.urls.open(storeLink(buildLinkSettings()));
+        openLink(ctx, storeLink);
         ctx.st.varRateStatus = "done";
         scrWriteIni(ctx);
         ctx.rt.gotoScreen("rmMain");

@@ -47,4 +47,8 @@ std::string storeLink(const LinkSettings& s) {
     return "market://details?id=" + std::string(s.packageId);
 }
 
+std::string storeWebPageLink(const LinkSettings& s) {
+    return "https://play.google.com/store/apps/details?id=" + std::string(s.packageId);
+}
+
 }  // namespace vantora

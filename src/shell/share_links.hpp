@@ -22,5 +22,7 @@ std::string facebookShareLink(const LinkSettings& s);
 std::string websiteLink(const LinkSettings& s);  // the address with a trailing "/"
 std::string twitterShareLink(const LinkSettings& s);
 std::string storeLink(const LinkSettings& s);
+// The store's web page of the same app, for a system that has no store app.
+std::string storeWebPageLink(const LinkSettings& s);
 
 }  // namespace vantora

@@ -5,6 +5,7 @@
 #include "core/base/sounds.hpp"
 #include "core/base/text_label.hpp"
 #include "shell/info_screens.hpp"
+#include "shell/open_link.hpp"
 #include "shell/share_links.hpp"
 #include "shell/view/view_scaling.hpp"
 
@@ -12,26 +13,19 @@ namespace vantora {
 
 namespace {
 
-// The share page and the website open on every frame the finger stays on
-// their button; the tweet and the store open once per press.
-enum class Acts { WhileHeld, OnPress };
-
-using LinkOf = std::string (*)(const LinkSettings&);
-
+// Each button opens its link once per press, however long the finger stays.
 struct ShareButtonDef {
     const char* name;
     const char* picture;
     const char* label;  // shown while the picture is missing
     LinkOf link;
-    Acts acts;
 };
 
 constexpr std::array<ShareButtonDef, 4> kButtons{{
-    {"objShareFacebook", "sprShareFacebook", "Share on Facebook", facebookShareLink,
-     Acts::WhileHeld},
-    {"objShareReddit", "sprShareWebsite", "Visit the Website", websiteLink, Acts::WhileHeld},
-    {"objShareTwitter", "sprShareTwitter", "Share on Twitter", twitterShareLink, Acts::OnPress},
-    {"objShareRate", "sprShareRate", "Rate the App", storeLink, Acts::OnPress},
+    {"objShareFacebook", "sprShareFacebook", "Share on Facebook", facebookShareLink},
+    {"objShareReddit", "sprShareWebsite", "Visit the Website", websiteLink},
+    {"objShareTwitter", "sprShareTwitter", "Share on Twitter", twitterShareLink},
+    {"objShareRate", "sprShareRate", "Rate the App", storeLink},
 }};
 
 constexpr double kTitleY = 150;
@@ -45,18 +39,11 @@ public:
     ShareButton(Context& ctx, const ShareButtonDef& def)
         : PictureControl(ctx, def.name, def.picture, std::string(def.label)), def_(def) {}
     void onPressed() override {
-        if (def_.acts == Acts::OnPress) openLink();
-    }
-    // Also in the frame of the press.
-    void onHeld() override {
-        if (def_.acts == Acts::WhileHeld) openLink();
+        playSound(ctx, kClickSound);
+        openLink(ctx, def_.link);
     }
 
 private:
-    void openLink() {
-        playSound(ctx, kClickSound);
-        ctx.sv.urls.open(def_.link(buildLinkSettings()));
-    }
     const ShareButtonDef& def_;
 };
 

@@ -35,6 +35,9 @@ std::span<const SettingKey> generalKeys();
 std::span<const SettingKey> statsKeys();
 
 inline constexpr std::string_view kSettingsFileName = "vnt.ini";
+// Held beside it by the running copy of the app, so that a second copy on
+// the same folder ends instead of writing over the first one's file.
+inline constexpr std::string_view kLockFileName = "vnt.lock";
 inline constexpr std::string_view kFirstUseSection = "firstuse";
 
 }  // namespace vantora

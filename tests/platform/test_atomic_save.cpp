@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -12,6 +15,7 @@
 
 namespace {
 
+using vantora::platform::FileStamp;
 using vantora::platform::FileSystem;
 using vantora::platform::joinPath;
 using vantora::platform::posixFileSystem;
@@ -48,6 +52,22 @@ TEST_F(AtomicSave, WritesTheWholeFileBesideTheOldOneAndRenamesIt) {
                 ::testing::ElementsAre(FileCall::OpenForWrite, FileCall::Write, FileCall::Fsync,
                                        FileCall::Close, FileCall::Rename,
                                        FileCall::FsyncDirectory));
+}
+
+// The settings file learns its own file's stamp from the save: it must be
+// the stamp the file has once it is in place.
+TEST_F(AtomicSave, GivesTheStampTheNewFileHasAfterTheRename) {
+    writeFile(dir.file("vnt.ini"), "old");
+    FileStamp stamp;
+    ASSERT_EQ(saveAtomically(fs, dir.path(), "vnt.ini", "[s]\nk=v\n", &step, &stamp), 0);
+    FileStamp now;
+    ASSERT_EQ(posixFileSystem().stamp(dir.file("vnt.ini"), now), 0);
+    EXPECT_EQ(stamp, now);
+    EXPECT_EQ(stamp.size, 8);
+    EXPECT_THAT(fs.history(), ::testing::ElementsAre(FileCall::OpenForWrite, FileCall::Write,
+                                                     FileCall::Fsync, FileCall::Close,
+                                                     FileCall::Stamp, FileCall::Rename,
+                                                     FileCall::FsyncDirectory));
 }
 
 class ShortWrites : public AtomicSave, public ::testing::WithParamInterface<std::size_t> {};
@@ -132,6 +152,34 @@ TEST_F(PosixFileSystem, OpenForWriteTruncatesAndFailsWithErrno) {
     EXPECT_EQ(fs.fsyncDirectory(dir.file("f")), -ENOTDIR);
     EXPECT_EQ(fs.unlink(dir.file("f")), 0);
     EXPECT_FALSE(fileExists(dir.file("f")));
+}
+
+TEST_F(PosixFileSystem, StampsTellSizeInodeAndModificationTimeToTheNanosecond) {
+    writeFile(dir.file("f"), "12345");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, 123'456'789}};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.file("f").c_str(), times, 0), 0);
+    struct stat info {};
+    ASSERT_EQ(stat(dir.file("f").c_str(), &info), 0);
+    FileStamp stamp;
+    ASSERT_EQ(fs.stamp(dir.file("f"), stamp), 0);
+    EXPECT_EQ(stamp, (FileStamp{info.st_dev, info.st_ino, 5, 1'700'000'000, 123'456'789}));
+    EXPECT_EQ(fs.stamp(dir.file("missing"), stamp), -ENOENT);
+}
+
+// flock belongs to each open of the file, so two holders in one process
+// exclude each other just as two processes do.
+TEST_F(PosixFileSystem, ALockHasOneHolderAtATimeAndNoStartedProgramInheritsIt) {
+    const std::string path = dir.file("vnt.lock");
+    const int first = fs.lock(path);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_NE(fcntl(first, F_GETFD) & FD_CLOEXEC, 0);
+    EXPECT_EQ(fs.lock(path), -EWOULDBLOCK);
+    fs.unlock(first);
+    const int second = fs.lock(path);
+    EXPECT_GE(second, 0);
+    fs.unlock(second);
+    EXPECT_EQ(fs.lock(dir.file("no/such/dir/vnt.lock")), -ENOENT);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/log.hpp"
 #include "platform/settings_file.hpp"
 #include "support/fault_file_system.hpp"
+#include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -27,6 +28,7 @@ using vantora::testing::FaultFileSystem;
 using vantora::testing::FaultLasts;
 using vantora::testing::FileCall;
 using vantora::testing::fileExists;
+using vantora::testing::linesTagged;
 using vantora::testing::namesIn;
 using vantora::testing::readFile;
 using vantora::testing::TempDir;
@@ -35,15 +37,6 @@ using vantora::testing::writeFile;
 // A hand-edited file: a store that rewrote it would not give these bytes.
 const std::string handWritten =
     "; kept by hand\r\n[rate]\r\nratestatus = unrated\r\n[stats]\r\nTotalRounds=3\r\n";
-
-std::vector<std::string> linesTagged(const std::string& said, std::string_view tag) {
-    std::vector<std::string> lines;
-    std::istringstream in(said);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("vantora: " + std::string(tag) + ": ")) lines.push_back(line);
-    }
-    return lines;
-}
 
 // One test's world: a settings directory of its own, a file system that
 // fails on demand, and the log the user would read.
@@ -150,6 +143,7 @@ std::string stepOf(FileCall call) {
         case FileCall::Write: return "write";
         case FileCall::Fsync: return "fsync";
         case FileCall::Close: return "close";
+        case FileCall::Stamp: return "stamp";
         case FileCall::Rename: return "rename";
         case FileCall::FsyncDirectory: return "fsync-dir";
         default: return "unexpected " + std::string(nameOf(call));
@@ -205,8 +199,8 @@ void failStoreAt(const std::vector<FileCall>& store, std::size_t k, int error, F
     const auto errors = scene.errors();
     ASSERT_EQ(errors.size(), 1u) << scene.said.str();
     EXPECT_THAT(errors[0], ::testing::HasSubstr(scene.path()));
-    EXPECT_THAT(errors[0], ::testing::HasSubstr("(" + stepOf(kind) + ": " +
-                                                std::strerror(error) + ")"));
+    const std::string why = stepOf(kind) + ": " + std::strerror(error);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("(" + why + ")"));
     EXPECT_EQ(scene.infos().size(), 1u) << scene.said.str();
 }
 
@@ -218,7 +212,7 @@ TEST_P(StoreFaults, EveryFailingCallKeepsTheOldFileAndTheNextStoreCatchesUp) {
     std::vector<std::string> steps;
     for (FileCall call : store) steps.push_back(stepOf(call));
     EXPECT_THAT(steps, ::testing::IsSupersetOf({"mkdir", "open", "write", "fsync", "close",
-                                                "rename", "fsync-dir"}));
+                                                "stamp", "rename", "fsync-dir"}));
     for (std::size_t k = 1; k <= store.size(); ++k) {
         SCOPED_TRACE("failing call " + std::to_string(k) + ": " + stepOf(store[k - 1]));
         failStoreAt(store, k, error, lasts);

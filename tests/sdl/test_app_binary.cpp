@@ -1,7 +1,8 @@
 // The real program, run as a user runs it (no shell in between), on SDL's
 // dummy drivers: it starts, runs its frames, writes its settings file
-// safely, ends like a closed window when told to stop, and turns a command
-// line it cannot use away before touching anything.
+// safely, ends like a closed window when told to stop, keeps a second copy
+// off its settings folder, and turns a command line it cannot use away
+// before touching anything.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -93,6 +94,44 @@ INSTANTIATE_TEST_SUITE_P(Signals, AppBinaryStops, ::testing::Values(SIGTERM, SIG
                          [](const auto& info) {
                              return std::string(info.param == SIGTERM ? "Term" : "Interrupt");
                          });
+
+// The first copy keeps the folder for its whole run; the second ends before
+// it opens a window and leaves the settings file as the first has it.
+TEST(AppBinary, ASecondCopyOnOneFolderEndsWithStatusOneAndSaysWhy) {
+    sdltest::TempDir settings;
+    sdltest::RunningProgram first(VANTORA_APP_BINARY, {"--settings-dir", settings.path().string()});
+    const fs::path ini = settings.path() / "vnt.ini";
+    ASSERT_TRUE(sdltest::waitUntil([&] { return fs::exists(ini); })) << "no settings file";
+    const std::string before = sdltest::readFile(ini);
+
+    Outcome second = runApp({"--settings-dir", settings.path().string(), "--frames", "30"});
+    ASSERT_FALSE(second.timedOut);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("error: Vantora Workout Timer is already running with the "
+                              "settings in " +
+                              settings.path().string()),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(sdltest::readFile(ini), before);
+
+    first.signal(SIGTERM);
+    Outcome run = first.finish();
+    EXPECT_EQ(run.status, 0) << "the first copy ran on until told to stop: " << run.err;
+    expectWholeSettingsFile(settings.path(), run.err);
+}
+
+// The system lets go of the lock of a copy that could not clean up.
+TEST(AppBinary, ACopyKilledOutrightLeavesTheFolderFreeForTheNext) {
+    sdltest::TempDir settings;
+    sdltest::RunningProgram killed(VANTORA_APP_BINARY, {"--settings-dir", settings.path().string()});
+    ASSERT_TRUE(sdltest::waitUntil([&] { return fs::exists(settings.path() / "vnt.ini"); }));
+    killed.signal(SIGKILL);
+    EXPECT_EQ(killed.finish().status, -1);
+
+    Outcome next = runApp({"--settings-dir", settings.path().string(), "--frames", "30"});
+    EXPECT_EQ(next.status, 0) << next.err;
+    expectWholeSettingsFile(settings.path(), next.err);
+}
 
 TEST(AppBinary, VersionNamesTheProgram) {
     Outcome run = runApp({"--version"});

@@ -89,6 +89,17 @@ TEST_F(RatePrompt, OkOpensTheStoreAndEndsThePromptsForGood) {
     EXPECT_EQ(screenAtNextStart(dir), "rmMain");
 }
 
+TEST_F(RatePrompt, OkWithoutAStoreAppOpensTheStoresWebPageInstead) {
+    app.backend().urls.schemesWithoutHandler = {"market"};
+    pressOn(app, "objRateOkButton");
+    const LinkSettings links = buildLinkSettings();
+    EXPECT_EQ(app.backend().urls.refused, std::vector<std::string>{storeLink(links)});
+    EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>{storeWebPageLink(links)});
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+    EXPECT_EQ(app.iniValue("rate", "ratestatus"), "done");
+    EXPECT_EQ(app.screen(), "rmMain");
+}
+
 // Passes every call on to the real file system, and at each save of the
 // settings file notes how many message boxes had been shown by then and
 // what the new file says.
@@ -115,6 +126,11 @@ public:
     int unlink(const std::string& p) override { return real_.unlink(p); }
     int readAll(const std::string& p, std::string& out) override { return real_.readAll(p, out); }
     int makeDirectories(const std::string& d) override { return real_.makeDirectories(d); }
+    int stamp(const std::string& p, platform::FileStamp& out) override {
+        return real_.stamp(p, out);
+    }
+    int lock(const std::string& p) override { return real_.lock(p); }
+    void unlock(int handle) override { real_.unlock(handle); }
 
 private:
     platform::FileSystem& real_ = platform::posixFileSystem();

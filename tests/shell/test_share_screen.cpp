@@ -1,6 +1,6 @@
-// The share screen: the four links as exact strings, the percent-encoder
-// behind them, and which buttons open their link while held and which once
-// per press.
+// The share screen: the four links (and the store's web page) as exact
+// strings, the percent-encoder behind them, each button opening its link
+// once per press, and the store's web page where no store app is.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +9,7 @@
 
 #include "shell/share_links.hpp"
 #include "shell/url_encode.hpp"
+#include "support/log_lines.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "%20shadow%20boxing%20and%20heavybag%20workouts."
                  "&hashtags=fitness,mma"
                  "&url=http%3A%2F%2Fwww.example.test"},
-        LinkCase{"store", storeLink, "market://details?id=com.example.boxing"}),
+        LinkCase{"store", storeLink, "market://details?id=com.example.boxing"},
+        LinkCase{"storeWebPage", storeWebPageLink,
+                 "https://play.google.com/store/apps/details?id=com.example.boxing"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct EncodeCase {
@@ -76,53 +79,85 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{std::string("\0\x7F\xFF", 3), "%00%7F%FF"},
                       EncodeCase{"tab\tnew\nline", "tab%09new%0Aline"}));
 
-// A press held on the button for this many frames, the press frame included.
-constexpr int kHeldFrames = 4;
+// A press held on the button for this many frames, the press frame included:
+// longer than any tap.
+constexpr int kHeldFrames = 90;
 
 struct ButtonCase {
     const char* name;
     std::string (*link)(const LinkSettings&);
-    int opensPerPress;  // while held for kHeldFrames
 };
 
 std::ostream& operator<<(std::ostream& out, const ButtonCase& c) { return out << c.name; }
 
-class ShareButtons : public ::testing::TestWithParam<ButtonCase> {
+class ShareScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         app.startUp();
         app.open("rmShare");
         app.clearSounds();
     }
-    void holdAndRelease() {
-        const platform::Control* c = app.rt().first(GetParam().name);
-        ASSERT_NE(c, nullptr);
+    void holdAndRelease(const char* name) {
+        const platform::Control* c = app.rt().first(name);
+        ASSERT_NE(c, nullptr) << name;
         const platform::Rect r = app.rt().bounds(*c);
         app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
         app.runFrames(kHeldFrames);
         app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
         app.runFrames(1);
     }
+    std::vector<std::string> warnings() const {
+        return testing::linesTagged(app.logText(), "warning");
+    }
     TestApp app;
 };
 
-TEST_P(ShareButtons, OpenTheirLinkWithAClickEachTime) {
-    holdAndRelease();
-    holdAndRelease();
-    const int opens = 2 * GetParam().opensPerPress;
+class ShareButtons : public ShareScreen, public ::testing::WithParamInterface<ButtonCase> {};
+
+// However long the finger stays, a press opens the link once, with one click.
+TEST_P(ShareButtons, OpenTheirLinkOncePerPressWithAClick) {
+    holdAndRelease(GetParam().name);
     const std::string link = GetParam().link(buildLinkSettings());
-    EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>(opens, link));
-    EXPECT_EQ(app.soundNames(), std::vector<std::string>(opens, "sndButton"));
+    EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>{link});
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+    holdAndRelease(GetParam().name);
+    EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>(2, link));
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(2, "sndButton"));
     EXPECT_EQ(app.screen(), "rmShare");
+    EXPECT_TRUE(app.backend().urls.refused.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShareButtons,
-                         ::testing::Values(ButtonCase{"objShareFacebook", facebookShareLink,
-                                                      kHeldFrames},
-                                           ButtonCase{"objShareReddit", websiteLink, kHeldFrames},
-                                           ButtonCase{"objShareTwitter", twitterShareLink, 1},
-                                           ButtonCase{"objShareRate", storeLink, 1}),
+                         ::testing::Values(ButtonCase{"objShareFacebook", facebookShareLink},
+                                           ButtonCase{"objShareReddit", websiteLink},
+                                           ButtonCase{"objShareTwitter", twitterShareLink},
+                                           ButtonCase{"objShareRate", storeLink}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShareScreen, WithoutAStoreAppTheStoreLinkOpensTheStoresWebPage) {
+    app.backend().urls.schemesWithoutHandler = {"market"};
+    holdAndRelease("objShareRate");
+    EXPECT_EQ(app.backend().urls.refused,
+              std::vector<std::string>{storeLink(buildLinkSettings())});
+    EXPECT_EQ(app.backend().urls.opened,
+              std::vector<std::string>{storeWebPageLink(buildLinkSettings())});
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
+    EXPECT_TRUE(warnings().empty()) << app.logText();
+}
+
+// Only the store link has a page to fall back on.
+TEST_F(ShareScreen, ALinkNothingTakesIsSaidOnceAndNothingElseOpens) {
+    app.backend().urls.schemesWithoutHandler = {"market", "https", "http"};
+    for (const char* name : {"objShareRate", "objShareRate", "objShareFacebook"}) holdAndRelease(name);
+    EXPECT_TRUE(app.backend().urls.opened.empty());
+    EXPECT_EQ(app.backend().urls.refused.size(), 2u * 2 + 1);
+    const std::vector<std::string> said = warnings();
+    ASSERT_EQ(said.size(), 2u) << app.logText();
+    EXPECT_EQ(said[0], "vantora: warning: nothing on this system opens " +
+                           storeLink(buildLinkSettings()));
+    EXPECT_EQ(said[1], "vantora: warning: nothing on this system opens " +
+                           facebookShareLink(buildLinkSettings()));
+}
 
 }  // namespace
 }  // namespace vantora

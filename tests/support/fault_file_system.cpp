@@ -15,6 +15,8 @@ std::string_view nameOf(FileCall call) {
         case FileCall::Unlink: return "unlink";
         case FileCall::ReadAll: return "readAll";
         case FileCall::MakeDirectories: return "makeDirectories";
+        case FileCall::Stamp: return "stamp";
+        case FileCall::Lock: return "lock";
         case FileCall::Any: return "any";
     }
     return "?";
@@ -100,5 +102,17 @@ int FaultFileSystem::makeDirectories(const std::string& dir) {
     int result = 0;
     return fails(FileCall::MakeDirectories, result) ? result : real_.makeDirectories(dir);
 }
+
+int FaultFileSystem::stamp(const std::string& path, platform::FileStamp& out) {
+    int result = 0;
+    return fails(FileCall::Stamp, result) ? result : real_.stamp(path, out);
+}
+
+int FaultFileSystem::lock(const std::string& path) {
+    int result = 0;
+    return fails(FileCall::Lock, result) ? result : real_.lock(path);
+}
+
+void FaultFileSystem::unlock(int handle) { real_.unlock(handle); }
 
 }  // namespace vantora::testing

@@ -22,6 +22,8 @@ enum class FileCall {
     Unlink,
     ReadAll,
     MakeDirectories,
+    Stamp,
+    Lock,
     Any,  // only to choose or count: every call is also one of Any
 };
 
@@ -59,6 +61,9 @@ public:
     int unlink(const std::string& path) override;
     int readAll(const std::string& path, std::string& out) override;
     int makeDirectories(const std::string& dir) override;
+    int stamp(const std::string& path, platform::FileStamp& out) override;
+    int lock(const std::string& path) override;
+    void unlock(int handle) override;  // never fails, not counted
 
 private:
     struct Fault {

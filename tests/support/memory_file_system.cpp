@@ -16,9 +16,16 @@ std::string MemoryFileSystem::directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+std::shared_ptr<MemoryFileSystem::Inode> MemoryFileSystem::newInode(const std::string& bytes) {
+    return std::make_shared<Inode>(Inode{bytes, bytes, nextInode_++, clockNanos_});
+}
+
 void MemoryFileSystem::crash() {
     names_ = durableNames_;
-    for (auto& [name, inode] : names_) inode->data = inode->synced;
+    for (auto& [name, inode] : names_) {
+        if (inode->data != inode->synced) modified(*inode);
+        inode->data = inode->synced;
+    }
     open_.clear();
     callsUntilPowerLoss_ = -1;
 }
@@ -30,16 +37,24 @@ std::optional<std::string> MemoryFileSystem::contents(const std::string& path) c
 }
 
 void MemoryFileSystem::put(const std::string& path, const std::string& bytes) {
-    auto inode = std::make_shared<Inode>(Inode{bytes, bytes});
+    auto inode = newInode(bytes);
     names_[path] = inode;
     durableNames_[path] = inode;
+}
+
+void MemoryFileSystem::edit(const std::string& path, const std::string& bytes) {
+    auto it = names_.find(path);
+    if (it == names_.end()) return put(path, bytes);
+    it->second->data = it->second->synced = bytes;
+    modified(*it->second);
 }
 
 int MemoryFileSystem::openForWrite(const std::string& path) {
     if (!powered()) return -EIO;
     auto& inode = names_[path];
-    if (!inode) inode = std::make_shared<Inode>();
+    if (!inode) inode = newInode("");
     inode->data.clear();
+    modified(*inode);
     open_[nextFd_] = inode;
     return nextFd_++;
 }
@@ -49,6 +64,7 @@ ssize_t MemoryFileSystem::write(int fd, const void* data, std::size_t size) {
     auto it = open_.find(fd);
     if (it == open_.end()) return -EBADF;
     it->second->data.append(static_cast<const char*>(data), size);
+    modified(*it->second);
     return static_cast<ssize_t>(size);
 }
 
@@ -98,5 +114,26 @@ int MemoryFileSystem::readAll(const std::string& path, std::string& out) {
 }
 
 int MemoryFileSystem::makeDirectories(const std::string&) { return powered() ? 0 : -EIO; }
+
+int MemoryFileSystem::stamp(const std::string& path, platform::FileStamp& out) {
+    if (!powered()) return -EIO;
+    auto it = names_.find(path);
+    if (it == names_.end()) return -ENOENT;
+    const Inode& inode = *it->second;
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    out = {0, inode.number, static_cast<std::int64_t>(inode.data.size()),
+           inode.modifiedNanos / kPerSecond, inode.modifiedNanos % kPerSecond};
+    return 0;
+}
+
+int MemoryFileSystem::lock(const std::string& path) {
+    if (!powered()) return -EIO;
+    for (const auto& [handle, held] : locks_)
+        if (held == path) return -EWOULDBLOCK;
+    locks_[nextLock_] = path;
+    return nextLock_++;
+}
+
+void MemoryFileSystem::unlock(int handle) { locks_.erase(handle); }
 
 }  // namespace vantora::testing

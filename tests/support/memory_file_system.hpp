@@ -6,6 +6,7 @@
 // k-th call from now, failing every call after that.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,12 @@ public:
     // Only the files whose names exist now; for tests to look at.
     std::optional<std::string> contents(const std::string& path) const;
     void put(const std::string& path, const std::string& bytes);  // durable at once
+    // Writes over an existing file in place (its inode stays), as some
+    // editors do; durable at once.
+    void edit(const std::string& path, const std::string& bytes);
+    // The clock that stamps every change of a file's bytes, in nanoseconds
+    // since the epoch; it stands still unless a test moves it.
+    void setClock(std::int64_t nanos) { clockNanos_ = nanos; }
 
     int openForWrite(const std::string& path) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
@@ -35,15 +42,24 @@ public:
     int unlink(const std::string& path) override;
     int readAll(const std::string& path, std::string& out) override;
     int makeDirectories(const std::string& dir) override;
+    int stamp(const std::string& path, platform::FileStamp& out) override;
+    // One holder per path at a time, so two apps on this file system meet;
+    // a lock needs no file.
+    int lock(const std::string& path) override;
+    void unlock(int handle) override;
 
 private:
     struct Inode {
         std::string data;
         std::string synced;
+        std::uint64_t number = 0;
+        std::int64_t modifiedNanos = 0;
     };
     using Names = std::map<std::string, std::shared_ptr<Inode>>;
 
     bool powered();
+    std::shared_ptr<Inode> newInode(const std::string& bytes);
+    void modified(Inode& inode) { inode.modifiedNanos = clockNanos_; }
     static std::string directoryOf(const std::string& path);
 
     Names names_;         // what a reader sees now
@@ -51,6 +67,10 @@ private:
     std::map<int, std::shared_ptr<Inode>> open_;
     int nextFd_ = 3;
     int callsUntilPowerLoss_ = -1;  // −1: never
+    std::uint64_t nextInode_ = 1;
+    std::int64_t clockNanos_ = 1'700'000'000'000'000'000;
+    std::map<int, std::string> locks_;  // handle → path
+    int nextLock_ = 1;
 };
 
 }  // namespace vantora::testing

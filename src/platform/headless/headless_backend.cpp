@@ -4,6 +4,7 @@
 
 #include "platform/frame_call.hpp"
 #include "platform/text_layout.hpp"
+#include "platform/url_scheme.hpp"
 
 namespace vantora::platform::headless {
 
@@ -66,6 +67,15 @@ void RecordingRenderer::outlineRect(const Rect& rect, Color color) {
 Size RecordingRenderer::pictureSize(std::string_view picture) {
     auto it = pictureSizes.find(picture);
     return it == pictureSizes.end() ? Size{} : it->second;
+}
+
+UrlOpenResult RecordingUrls::open(std::string_view url) {
+    if (schemesWithoutHandler.contains(urlScheme(url))) {
+        refused.emplace_back(url);
+        return UrlOpenResult::NoHandler;
+    }
+    opened.emplace_back(url);
+    return UrlOpenResult::Opened;
 }
 
 int RecordingDialogs::ask(std::string_view question) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,10 +92,14 @@ public:
     Size display{720, 1280};
 };
 
+// Opens every URL (records it in `opened`) except those of the schemes a
+// test names as having no handler, which it refuses (records in `refused`).
 class RecordingUrls : public UrlOpener {
 public:
-    void open(std::string_view url) override { opened.emplace_back(url); }
+    UrlOpenResult open(std::string_view url) override;
+    std::set<std::string, std::less<>> schemesWithoutHandler;  // "market", lower case
     std::vector<std::string> opened;
+    std::vector<std::string> refused;
 };
 
 class RecordingDialogs : public Dialogs {

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "platform/desktop_url_opener.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/frame_call.hpp"
 #include "platform/log.hpp"
+#include "platform/programs.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/frame_pacer.hpp"
@@ -27,7 +29,7 @@ struct SdlBackend::Parts {
           events(video->window(), renderer, dialogs),
           audio(options.assets.sounds, options.mute ? AudioOutput::Muted : AudioOutput::Device,
                 log),
-          urls(log),
+          urls(posixPrograms(), log),
           log(log) {
         renderer.setOverlay(&dialogs);
         frames.onFrameView = [this](const View& view) { renderer.setView(view); };
@@ -52,7 +54,7 @@ struct SdlBackend::Parts {
     SdlEventTranslator events;
     SdlAudio audio;
     SdlDevice device;
-    SdlUrlOpener urls;
+    DesktopUrlOpener urls;
     Log& log;
 };
 
@@ -91,6 +93,7 @@ bool SdlBackend::step(Runtime& runtime) {
         else
             runtime.pushInput(event);
     };
+    parts_->urls.poll();
     parts_->events.pumpAll(toRuntime);
     return runFrame(runtime, parts_->clock, parts_->hostClock.nowMillis());
 }

@@ -1,0 +1,20 @@
+// Opening a link of the share screen or the rate prompt with the system's
+// browser or store.
+#pragma once
+
+#include <string>
+
+#include "core/base/context.hpp"
+#include "shell/share_links.hpp"
+
+namespace vantora {
+
+using LinkOf = std::string (*)(const LinkSettings&);
+
+// Opens the link once. Where nothing on the system takes links of its
+// scheme, its fallback opens instead: the store's web page for the store
+// link. When neither is taken, that is said once per link on the Log (a link
+// that could not be opened at all the opener has said itself).
+void openLink(Context& ctx, LinkOf link);
+
+}  // namespace vantora
