@@ -60,6 +60,15 @@ void SettingsFile::load() {
 void SettingsFile::reread(const Look& now) {
     std::string bytes;
     const int result = fs_.readAll(path(), bytes);
+    if (result == -ENOENT && seen_.result == 0) {
+        // Removed from outside while the app runs: reading nothing would lose
+        // every statistic and workout record at the next store, and the next
+        // start would take the file for a first use. What memory holds is
+        // stored whole again instead.
+        seen_ = now;
+        dirty_ = true;
+        return;
+    }
     if (result == 0 || result == -ENOENT) {
         IniDocument fresh = result == 0 ? IniDocument::parse(bytes) : IniDocument{};
         for (const auto& [section, key] : pending_)

@@ -150,9 +150,11 @@ int saveAtomically(FileSystem& fs, const std::string& dir, const std::string& na
 // real or a string with a default, write a real or a string, close. The
 // parsed document is kept between calls, and each open first looks at the
 // file's stamp: when the file on disk is not the one the kept document came
-// from (edited by hand, replaced, removed), it is read again, so that every
-// open sees the file as it is. A close after a change stores the whole file
-// before it returns.
+// from (edited by hand, replaced), it is read again, so that every open sees
+// the file as it is. A file removed from outside is not taken as empty (that
+// would lose every statistic and record): the kept document stays and the
+// next close stores it whole again. A close after a change stores the whole
+// file before it returns.
 // A failed store keeps the app on its in-memory values, leaves the old file
 // intact, tells the user once, and is tried again at the next close; the
 // values it could not store stay over a read of a changed file.

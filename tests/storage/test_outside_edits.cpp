@@ -2,10 +2,9 @@
 // with an editor, another program): each open sees the file as it is on the
 // disk, in memory and on the real file system, a store after an edit keeps
 // it, and one copy of the app at a time holds the settings folder.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -106,7 +105,7 @@ const std::string kEdited = "[s]\nk=2\n[r]\nname=b\n";
 struct EditCase {
     const char* name;
     void (*apply)(Outside&);
-    std::optional<double> k;  // what the next open reads; none: the file is gone
+    double k;  // what the next open reads
 };
 
 std::ostream& operator<<(std::ostream& out, const EditCase& c) { return out << c.name; }
@@ -117,7 +116,9 @@ const EditCase kEdits[] = {
      [](Outside& o) { o.writeInPlace("[s]\nk=3\n[r]\nname=longer\n", 100); }, 3},
     {"SameSizeSameSecondInPlace", [](Outside& o) { o.writeInPlace(kEdited, 101); }, 2},
     {"SameSizeAndTimeByRename", [](Outside& o) { o.replace(kEdited, 100); }, 2},
-    {"Removed", [](Outside& o) { o.remove(); }, std::nullopt},
+    // A file removed while the app runs is what the app holds: it stays, and
+    // the next store puts it back whole.
+    {"Removed", [](Outside& o) { o.remove(); }, 1},
 };
 
 // One test's settings folder on one disk, with the calls counted and the
@@ -152,32 +153,30 @@ TEST_P(Edits, AnEditBetweenTwoOpensIsTakenAndAStoreAfterItKeepsIt) {
 
     edit.apply(scene.outside);
     ini->open("vnt.ini");
-    EXPECT_EQ(ini->readReal("s", "k", 999), edit.k.value_or(999));
-    EXPECT_EQ(ini->sectionExists("r"), edit.k.has_value());
+    EXPECT_EQ(ini->readReal("s", "k", 999), edit.k);
+    EXPECT_TRUE(ini->sectionExists("r"));
     ini->writeReal("s", "saved", 7);
     EXPECT_TRUE(ini->close());
     EXPECT_EQ(scene.fs.calls(FileCall::ReadAll), 2);
 
     const IniDocument stored = IniDocument::parse(scene.outside.text());
     EXPECT_EQ(stored.get("s", "saved"), "7");
-    if (edit.k) {
-        EXPECT_EQ(stored.get("s", "k"), platform::formatReal(*edit.k));
-    }
-    EXPECT_EQ(stored.hasSection("r"), edit.k.has_value());
+    EXPECT_EQ(stored.get("s", "k"), platform::formatReal(edit.k));
+    EXPECT_TRUE(stored.hasSection("r"));
     // Its own store is no outside edit: the next open reads nothing.
     ini->open("vnt.ini");
     EXPECT_EQ(scene.fs.calls(FileCall::ReadAll), 2);
     EXPECT_EQ(scene.said.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Disks, Edits, ::testing::Combine(::testing::Values(Disk::Memory, Disk::Real),
-                                     ::testing::ValuesIn(kEdits)),
-    [](const auto& info) {
-        std::ostringstream name;
-        name << std::get<0>(info.param) << "_" << std::get<1>(info.param).name;
-        return name.str();
-    });
+INSTANTIATE_TEST_SUITE_P(Disks, Edits,
+                         ::testing::Combine(::testing::Values(Disk::Memory, Disk::Real),
+                                            ::testing::ValuesIn(kEdits)),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << std::get<0>(info.param) << "_" << std::get<1>(info.param).name;
+                             return name.str();
+                         });
 
 class OnEitherDisk : public ::testing::TestWithParam<Disk> {};
 
@@ -200,8 +199,9 @@ TEST_P(OnEitherDisk, AStoreThatFailedKeepsItsValuesOverAnEdit) {
     const IniDocument stored = IniDocument::parse(scene.outside.text());
     EXPECT_EQ(stored.get("s", "k"), "4");
     EXPECT_EQ(stored.get("r", "name"), "b");
-    EXPECT_THAT(scene.lines(), ::testing::ElementsAre(::testing::HasSubstr("error: cannot save"),
-                                                      ::testing::HasSubstr("info: settings saved")));
+    EXPECT_THAT(scene.lines(),
+                ::testing::ElementsAre(::testing::HasSubstr("error: cannot save"),
+                                       ::testing::HasSubstr("info: settings saved")));
 }
 
 // The same rule as for a file unreadable from the start: it is never
@@ -221,11 +221,10 @@ TEST_P(OnEitherDisk, AFileThatBecomesUnreadableIsLeftAsItIs) {
         EXPECT_FALSE(ini->close());
     }
     EXPECT_EQ(scene.outside.text(), kEdited);
-    EXPECT_THAT(scene.lines(),
-                ::testing::ElementsAre(::testing::AllOf(
-                    ::testing::HasSubstr("error: cannot read the settings file"),
-                    ::testing::HasSubstr("the settings in memory"),
-                    ::testing::HasSubstr("not saving"))));
+    EXPECT_THAT(scene.lines(), ::testing::ElementsAre(::testing::AllOf(
+                                   ::testing::HasSubstr("error: cannot read the settings file"),
+                                   ::testing::HasSubstr("the settings in memory"),
+                                   ::testing::HasSubstr("not saving"))));
 }
 
 TEST_P(OnEitherDisk, OneHolderOfTheFolderAtATime) {
@@ -284,6 +283,34 @@ TEST_P(OnEitherDisk, TheEditorAndStartReadAnEditedRecord) {
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);
     EXPECT_EQ(loadedFrequencies(app.st()).at(0), edited + 1);
     EXPECT_EQ(app.logText(), "");
+}
+
+// A settings file removed while the app runs loses nothing: the next store
+// writes the whole file again, so the next start is no first use and keeps
+// the statistics and the workout records.
+TEST_P(OnEitherDisk, AFileRemovedWhileTheAppRunsIsStoredWholeAgain) {
+    Outside outside(GetParam());
+    std::string record;
+    {
+        testing::TestApp app(outside.dir(), outside.fs());
+        app.startUp();
+        record = "workoutdata" + std::to_string(int(app.st().varWorkoutId));
+        app.st().varTotalPunches = 1234;
+        scrWriteIni(app.ctx());
+        const std::string whole = outside.text();
+        outside.remove();
+        app.st().varTotalPunches = 1235;
+        scrWriteIni(app.ctx());
+        const IniDocument stored = IniDocument::parse(outside.text());
+        EXPECT_EQ(stored.get("firstuse", "initialized"),
+                  IniDocument::parse(whole).get("firstuse", "initialized"));
+        EXPECT_TRUE(stored.hasSection(record));
+        EXPECT_EQ(stored.get("stats", "TotalPunches"), "1235");
+    }
+    testing::TestApp again(outside.dir(), outside.fs());
+    again.startUp();
+    EXPECT_EQ(again.st().varTotalPunches, 1235);
+    EXPECT_TRUE(IniDocument::parse(outside.text()).hasSection(record));
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, OnEitherDisk, ::testing::Values(Disk::Memory, Disk::Real),
