@@ -52,6 +52,17 @@ const storedValue = (page, section, key) => page.evaluate((storageKey, s, k) => 
   return null;
 }, settingsKey, section, key);
 
+// Every sound started, with the state of its context at that moment.
+function recordSounds() {
+  window.vantoraStarted = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...rest) {
+    window.vantoraStarted.push({at: performance.now(), state: this.context.state,
+                                seconds: this.buffer ? this.buffer.duration : 0});
+    return start.apply(this, rest);
+  };
+}
+
 const failures = [];
 function check(condition, what) {
   console.log((condition ? 'ok   ' : 'FAIL ') + what);
@@ -81,16 +92,7 @@ try {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
-  // Every sound started, with the state of its context at that moment.
-  await page.evaluateOnNewDocument(() => {
-    window.vantoraStarted = [];
-    const start = AudioBufferSourceNode.prototype.start;
-    AudioBufferSourceNode.prototype.start = function (...rest) {
-      window.vantoraStarted.push({at: performance.now(), state: this.context.state,
-                                  seconds: this.buffer ? this.buffer.duration : 0});
-      return start.apply(this, rest);
-    };
-  });
+  await page.evaluateOnNewDocument(recordSounds);
 
   const began = Date.now();
   await page.goto(url, {waitUntil: 'load'});
@@ -144,6 +146,31 @@ try {
   check(Number(await storedValue(page, 'roundquantity', 'RoundQuantity')) === chosen,
         'the reloaded app read ' + chosen + ' rounds back (saving them again keeps them)');
   check(problems.length === 0, 'no errors on the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
+
+  // A browser that refuses storage: the app runs on its settings in memory
+  // and says so once on the console and once on the screen.
+  const refusing = await browser.newPage();
+  await refusing.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile'});
+  await refusing.evaluateOnNewDocument(recordSounds);
+  await refusing.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
+  });
+  const warnings = [];
+  refusing.on('console', (message) => { if (/keeps no settings/.test(message.text())) warnings.push(message.text()); });
+  await refusing.goto(url, {waitUntil: 'load'});
+  await waitForScreen(refusing, 'rmMain');
+  await new Promise((r) => setTimeout(r, 300));
+  if (shots) await refusing.screenshot({path: path.join(shots, 'web-storage-refused.png')});
+  await refusing.keyboard.press('Enter');  // OK to the message
+  await tapAt(refusing, 20 + 210, 930 + 100);  // Start, which writes the settings again
+  await refusing.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 5000, polling: 50})
+    .catch(() => {});
+  await new Promise((r) => setTimeout(r, 1000));
+  check(warnings.length === 1, 'refused storage is said once on the console (' + warnings.length + ' times)');
+  check(await shownScreen(refusing) === 'rmMain' &&
+        (await refusing.evaluate(() => vantoraStarted.length)) >= 2,
+        'with refused storage the app runs on: Start starts the round');
 } finally {
   await browser.close();
   server.close();
