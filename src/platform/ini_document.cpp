@@ -1,8 +1,9 @@
 // The text of the settings file: its numbers and its sections of keys.
 #include "platform/settings_file.hpp"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/real_chars.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -52,10 +53,7 @@ std::string cleanKey(std::string_view key) {
 
 std::string formatReal(double value) {
     if (std::isnan(value)) return "nan";  // to_chars might say "-nan"
-    // The shortest round-trip form of any double is at most 24 characters.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestChars(value);
 }
 
 std::optional<double> parseReal(std::string_view text) {
@@ -65,10 +63,8 @@ std::optional<double> parseReal(std::string_view text) {
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
     }
     if (text.empty()) return std::nullopt;
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || std::isnan(value)) return std::nullopt;
+    const std::optional<double> value = fromChars(text);
+    if (!value || std::isnan(*value)) return std::nullopt;
     return value;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/number_text.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "platform/real_chars.hpp"
 
 namespace vantora::platform {
 
@@ -15,26 +15,10 @@ namespace {
 constexpr int kExactDecimals = 1074;
 constexpr int kMaxDecimals = 20;
 
-// Adds one unit in the last place of a digit string such as "12.99".
-void addOneInLastPlace(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] == '.') continue;
-        if (digits[i] != '9') {
-            ++digits[i];
-            return;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
 // |value| with `decimals` decimals, rounded half away from zero.
 std::string roundedMagnitude(double magnitude, int decimals) {
-    // 309 digits before the point at most, the point, and the decimals.
-    std::array<char, 309 + 1 + kExactDecimals> buf;
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                      std::chars_format::fixed, kExactDecimals);
-    const std::string_view exact(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
+    const std::string exactText = fixedChars(magnitude, kExactDecimals);
+    const std::string_view exact(exactText);
     const std::size_t point = exact.find('.');
     const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(decimals);
     std::string digits(exact.substr(0, decimals > 0 ? firstDropped : point));

@@ -1,4 +1,4 @@
-#include "platform/sdl/dialog_overlay.hpp"
+#include "platform/dialog_overlay.hpp"
 
 #include <algorithm>
 

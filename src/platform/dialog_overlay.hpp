@@ -1,0 +1,80 @@
+// The backend's own dialogs: a yes/no question or a message with one button,
+// drawn over the app's frame. ask() and message() return at once; the newest
+// open dialog is the one shown and the only one that takes input. Answering a
+// question sends an Answer input for its identifier and closes it.
+//
+// The overlay knows nothing of any backend: it draws through the Renderer in
+// virtual units of the frame's view and takes the runtime's own input events,
+// so every backend that draws its own dialogs (the desktop's, the browser's)
+// shares it, and it can be driven and checked without a window.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input.hpp"
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+// Keys that answer the shown dialog.
+enum class DialogKey { Yes, No };
+
+class DialogOverlay : public Dialogs {
+public:
+    using AnswerSink = std::function<void(const InputEvent&)>;
+
+    // Question boxes hold at least this much room for a button, in virtual units.
+    static constexpr double kButtonHeight = 110;
+
+    explicit DialogOverlay(Renderer& renderer) : renderer_(renderer) {}
+
+    int ask(std::string_view question) override;
+    void message(std::string_view text) override;
+
+    bool showing() const { return !open_.empty(); }
+    // Called whenever what the overlay shows changes (a dialog opened or
+    // closed). The overlay is drawn over the app's frame by the renderer, so
+    // a frame that is otherwise the same must still be drawn again.
+    std::function<void()> onChange;
+    // Draws the newest dialog (nothing when none is open) in `view`, which
+    // also becomes the view that pointer positions are read in.
+    void draw(const View& view);
+
+    // A pointer event in display pixels. Returns true when the overlay took
+    // it: a press inside the box (and the moves and release that follow it),
+    // or a move over the box. A press on a button answers the dialog.
+    bool takePointer(const InputEvent& event, const AnswerSink& answer);
+    // Returns true when a dialog was shown and the key answered it.
+    bool takeKey(DialogKey key, const AnswerSink& answer);
+
+    struct Layout {
+        Rect box;
+        Rect text;
+        Rect yes;  // the OK button of a message
+        Rect no;   // empty for a message
+    };
+    // Where the shown dialog stands, in virtual units; nothing when none is open.
+    std::optional<Layout> layout() const;
+
+private:
+    struct Open {
+        int id = 0;  // 0 for a message
+        std::string text;
+    };
+    enum class PointerOwner { None, Overlay, App };
+
+    void close(bool yes, const AnswerSink& answer);
+    void changed();
+    void drawButton(const Rect& rect, std::string_view label);
+
+    Renderer& renderer_;
+    std::vector<Open> open_;
+    int lastId_ = 0;
+    View view_;
+    PointerOwner pointerOwner_ = PointerOwner::None;
+};
+
+}  // namespace vantora::platform

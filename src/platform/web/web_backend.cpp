@@ -1,0 +1,180 @@
+#include "platform/web/web_backend.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <set>
+#include <string>
+
+#include "platform/dialog_overlay.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/frame_call.hpp"
+#include "platform/frame_clock.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+#include "platform/web/web_audio.hpp"
+#include "platform/web/web_calls.hpp"
+#include "platform/web/web_canvas.hpp"
+#include "platform/web/web_device.hpp"
+#include "platform/web/web_keys.hpp"
+#include "platform/web/web_storage.hpp"
+
+namespace vantora::platform {
+namespace {
+
+// Sounds are decoded ahead while this much of a frame's time has not gone.
+constexpr double kPreloadUntilMillis = 8;
+
+constexpr const char* kStorageRefused =
+    "This browser keeps no settings for this page. They last until the page is closed.";
+
+InputEvent eventOf(InputEvent::Kind kind) {
+    InputEvent event;
+    event.kind = kind;
+    return event;
+}
+
+}  // namespace
+
+struct WebBackend::Parts {
+    explicit Parts(Log& sink)
+        : log(sink), canvas(sink), frames(canvas), dialogs(canvas), audio(sink) {
+        canvas.setOverlay(&dialogs);
+        frames.onFrameView = [this](const View& view) { canvas.setView(view); };
+        dialogs.onChange = [this] { frames.invalidate(); };
+        storage.onRefused = [this] {
+            log.once(LogLevel::Warning, "web-storage", kStorageRefused);
+            dialogs.message(kStorageRefused);
+        };
+    }
+
+    void toRuntime(const InputEvent& event) {
+        if (runtime != nullptr) runtime->pushInput(event);
+    }
+
+    void pointer(InputEvent::Kind kind, double x, double y) {
+        InputEvent event = eventOf(kind);
+        event.x = x;
+        event.y = y;
+        auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (!dialogs.takePointer(event, sink)) toRuntime(event);
+    }
+
+    // True when the key was the app's (the page then does nothing with it).
+    bool key(bool down, std::string_view code, bool repeat) {
+        auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (!down && keysTakenByDialog.erase(std::string(code)) > 0) return true;
+        if (down && !repeat) {
+            if (std::optional<DialogKey> answer = dialogKeyOfCode(code);
+                answer && dialogs.takeKey(*answer, sink)) {
+                keysTakenByDialog.insert(std::string(code));  // its release is the dialog's too
+                return true;
+            }
+        }
+        if (isBackKeyCode(code)) {
+            if (down && !repeat) toRuntime(eventOf(InputEvent::Kind::Back));
+            return true;
+        }
+        std::optional<Key> app = appKeyOfCode(code);
+        if (!app) return false;
+        if (!repeat) {
+            InputEvent event = eventOf(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
+            event.key = *app;
+            toRuntime(event);
+        }
+        return true;
+    }
+
+    bool frame(double now) {
+        if (canvas.fitToWindow()) {
+            frames.invalidate();
+            InputEvent event = eventOf(InputEvent::Kind::Resize);
+            event.x = canvas.sizePixels().w;
+            event.y = canvas.sizePixels().h;
+            toRuntime(event);
+        }
+        if (!runFrame(*runtime, clock, now)) {
+            vnt_leave();
+            return false;
+        }
+        while (emscripten_get_now() - now < kPreloadUntilMillis && audio.loadNext()) {
+        }
+        return true;
+    }
+
+    Log& log;
+    FrameClock clock;
+    WebCanvas canvas;
+    DrawList frames;
+    DialogOverlay dialogs;
+    WebAudio audio;
+    WebStorage storage;
+    WebDevice device;
+    WebUrlOpener urls;
+    Runtime* runtime = nullptr;
+    std::set<std::string> keysTakenByDialog;
+};
+
+namespace {
+
+// The page's one backend, for the entry points the page calls.
+WebBackend::Parts* thePage = nullptr;
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* /*data*/) {
+    if (thePage == nullptr) return EM_FALSE;
+    return thePage->key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->code, e->repeat != 0) ? EM_TRUE
+                                                                                   : EM_FALSE;
+}
+
+EM_BOOL onAnimationFrame(double time, void* /*data*/) {
+    return thePage != nullptr && thePage->frame(time) ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+WebBackend::WebBackend(Log& log) {
+    vnt_start();
+    parts_ = std::make_unique<Parts>(log);
+    thePage = parts_.get();
+}
+
+WebBackend::~WebBackend() { thePage = nullptr; }
+
+Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
+    Parts& p = *parts_;
+    return Services{p.clock, p.audio, p.frames, p.canvas, p.urls,
+                    p.dialogs, p.device, ini, random, log};
+}
+
+Renderer& WebBackend::renderer() { return parts_->frames; }
+Display& WebBackend::display() { return parts_->canvas; }
+FileSystem& WebBackend::storage() { return parts_->storage; }
+
+void WebBackend::run(Runtime& runtime) {
+    parts_->runtime = &runtime;
+    parts_->clock.set(emscripten_get_now());
+    vnt_listen_pointer();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+}
+
+}  // namespace vantora::platform
+
+using vantora::platform::InputEvent;
+using vantora::platform::thePage;
+
+// The page's pointer, in canvas pixels: 0 down, 1 move, 2 up.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
+    if (thePage == nullptr) return;
+    constexpr InputEvent::Kind kinds[] = {InputEvent::Kind::PointerDown,
+                                          InputEvent::Kind::PointerMove,
+                                          InputEvent::Kind::PointerUp};
+    if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
+}
+
+// The name of the screen shown (read-only; the page's test hook).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vnt_screen_name() {
+    if (thePage == nullptr || thePage->runtime == nullptr) return "";
+    return thePage->runtime->currentScreen().c_str();
+}

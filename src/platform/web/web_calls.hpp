@@ -1,0 +1,44 @@
+// The browser calls of web_library.js, as C++ sees them. Only the web
+// backend's files include this.
+#pragma once
+
+#include <cstddef>
+
+extern "C" {
+void vnt_start();
+void vnt_fit_canvas(int* width, int* height);
+
+void vnt_clear(int r, int g, int b);
+void vnt_fill_rect(double x, double y, double w, double h, int r, int g, int b, int a);
+void vnt_outline_rect(double x, double y, double w, double h, int r, int g, int b, int a);
+
+int vnt_picture_find(const char* name);
+double vnt_picture_width(int picture);
+double vnt_picture_height(int picture);
+int vnt_picture_frames(int picture);
+void vnt_draw_picture(int picture, int frame, double x, double y, double w, double h);
+
+void vnt_set_font(int bold, int pixels);
+double vnt_font_ascent();
+double vnt_font_descent();
+double vnt_text_width(const char* text, std::size_t length);
+void vnt_fill_text(const char* text, std::size_t length, double x, double baseline);
+
+int vnt_sound_count();
+void vnt_sound_name(int sound, char* out, int size);
+int vnt_sound_size(int sound);
+void vnt_sound_take_bytes(int sound, unsigned char* out);
+void vnt_sound_store(int sound, const short* samples, int frames, int channels, int rate);
+void vnt_sound_play(int sound);
+
+int vnt_storage_usable();
+char* vnt_storage_get(const char* key);
+int vnt_storage_set(const char* key, const char* text, std::size_t length);
+void vnt_storage_remove(const char* key);
+
+void vnt_keep_awake();
+void vnt_open_url(const char* url);
+void vnt_leave();
+void vnt_say(const char* text);
+void vnt_listen_pointer();
+}

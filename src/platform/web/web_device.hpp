@@ -1,0 +1,25 @@
+// Device switches and links in the browser: the display is kept awake with
+// the Screen Wake Lock while the page is visible (taken again whenever it is
+// shown); a link opens in a new tab that cannot reach back into this page.
+// A browser has no double-tap detection to switch on and no ad network.
+#pragma once
+
+#include "platform/services.hpp"
+
+namespace vantora::platform {
+
+class WebDevice : public Device {
+public:
+    void powerSavingOff() override;
+    void doubleTapOn() override {}
+    void advertisingOn(int /*adType*/, double /*x*/, double /*y*/) override {}
+};
+
+class WebUrlOpener : public UrlOpener {
+public:
+    // http and https open in a new tab; a page has no way to hand other
+    // schemes (the store's market: links) to an app, so they have no handler.
+    UrlOpenResult open(std::string_view url) override;
+};
+
+}  // namespace vantora::platform

@@ -1,0 +1,19 @@
+// The keyboard in the browser, by KeyboardEvent.code (the key's place, so
+// any layout works): Space, R and Enter are the app's keys; Escape and
+// Backspace are the back key; while a question is shown, Y and Enter answer
+// yes, N and the back keys no.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/dialog_overlay.hpp"
+#include "platform/input.hpp"
+
+namespace vantora::platform {
+
+std::optional<Key> appKeyOfCode(std::string_view code);
+bool isBackKeyCode(std::string_view code);
+std::optional<DialogKey> dialogKeyOfCode(std::string_view code);
+
+}  // namespace vantora::platform

@@ -1,0 +1,269 @@
+// The browser's side of the web backend: the few calls into the page's APIs
+// that C++ cannot make itself. Canvas 2D drawing, the pictures (SVG images
+// the page loaded before the app started), Web Audio buffers and playback,
+// localStorage, the Screen Wake Lock, links and the pointer. Everything the
+// page loaded ahead is in Module.vantoraAssets (page/loader.js).
+mergeInto(LibraryManager.library, {
+  $vnt: {
+    canvas: null,
+    ctx: null,
+    audio: null,    // the AudioContext, made at start, resumed at the first touch
+    output: null,   // the limiter every sound goes through
+    buffers: [],    // decoded sounds by index
+    pictures: [],   // [{name, frames: [Image], w, h}]
+    wakeLock: null,
+    wantAwake: false,
+    color: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')'; },
+    resumeAudio: function () {
+      if (vnt.audio && vnt.audio.state !== 'running') vnt.audio.resume().catch(function () {});
+    },
+    takeWakeLock: function () {
+      if (!vnt.wantAwake || vnt.wakeLock || document.visibilityState !== 'visible') return;
+      if (!navigator.wakeLock) return;
+      navigator.wakeLock.request('screen').then(function (lock) {
+        vnt.wakeLock = lock;
+        lock.addEventListener('release', function () { vnt.wakeLock = null; });
+      }).catch(function () {});
+    },
+  },
+
+  vnt_start__deps: ['$vnt'],
+  vnt_start: function () {
+    vnt.canvas = Module.canvas;
+    vnt.ctx = vnt.canvas.getContext('2d', {alpha: false});
+    var assets = Module.vantoraAssets;
+    vnt.pictures = assets.pictures;
+    var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    if (AudioContextClass) {
+      vnt.audio = new AudioContextClass({latencyHint: 'interactive'});
+      // A limiter: the mix of many sounds at once is held under full scale.
+      var limiter = vnt.audio.createDynamicsCompressor();
+      limiter.threshold.value = -1;
+      limiter.knee.value = 0;
+      limiter.ratio.value = 20;
+      limiter.attack.value = 0.001;
+      limiter.release.value = 0.1;
+      limiter.connect(vnt.audio.destination);
+      vnt.output = limiter;
+    }
+    // The first touch or key lets the page make sound (browsers keep an
+    // AudioContext suspended until then).
+    ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
+      window.addEventListener(type, vnt.resumeAudio, {capture: true});
+    });
+    document.addEventListener('visibilitychange', vnt.takeWakeLock);
+  },
+
+  // The canvas sized to the window in device pixels; its size is returned
+  // through w and h.
+  vnt_fit_canvas__deps: ['$vnt'],
+  vnt_fit_canvas: function (w, h) {
+    var ratio = window.devicePixelRatio || 1;
+    var width = Math.max(1, Math.round(window.innerWidth * ratio));
+    var height = Math.max(1, Math.round(window.innerHeight * ratio));
+    if (vnt.canvas.width !== width) vnt.canvas.width = width;
+    if (vnt.canvas.height !== height) vnt.canvas.height = height;
+    HEAP32[w >> 2] = width;
+    HEAP32[h >> 2] = height;
+  },
+
+  vnt_clear__deps: ['$vnt'],
+  vnt_clear: function (r, g, b) {
+    vnt.ctx.fillStyle = vnt.color(r, g, b, 255);
+    vnt.ctx.fillRect(0, 0, vnt.canvas.width, vnt.canvas.height);
+  },
+
+  vnt_fill_rect__deps: ['$vnt'],
+  vnt_fill_rect: function (x, y, w, h, r, g, b, a) {
+    vnt.ctx.fillStyle = vnt.color(r, g, b, a);
+    vnt.ctx.fillRect(x, y, w, h);
+  },
+
+  // One pixel wide, inside the rectangle's edges.
+  vnt_outline_rect__deps: ['$vnt'],
+  vnt_outline_rect: function (x, y, w, h, r, g, b, a) {
+    vnt.ctx.strokeStyle = vnt.color(r, g, b, a);
+    vnt.ctx.lineWidth = 1;
+    vnt.ctx.strokeRect(x + 0.5, y + 0.5, Math.max(0, w - 1), Math.max(0, h - 1));
+  },
+
+  // The picture's index, or -1 when the page has none by that name.
+  vnt_picture_find__deps: ['$vnt'],
+  vnt_picture_find: function (name) {
+    name = UTF8ToString(name);
+    for (var i = 0; i < vnt.pictures.length; ++i) if (vnt.pictures[i].name === name) return i;
+    return -1;
+  },
+  vnt_picture_width__deps: ['$vnt'],
+  vnt_picture_width: function (index) { return vnt.pictures[index].w; },
+  vnt_picture_height__deps: ['$vnt'],
+  vnt_picture_height: function (index) { return vnt.pictures[index].h; },
+  vnt_picture_frames__deps: ['$vnt'],
+  vnt_picture_frames: function (index) { return vnt.pictures[index].frames.length; },
+
+  // The browser draws the SVG itself at the size it lands on, so it is sharp.
+  vnt_draw_picture__deps: ['$vnt'],
+  vnt_draw_picture: function (index, frame, x, y, w, h) {
+    vnt.ctx.drawImage(vnt.pictures[index].frames[frame], x, y, w, h);
+  },
+
+  // The font for the next measuring and drawing, and its line metrics.
+  vnt_set_font__deps: ['$vnt'],
+  vnt_set_font: function (bold, pixels) {
+    vnt.ctx.font = (bold ? 'bold ' : '') + pixels + 'px VantoraSans';
+    vnt.ctx.textBaseline = 'alphabetic';
+    vnt.ctx.textAlign = 'left';
+  },
+  vnt_font_ascent__deps: ['$vnt'],
+  vnt_font_ascent: function () {
+    var m = vnt.ctx.measureText('Hg');
+    return m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
+  },
+  vnt_font_descent__deps: ['$vnt'],
+  vnt_font_descent: function () {
+    var m = vnt.ctx.measureText('Hg');
+    return m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : m.actualBoundingBoxDescent;
+  },
+  vnt_text_width__deps: ['$vnt'],
+  vnt_text_width: function (text, length) {
+    return vnt.ctx.measureText(UTF8ToString(text, length)).width;
+  },
+  vnt_fill_text__deps: ['$vnt'],
+  vnt_fill_text: function (text, length, x, baseline) {
+    vnt.ctx.fillStyle = '#ffffff';
+    vnt.ctx.fillText(UTF8ToString(text, length), x, baseline);
+  },
+
+  // Sounds: the page fetched the .ogg files; C++ decodes them.
+  vnt_sound_count: function () { return Module.vantoraAssets.sounds.length; },
+  vnt_sound_name: function (index, out, size) {
+    stringToUTF8(Module.vantoraAssets.sounds[index].name, out, size);
+  },
+  vnt_sound_size: function (index) {
+    var bytes = Module.vantoraAssets.sounds[index].bytes;
+    return bytes ? bytes.byteLength : 0;
+  },
+  // Copies the file's bytes into the module's memory and lets them go.
+  vnt_sound_take_bytes: function (index, out) {
+    var sound = Module.vantoraAssets.sounds[index];
+    HEAPU8.set(new Uint8Array(sound.bytes), out);
+    sound.bytes = null;
+  },
+  // Interleaved 16-bit samples become the sound's AudioBuffer.
+  vnt_sound_store__deps: ['$vnt'],
+  vnt_sound_store: function (index, samples, frames, channels, rate) {
+    if (!vnt.audio || frames <= 0) return;
+    var buffer = vnt.audio.createBuffer(channels, frames, rate);
+    var pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels);
+    for (var c = 0; c < channels; ++c) {
+      var data = buffer.getChannelData(c);
+      for (var i = 0; i < frames; ++i) data[i] = pcm[i * channels + c] / 32768;
+    }
+    vnt.buffers[index] = buffer;
+  },
+  vnt_sound_play__deps: ['$vnt'],
+  vnt_sound_play: function (index) {
+    var buffer = vnt.buffers[index];
+    if (!vnt.audio || !buffer) return;
+    var source = vnt.audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(vnt.output);
+    source.start();
+  },
+
+  // localStorage: 1 when it can be read and written, 0 when it is missing
+  // or refused (private modes, blocked site data).
+  vnt_storage_usable: function () {
+    try {
+      var probe = 'vnt.probe';
+      window.localStorage.setItem(probe, '1');
+      window.localStorage.removeItem(probe);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  // The stored text in memory the caller frees, or 0 when there is none.
+  vnt_storage_get__deps: ['malloc'],
+  vnt_storage_get: function (key) {
+    try {
+      var text = window.localStorage.getItem(UTF8ToString(key));
+      if (text === null) return 0;
+      var size = lengthBytesUTF8(text) + 1;
+      var out = _malloc(size);
+      stringToUTF8(text, out, size);
+      return out;
+    } catch (e) {
+      return 0;
+    }
+  },
+  // One setItem of the whole text: 0, or -1 when the storage refused it.
+  vnt_storage_set: function (key, text, length) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text, length));
+      return 0;
+    } catch (e) {
+      return -1;
+    }
+  },
+  vnt_storage_remove: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+    } catch (e) {}
+  },
+
+  vnt_keep_awake__deps: ['$vnt'],
+  vnt_keep_awake: function () {
+    vnt.wantAwake = true;
+    vnt.takeWakeLock();
+  },
+
+  vnt_open_url: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+  },
+
+  // The app has ended (yes to the exit question): the page goes back to
+  // where the user came from, or closes when it was opened on its own.
+  vnt_leave: function () {
+    if (window.history.length > 1) window.history.back();
+    else window.close();
+  },
+
+  vnt_say: function (text) {
+    console.warn(UTF8ToString(text));
+  },
+
+  // Pointer Events on the canvas, in canvas pixels: the mouse, a pen, or the
+  // first finger down until it lifts. kind: 0 down, 1 move, 2 up.
+  vnt_listen_pointer__deps: ['$vnt'],
+  vnt_listen_pointer: function () {
+    var canvas = vnt.canvas;
+    var active = null;
+    function send(kind, e) {
+      var rect = canvas.getBoundingClientRect();
+      var x = (e.clientX - rect.left) * canvas.width / Math.max(rect.width, 1);
+      var y = (e.clientY - rect.top) * canvas.height / Math.max(rect.height, 1);
+      Module._vnt_pointer(kind, x, y);
+    }
+    canvas.addEventListener('pointerdown', function (e) {
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      if (active !== null) return;
+      active = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+      send(0, e);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (active === null ? e.pointerType !== 'mouse' : e.pointerId !== active) return;
+      send(1, e);
+    });
+    function lift(e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      send(2, e);
+    }
+    canvas.addEventListener('pointerup', lift);
+    canvas.addEventListener('pointercancel', lift);
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  },
+});

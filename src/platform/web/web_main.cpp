@@ -1,0 +1,44 @@
+// Vantora Workout Timer in the browser: builds the web backend and the
+// services, starts the app and hands it to the page's animation frames.
+// main() returns at once; everything here lives as long as the page.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "platform/settings_file.hpp"
+#include "platform/web/web_backend.hpp"
+#include "shell/app.hpp"
+
+namespace {
+
+using namespace vantora;
+
+// The folder part of the settings file's key in localStorage.
+constexpr const char* kSettingsDirectory = "vantora";
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    const auto now = static_cast<std::uint64_t>(emscripten_get_now() * 1000);
+    return (std::uint64_t{device()} << 32) ^ device() ^ now;
+}
+
+}  // namespace
+
+int main() {
+    static platform::Log log;
+    static platform::WebBackend backend(log);
+    static platform::RandomSource random;
+    random.seed(freshSeed());
+    static platform::SettingsFile ini(kSettingsDirectory, backend.storage(), log);
+    static platform::Services services = backend.services(ini, random, log);
+    static platform::Runtime runtime(backend.renderer(), backend.display());
+    static App app(runtime, services);
+    app.start();
+    backend.run(runtime);
+    return 0;
+}
