@@ -1,0 +1,121 @@
+// What every browser test of the web build shares: the phone it emulates,
+// Chromium started headless (or the test skipped when it cannot start), the
+// site served on a free port, taps placed in the app's virtual units, the
+// screen the app shows, the stored settings, the sounds started, and the
+// ok/FAIL lines with the exit status.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import {serve} from '../../scripts/serve-static.mjs';
+
+export const phone = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true,
+                      hasTouch: true};
+export const phoneAgent = 'Mozilla/5.0 (Linux; Android 14) Mobile';
+export const settingsKey = 'vantora/vnt.ini';
+
+// Virtual units of a scaled screen to CSS pixels of the page. A display as
+// wide as 9:16 or wider fits the 1280 units of height and centres the width;
+// a narrower one (this phone) fits the 720 units of width and centres the
+// height.
+export function toPage(x, y, viewport = phone) {
+  const aspect = viewport.width / viewport.height;
+  if (aspect >= 720 / 1280) {
+    const width = Math.round(aspect * 1280);
+    return {x: (x - (360 - width / 2)) * viewport.width / width, y: y * viewport.height / 1280};
+  }
+  const height = Math.round(720 / aspect);
+  const top = -(height - 1280) / 2;
+  return {x: x * viewport.width / 720, y: (y - top) * viewport.height / height};
+}
+
+export async function tapAt(page, x, y) {
+  const at = toPage(x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export const shownScreen = (page) => page.evaluate(
+  () => window.Module && Module._vnt_screen_name ? Module.vantoraScreen() : '(no app)');
+
+export async function waitForScreen(page, name, timeout = 15000) {
+  const until = Date.now() + timeout;
+  let shown = '';
+  while ((shown = await shownScreen(page).catch(() => '(loading)')) !== name) {
+    if (Date.now() > until) {
+      throw new Error('waited ' + timeout + ' ms for ' + name + ', the page shows ' + shown);
+    }
+    await sleep(50);
+  }
+}
+
+// A value of the settings text the page keeps; null when it has none.
+export const storedValue = (page, section, key) => page.evaluate((storageKey, s, k) => {
+  const text = localStorage.getItem(storageKey) ?? '';
+  let inSection = false;
+  for (const line of text.split('\n')) {
+    if (line.startsWith('[')) inSection = line === '[' + s + ']';
+    else if (inSection && line.startsWith(k + '=')) return line.slice(k.length + 1);
+  }
+  return null;
+}, settingsKey, section, key);
+
+// Run in the page before its scripts: every sound started, with the state
+// of its context at that moment, lands in window.vantoraStarted.
+export function recordSounds() {
+  window.vantoraStarted = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...rest) {
+    window.vantoraStarted.push({at: performance.now(), state: this.context.state,
+                                seconds: this.buffer ? this.buffer.duration : 0});
+    return start.apply(this, rest);
+  };
+}
+
+const failures = [];
+export function check(condition, what) {
+  console.log((condition ? 'ok   ' : 'FAIL ') + what);
+  if (!condition) failures.push(what);
+}
+
+// Starts Chromium and serves the site, runs `body({browser, url, newPhonePage,
+// shots})`, then closes both and exits with the test's status. When Chromium
+// cannot start, says "skipped" and exits 0.
+export async function runBrowserTest(name, body) {
+  const site = path.resolve(process.argv[2] ?? '../../build/web');
+  const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+  const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    if (!fs.existsSync(chromium)) throw new Error(chromium + ' is missing');
+    browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
+                                      userDataDir: profile, timeout: 30000});
+  } catch (error) {
+    console.log(name + ' skipped: Chromium cannot start (' + error.message.split('\n')[0] + ')');
+    fs.rmSync(profile, {recursive: true, force: true});
+    process.exit(0);
+  }
+  const server = await serve(site);
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const newPhonePage = async () => {
+    const page = await browser.newPage();
+    await page.emulate({viewport: phone, userAgent: phoneAgent});
+    return page;
+  };
+  try {
+    await body({browser, url, newPhonePage, shots});
+  } catch (error) {
+    check(false, 'the test ran to its end (' + error.message + ')');
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  console.log(failures.length === 0 ? name + ': all passed' : name + ': ' + failures.length + ' failed');
+  process.exit(failures.length === 0 ? 0 : 1);
+}
