@@ -6,7 +6,7 @@
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, phone, recordSounds, runBrowserTest, shownScreen, sleep, storedValue, tapAt, toPage,
+import {check, recordSounds, runBrowserTest, shownScreen, sleep, storedValue, tapAt, toPage,
         waitForScreen} from './support.mjs';
 
 await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
