@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "core/screen_id.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
@@ -142,8 +143,8 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
         if (entered) {
             const auto now = std::chrono::steady_clock::now();
             const platform::PreloadState loaded = backend.preloadState(runtime);
-            std::cout << std::fixed << std::setprecision(1)
-                      << "startup: first frame of rmMain shown " << millis(now - options.began)
+            std::cout << std::fixed << std::setprecision(1) << "startup: first frame of "
+                      << screenName(ScreenId::rmMain) << " shown " << millis(now - options.began)
                       << " ms after main() began (monotonic clock "
                       << millis(now.time_since_epoch()) << " ms); sounds decoded "
                       << loaded.soundsDecoded << "/" << loaded.sounds << ", pictures "
@@ -151,7 +152,7 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
             reported = true;
         }
         // The screen changes after a frame, so the next frame is its first.
-        entered = runtime.currentScreen() == "rmMain";
+        entered = runtime.currentScreen() == screenIndex(ScreenId::rmMain);
     };
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app_state.hpp"
+#include "core/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
 #include "stats/shout_stats.hpp"
@@ -32,7 +33,8 @@ constexpr int kStoresEach = 1000;
 struct StartedApp {
     StartedApp() : backend(dir.path()), app(backend.runtime(), backend.services()) {
         app.start();
-        while (backend.runtime().currentScreen() == "rmInitial") backend.frame();
+        while (backend.runtime().currentScreen() == screenIndex(ScreenId::rmInitial))
+            backend.frame();
     }
     std::string fileBytes() {
         std::string bytes;

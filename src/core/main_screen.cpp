@@ -5,6 +5,7 @@
 
 #include "core/pictures.hpp"
 #include "core/round_timer.hpp"
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "core/start_controls.hpp"
 #include "core/text_label.hpp"
@@ -143,13 +144,13 @@ std::string objWorkoutName::text() const {
     return std::string(workoutName(ctx.st, ctx.st.varWorkoutId));
 }
 void objWorkoutName::open() {
-    ctx.st.varLastRoom = ctx.rt.screenIndex("rmMain");
-    ctx.rt.gotoScreen("rmSelectWorkout");
+    ctx.st.varLastRoom = screenIndex(ScreenId::rmMain);
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmSelectWorkout));
 }
 
 ParameterField::ParameterField(Context& ctx, std::string name, Answers answers)
     : MainField(ctx, std::move(name), "sprRoundLength", Font::Medium, answers) {}
-void ParameterField::open() { ctx.rt.gotoScreen("rmWorkoutParameterSet"); }
+void ParameterField::open() { ctx.rt.gotoScreen(screenIndex(ScreenId::rmWorkoutParameterSet)); }
 
 objRoundLength::objRoundLength(Context& ctx)
     : ParameterField(ctx, "objRoundLength", Answers::Press) {}

@@ -9,27 +9,29 @@ namespace vantora {
 void createRmSettings(Context& ctx) { createSettingsScreen(ctx); }
 
 void createRmRoundStartSoundSelector(Context& ctx) {
-    createSoundPicker(ctx, "rmRoundStartSoundSelector");
+    createSoundPicker(ctx, ScreenId::rmRoundStartSoundSelector);
 }
 void createRmRoundEndSoundSelector(Context& ctx) {
-    createSoundPicker(ctx, "rmRoundEndSoundSelector");
+    createSoundPicker(ctx, ScreenId::rmRoundEndSoundSelector);
 }
 void createRmRoundWarningSoundSelector(Context& ctx) {
-    createSoundPicker(ctx, "rmRoundWarningSoundSelector");
+    createSoundPicker(ctx, ScreenId::rmRoundWarningSoundSelector);
 }
 void createRmRestWarningSoundSelector(Context& ctx) {
-    createSoundPicker(ctx, "rmRestWarningSoundSelector");
+    createSoundPicker(ctx, ScreenId::rmRestWarningSoundSelector);
 }
 void createRmRepeatingChimeSoundSelector(Context& ctx) {
-    createSoundPicker(ctx, "rmRepeatingChimeSoundSelector");
+    createSoundPicker(ctx, ScreenId::rmRepeatingChimeSoundSelector);
 }
 
 void createRmEndOfRoundWarningTime(Context& ctx) {
-    createCueTimeScreen(ctx, "rmEndOfRoundWarningTime");
+    createCueTimeScreen(ctx, ScreenId::rmEndOfRoundWarningTime);
 }
 void createRmEndOfRestWarningTime(Context& ctx) {
-    createCueTimeScreen(ctx, "rmEndOfRestWarningTime");
+    createCueTimeScreen(ctx, ScreenId::rmEndOfRestWarningTime);
 }
-void createRmRepeatingChimeTime(Context& ctx) { createCueTimeScreen(ctx, "rmRepeatingChimeTime"); }
+void createRmRepeatingChimeTime(Context& ctx) {
+    createCueTimeScreen(ctx, ScreenId::rmRepeatingChimeTime);
+}
 
 }  // namespace vantora

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "core/text_placement.hpp"
 #include "platform/number_text.hpp"
@@ -39,7 +40,7 @@ void objFreqSelector::onPressed() {
     playSound(ctx, kClickSound);
     ctx.st.varUpdateFrequencyIndex = shoutId;
     ctx.st.varEditPositionTracker = ctx.rt.currentView().area.y;
-    ctx.rt.gotoScreen("rmNumberPicker");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmNumberPicker));
 }
 
 // The list scrolls under the menu bar; a touch on the bar is the bar's.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "core/text_label.hpp"
 #include "core/text_placement.hpp"
@@ -66,7 +67,7 @@ void objNumberButton::choose() {
     if (id >= 0 && id < static_cast<double>(frequencies.size()))
         frequencies[static_cast<std::size_t>(id)] = digit;
     scrWriteWorkoutData(ctx, st.varWorkoutId);
-    ctx.rt.gotoScreen("rmEdit");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmEdit));
 }
 
 void objNumberButton::onDraw(platform::Renderer& renderer) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/round_timer.hpp"
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "core/text_placement.hpp"
 #include "core/time_setting.hpp"
@@ -66,7 +67,7 @@ void objSaveWorkoutParameters::onPressed() {
     st.varRestLengthDisplay = timeSettingDisplay(restLength(st));
     scrWriteIni(ctx);
     scrResetTimer(ctx);
-    ctx.rt.gotoScreen("rmMain");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
 }
 
 objCancel::objCancel(Context& ctx)
@@ -74,7 +75,7 @@ objCancel::objCancel(Context& ctx)
 
 void objCancel::onPressed() {
     playSound(ctx, kClickSound);
-    ctx.rt.gotoScreen("rmMain");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
 }
 
 }  // namespace vantora

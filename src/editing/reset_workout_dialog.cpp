@@ -1,6 +1,7 @@
 #include "editing/reset_workout_dialog.hpp"
 
 #include "core/confirm_dialog.hpp"
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "storage/workout_records.hpp"
 
@@ -16,7 +17,7 @@ constexpr double kCentreX = 360, kCentreY = 640;
 // which also takes the dialog away.
 void reopenEditorAtTop(Context& ctx) {
     ctx.st.varEditPositionTracker = 0;
-    ctx.rt.gotoScreen("rmEdit");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmEdit));
 }
 
 }  // namespace

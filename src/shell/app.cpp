@@ -2,6 +2,7 @@
 
 #include "core/app_state.hpp"
 #include "core/context.hpp"
+#include "core/screen_id.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
 #include "shell/screens.hpp"
@@ -20,7 +21,7 @@ void App::start() {
     // A window that changes shape is fitted again at once.
     context_->rt.onDisplayResized = [ctx = context_.get()] { refitView(*ctx); };
     context_->rt.createPersistent<objBackButtonControl>(*context_);
-    context_->rt.start("rmInitial");
+    context_->rt.start(screenIndex(ScreenId::rmInitial));
 }
 
 void App::pressStartWhenShown() { context_->rt.createPersistent<objAutoStart>(*context_); }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/picture_control.hpp"
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "shell/help_page.hpp"
 #include "shell/share_links.hpp"
@@ -39,7 +40,7 @@ public:
         ctx.st.varRateStatus = "done";
         ctx.sv.dialogs.message(":(");
         scrWriteIni(ctx);
-        ctx.rt.gotoScreen("rmMain");
+        ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
     }
 };
 
@@ -54,7 +55,7 @@ public:
         ctx.st.varRateTrigger += kLaterMinutes;
         ctx.st.varRateStatus = "later";
         scrWriteIni(ctx);
-        ctx.rt.gotoScreen("rmMain");
+        ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
     }
 };
 
@@ -67,7 +68,7 @@ public:
         ctx.sv.urls.open(storeLink(buildLinkSettings()));
         ctx.st.varRateStatus = "done";
         scrWriteIni(ctx);
-        ctx.rt.gotoScreen("rmMain");
+        ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
     }
 };
 

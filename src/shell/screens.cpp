@@ -1,6 +1,7 @@
 #include "shell/screens.hpp"
 
 #include "core/main_screen.hpp"
+#include "core/screen_id.hpp"
 #include "core/startup.hpp"
 #include "cues/cue_screens.hpp"
 #include "editing/editing_screens.hpp"
@@ -16,7 +17,7 @@ namespace {
 using Create = void (*)(Context&);
 
 struct ScreenEntry {
-    const char* name;
+    ScreenId id;
     Create create;
     Create enter;
     // The menu screens carry the menu bar with their own button marked.
@@ -25,35 +26,45 @@ struct ScreenEntry {
 
 constexpr int menu(MenuEntry e) { return static_cast<int>(e); }
 
-// The ordered list. Position 4 keeps its designed view; see screens.hpp.
-const ScreenEntry kScreens[] = {
-    {"rmMain", createRmMain, enterRmMain, -1},
-    {"rmSettings", createRmSettings, nullptr, menu(MenuEntry::Settings)},
-    {"rmEdit", createRmEdit, nullptr, menu(MenuEntry::Edit)},
-    {"rmHelp", createRmHelp, nullptr, menu(MenuEntry::Help)},
-    {"rmInitial", createRmInitial, nullptr, -1},
-    {"rmShare", createRmShare, nullptr, menu(MenuEntry::Share)},
-    {"rmStats", createRmStats, nullptr, menu(MenuEntry::Stats)},
-    {"rmRate", createRmRate, nullptr, -1},
-    {"rmWorkoutParameterSet", createRmWorkoutParameterSet, nullptr, -1},
-    {"rmSelectWorkout", createRmSelectWorkout, nullptr, -1},
-    {"rmNumberPicker", createRmNumberPicker, nullptr, -1},
-    {"rmRoundStartSoundSelector", createRmRoundStartSoundSelector, nullptr, -1},
-    {"rmRoundEndSoundSelector", createRmRoundEndSoundSelector, nullptr, -1},
-    {"rmRoundWarningSoundSelector", createRmRoundWarningSoundSelector, nullptr, -1},
-    {"rmRestWarningSoundSelector", createRmRestWarningSoundSelector, nullptr, -1},
-    {"rmRepeatingChimeSoundSelector", createRmRepeatingChimeSoundSelector, nullptr, -1},
-    {"rmEndOfRoundWarningTime", createRmEndOfRoundWarningTime, nullptr, -1},
-    {"rmEndOfRestWarningTime", createRmEndOfRestWarningTime, nullptr, -1},
-    {"rmRepeatingChimeTime", createRmRepeatingChimeTime, nullptr, -1},
+using Id = ScreenId;
+
+// The ordered list, in the order of the identifiers. Position 4 keeps its
+// designed view; see screens.hpp.
+constexpr ScreenEntry kScreens[] = {
+    {Id::rmMain, createRmMain, enterRmMain, -1},
+    {Id::rmSettings, createRmSettings, nullptr, menu(MenuEntry::Settings)},
+    {Id::rmEdit, createRmEdit, nullptr, menu(MenuEntry::Edit)},
+    {Id::rmHelp, createRmHelp, nullptr, menu(MenuEntry::Help)},
+    {Id::rmInitial, createRmInitial, nullptr, -1},
+    {Id::rmShare, createRmShare, nullptr, menu(MenuEntry::Share)},
+    {Id::rmStats, createRmStats, nullptr, menu(MenuEntry::Stats)},
+    {Id::rmRate, createRmRate, nullptr, -1},
+    {Id::rmWorkoutParameterSet, createRmWorkoutParameterSet, nullptr, -1},
+    {Id::rmSelectWorkout, createRmSelectWorkout, nullptr, -1},
+    {Id::rmNumberPicker, createRmNumberPicker, nullptr, -1},
+    {Id::rmRoundStartSoundSelector, createRmRoundStartSoundSelector, nullptr, -1},
+    {Id::rmRoundEndSoundSelector, createRmRoundEndSoundSelector, nullptr, -1},
+    {Id::rmRoundWarningSoundSelector, createRmRoundWarningSoundSelector, nullptr, -1},
+    {Id::rmRestWarningSoundSelector, createRmRestWarningSoundSelector, nullptr, -1},
+    {Id::rmRepeatingChimeSoundSelector, createRmRepeatingChimeSoundSelector, nullptr, -1},
+    {Id::rmEndOfRoundWarningTime, createRmEndOfRoundWarningTime, nullptr, -1},
+    {Id::rmEndOfRestWarningTime, createRmEndOfRestWarningTime, nullptr, -1},
+    {Id::rmRepeatingChimeTime, createRmRepeatingChimeTime, nullptr, -1},
 };
+
+constexpr bool everyScreenInItsPlace() {
+    int position = 0;
+    for (const ScreenEntry& e : kScreens)
+        if (screenIndex(e.id) != position++) return false;
+    return position == kScreenCount;
+}
+static_assert(everyScreenInItsPlace(), "the list holds every screen once, in identifier order");
 
 }  // namespace
 
 void registerScreens(Context& ctx) {
     for (const ScreenEntry& e : kScreens) {
         platform::ScreenDef def;
-        def.name = e.name;
         def.create = [&ctx, e] {
             e.create(ctx);
             if (e.menu >= 0) createMenuBar(ctx, static_cast<MenuEntry>(e.menu));

@@ -1,5 +1,6 @@
 #include "stats/stats_reset_dialog.hpp"
 
+#include "core/screen_id.hpp"
 #include "core/sounds.hpp"
 #include "core/confirm_dialog.hpp"
 #include "stats/shout_stats.hpp"
@@ -10,7 +11,7 @@ namespace vantora {
 namespace {
 
 // The screen starts afresh, at its top and without any dialog.
-void reopenStats(Context& ctx) { ctx.rt.gotoScreen("rmStats"); }
+void reopenStats(Context& ctx) { ctx.rt.gotoScreen(screenIndex(ScreenId::rmStats)); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "core/app_state.hpp"
 #include "core/round_timer.hpp"
+#include "core/screen_id.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -55,7 +56,7 @@ protected:
     bool roundRuns() {
         const AppState& st = app_->state();
         return st.varTimerMode == "round" && st.varRoundTimerRunning == 1 &&
-               runtime_->currentScreen() == "rmMain" &&
+               runtime_->currentScreen() == vantora::screenIndex(vantora::ScreenId::rmMain) &&
                runtime_->count("objTimerRunningAnimation") == 1;
     }
 
