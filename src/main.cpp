@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "core/screen_id.hpp"
@@ -176,7 +177,13 @@ int runApp(const Options& options, platform::Log& log) {
     platform::Services services = backend->services(ini, random, log);
     platform::Runtime runtime(backend->renderer(), backend->display());
     App app(runtime, services);
-    app.start();
+    try {
+        app.start();
+    } catch (const std::logic_error& e) {
+        log.write(platform::LogLevel::Error,
+                  std::string("the screens cannot be built: ") + e.what());
+        return 1;
+    }
     if (options.start) app.pressStartWhenShown();
     backend->run(runtime, options.frames, startupReporter(options, *backend, runtime));
     return 0;

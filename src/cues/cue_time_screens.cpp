@@ -118,13 +118,11 @@ void CueTimeCancel::onPressed() {
     ctx.rt.gotoScreen(screenIndex(ScreenId::rmSettings));
 }
 
-void createCueTimeScreen(Context& ctx, ScreenId screen) {
-    const CueTimeScreenDef* def = cueTimeScreenOf(screen);
-    if (def == nullptr) return;
-    createLabels(ctx, *def);
-    createTimeSettingPickers(ctx, def->digits, kPickerY);
-    ctx.rt.create<CueTimeSave>(ctx, *def).at(kSaveX, kButtonsY);
-    ctx.rt.create<CueTimeCancel>(ctx, *def).at(kCancelX, kButtonsY);
+void createCueTimeScreen(Context& ctx, const CueTimeScreenDef& def) {
+    createLabels(ctx, def);
+    createTimeSettingPickers(ctx, def.digits, kPickerY);
+    ctx.rt.create<CueTimeSave>(ctx, def).at(kSaveX, kButtonsY);
+    ctx.rt.create<CueTimeCancel>(ctx, def).at(kCancelX, kButtonsY);
     ctx.rt.create<objScaleView>(ctx);
 }
 

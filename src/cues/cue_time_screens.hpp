@@ -47,7 +47,7 @@ private:
     bool clicks_;
 };
 
-// Builds the time screen `screen` from its row of the table.
-void createCueTimeScreen(Context& ctx, ScreenId screen);
+// Builds a time screen from its row of the table.
+void createCueTimeScreen(Context& ctx, const CueTimeScreenDef& def);
 
 }  // namespace vantora

@@ -78,15 +78,12 @@ void objSoundSelector::onDraw(platform::Renderer& renderer) {
     scrDrawOnCenter(ctx, *this, platform::Font::Small, mySoundDescription);
 }
 
-void createSoundPicker(Context& ctx, ScreenId screen) {
-    const SoundPickerDef* picker = soundPickerOf(screen);
-    const CueRow* row = cueRowOfPicker(screen);
-    if (picker == nullptr || row == nullptr) return;
-    ctx.rt.create<TextLabel>(ctx, std::string(picker->titleName), std::string(picker->title),
+void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row) {
+    ctx.rt.create<TextLabel>(ctx, std::string(picker.titleName), std::string(picker.title),
                              platform::Font::Medium, 360, kTitleY);
     double y = kFirstEntryY;
-    for (std::string_view name : picker->entries) {
-        ctx.rt.create<objSoundSelector>(ctx, std::string(row->soundType), std::string(name))
+    for (std::string_view name : picker.entries) {
+        ctx.rt.create<objSoundSelector>(ctx, std::string(row.soundType), std::string(name))
             .at(kEntryX, y);
         y += kEntryStep;
     }

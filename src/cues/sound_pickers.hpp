@@ -12,6 +12,8 @@
 
 namespace vantora {
 
+struct CueRow;
+
 struct SoundPickerDef {
     ScreenId screen;
     std::string_view title;
@@ -33,7 +35,7 @@ public:
     std::string mySoundDescription;
 };
 
-// Builds the picker screen `screen` from its row of the table.
-void createSoundPicker(Context& ctx, ScreenId screen);
+// Builds a picker screen from its row of the picker table and its cue's row.
+void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row);
 
 }  // namespace vantora

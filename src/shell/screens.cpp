@@ -1,7 +1,9 @@
 #include "shell/screens.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/main_screen.hpp"
-#include "core/screen_id.hpp"
 #include "core/startup.hpp"
 #include "cues/cue_screens.hpp"
 #include "editing/editing_screens.hpp"
@@ -14,15 +16,11 @@ namespace vantora {
 
 namespace {
 
-using Create = void (*)(Context&);
-
-struct ScreenEntry {
-    ScreenId id;
-    Create create;
-    Create enter;
-    // The menu screens carry the menu bar with their own button marked.
-    int menu;  // −1: no menu bar (rmMain places its own)
-};
+// A screen built by one create function, from no table of its own.
+template <void (*create)(Context&)>
+ScreenCreate plain(ScreenId) {
+    return create;
+}
 
 constexpr int menu(MenuEntry e) { return static_cast<int>(e); }
 
@@ -31,25 +29,25 @@ using Id = ScreenId;
 // The ordered list, in the order of the identifiers. Position 4 keeps its
 // designed view; see screens.hpp.
 constexpr ScreenEntry kScreens[] = {
-    {Id::rmMain, createRmMain, enterRmMain, -1},
-    {Id::rmSettings, createRmSettings, nullptr, menu(MenuEntry::Settings)},
-    {Id::rmEdit, createRmEdit, nullptr, menu(MenuEntry::Edit)},
-    {Id::rmHelp, createRmHelp, nullptr, menu(MenuEntry::Help)},
-    {Id::rmInitial, createRmInitial, nullptr, -1},
-    {Id::rmShare, createRmShare, nullptr, menu(MenuEntry::Share)},
-    {Id::rmStats, createRmStats, nullptr, menu(MenuEntry::Stats)},
-    {Id::rmRate, createRmRate, nullptr, -1},
-    {Id::rmWorkoutParameterSet, createRmWorkoutParameterSet, nullptr, -1},
-    {Id::rmSelectWorkout, createRmSelectWorkout, nullptr, -1},
-    {Id::rmNumberPicker, createRmNumberPicker, nullptr, -1},
-    {Id::rmRoundStartSoundSelector, createRmRoundStartSoundSelector, nullptr, -1},
-    {Id::rmRoundEndSoundSelector, createRmRoundEndSoundSelector, nullptr, -1},
-    {Id::rmRoundWarningSoundSelector, createRmRoundWarningSoundSelector, nullptr, -1},
-    {Id::rmRestWarningSoundSelector, createRmRestWarningSoundSelector, nullptr, -1},
-    {Id::rmRepeatingChimeSoundSelector, createRmRepeatingChimeSoundSelector, nullptr, -1},
-    {Id::rmEndOfRoundWarningTime, createRmEndOfRoundWarningTime, nullptr, -1},
-    {Id::rmEndOfRestWarningTime, createRmEndOfRestWarningTime, nullptr, -1},
-    {Id::rmRepeatingChimeTime, createRmRepeatingChimeTime, nullptr, -1},
+    {Id::rmMain, plain<createRmMain>, enterRmMain, -1},
+    {Id::rmSettings, plain<createRmSettings>, nullptr, menu(MenuEntry::Settings)},
+    {Id::rmEdit, plain<createRmEdit>, nullptr, menu(MenuEntry::Edit)},
+    {Id::rmHelp, plain<createRmHelp>, nullptr, menu(MenuEntry::Help)},
+    {Id::rmInitial, plain<createRmInitial>, nullptr, -1},
+    {Id::rmShare, plain<createRmShare>, nullptr, menu(MenuEntry::Share)},
+    {Id::rmStats, plain<createRmStats>, nullptr, menu(MenuEntry::Stats)},
+    {Id::rmRate, plain<createRmRate>, nullptr, -1},
+    {Id::rmWorkoutParameterSet, plain<createRmWorkoutParameterSet>, nullptr, -1},
+    {Id::rmSelectWorkout, plain<createRmSelectWorkout>, nullptr, -1},
+    {Id::rmNumberPicker, plain<createRmNumberPicker>, nullptr, -1},
+    {Id::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1},
+    {Id::rmRoundEndSoundSelector, soundPickerScreen, nullptr, -1},
+    {Id::rmRoundWarningSoundSelector, soundPickerScreen, nullptr, -1},
+    {Id::rmRestWarningSoundSelector, soundPickerScreen, nullptr, -1},
+    {Id::rmRepeatingChimeSoundSelector, soundPickerScreen, nullptr, -1},
+    {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1},
+    {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1},
+    {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1},
 };
 
 constexpr bool everyScreenInItsPlace() {
@@ -62,14 +60,19 @@ static_assert(everyScreenInItsPlace(), "the list holds every screen once, in ide
 
 }  // namespace
 
-void registerScreens(Context& ctx) {
-    for (const ScreenEntry& e : kScreens) {
+std::span<const ScreenEntry> screenList() { return kScreens; }
+
+void registerScreens(Context& ctx, std::span<const ScreenEntry> list) {
+    for (const ScreenEntry& e : list) {
+        if (screenIndex(e.id) != ctx.rt.screenCount())
+            throw std::logic_error(std::string(screenName(e.id)) +
+                                   " is out of its place in the screen list");
         platform::ScreenDef def;
-        def.create = [&ctx, e] {
-            e.create(ctx);
-            if (e.menu >= 0) createMenuBar(ctx, static_cast<MenuEntry>(e.menu));
+        def.create = [&ctx, create = e.make(e.id), menu = e.menu] {
+            create(ctx);
+            if (menu >= 0) createMenuBar(ctx, static_cast<MenuEntry>(menu));
         };
-        if (e.enter) def.enter = [&ctx, e] { e.enter(ctx); };
+        if (e.enter) def.enter = [&ctx, enter = e.enter] { enter(ctx); };
         ctx.rt.addScreen(std::move(def));
     }
 }

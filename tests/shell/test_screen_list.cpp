@@ -1,10 +1,18 @@
-// The screen list: the names its identifiers give.
+// The screen list: the names its identifiers give, and the table rows its
+// screens are built from, looked up as the screens are registered.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/screen_id.hpp"
+#include "core/app_state.hpp"
+#include "core/context.hpp"
+#include "cues/cue_screens.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "shell/screens.hpp"
+#include "support/temp_dir.hpp"
 
 namespace vantora {
 namespace {
@@ -32,11 +40,63 @@ TEST(ScreenList, NamesTheNineteenScreensInListOrder) {
         "rmRepeatingChimeTime",
     };
     EXPECT_EQ(std::vector<std::string_view>(kScreenNames.begin(), kScreenNames.end()), expected);
+    ASSERT_EQ(screenList().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(screenName(screenList()[i].id), expected[i]) << "position " << i;
     EXPECT_EQ(screenName(ScreenId::rmRepeatingChimeTime), "rmRepeatingChimeTime");
     EXPECT_EQ(screenAt(18), ScreenId::rmRepeatingChimeTime);
     EXPECT_FALSE(screenAt(19).has_value());
     EXPECT_FALSE(screenAt(-1).has_value());
 }
+
+// A bare runtime, without the app's screens.
+class BareRuntime : public ::testing::Test {
+protected:
+    testing::TempDir dir;
+    platform::headless::HeadlessBackend backend{dir.path()};
+    AppState st;
+    Context ctx{st, backend.runtime(), backend.services()};
+};
+
+struct BrokenListCase {
+    const char* name;
+    ScreenEntry entry;
+    std::vector<std::string> saying;  // what the message says
+};
+
+void PrintTo(const BrokenListCase& c, std::ostream* out) { *out << c.name; }
+
+class BrokenList : public BareRuntime, public ::testing::WithParamInterface<BrokenListCase> {};
+
+// A screen that would be built from a table row that is not there stops the
+// registration, before any frame, with a message that names the screen and
+// the table; it never becomes an empty screen.
+TEST_P(BrokenList, StopsTheRegistrationWithAMessage) {
+    const BrokenListCase& c = GetParam();
+    const ScreenEntry list[] = {c.entry};
+    try {
+        registerScreens(ctx, list);
+        FAIL() << "registered";
+    } catch (const std::logic_error& e) {
+        for (const std::string& words : c.saying)
+            EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ctx.rt.screenCount(), 0) << "no screen was added";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BrokenList,
+    ::testing::Values(BrokenListCase{"NoPickerRow",
+                                     {ScreenId::rmMain, soundPickerScreen, nullptr, -1},
+                                     {"rmMain", "sound picker table"}},
+                      BrokenListCase{"NoTimeScreenRow",
+                                     {ScreenId::rmMain, cueTimeScreen, nullptr, -1},
+                                     {"rmMain", "cue time screen table"}},
+                      BrokenListCase{
+                          "OutOfPlace",
+                          {ScreenId::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1},
+                          {"rmRoundStartSoundSelector", "out of its place"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantora
