@@ -24,30 +24,30 @@ ScreenCreate plain(ScreenId) {
 
 constexpr int menu(MenuEntry e) { return static_cast<int>(e); }
 
+using V = ScreenView;
 using Id = ScreenId;
 
-// The ordered list, in the order of the identifiers. Position 4 keeps its
-// designed view; see screens.hpp.
+// The ordered list, in the order of the identifiers.
 constexpr ScreenEntry kScreens[] = {
-    {Id::rmMain, plain<createRmMain>, enterRmMain, -1},
-    {Id::rmSettings, plain<createRmSettings>, nullptr, menu(MenuEntry::Settings)},
-    {Id::rmEdit, plain<createRmEdit>, nullptr, menu(MenuEntry::Edit)},
-    {Id::rmHelp, plain<createRmHelp>, nullptr, menu(MenuEntry::Help)},
-    {Id::rmInitial, plain<createRmInitial>, nullptr, -1},
-    {Id::rmShare, plain<createRmShare>, nullptr, menu(MenuEntry::Share)},
-    {Id::rmStats, plain<createRmStats>, nullptr, menu(MenuEntry::Stats)},
-    {Id::rmRate, plain<createRmRate>, nullptr, -1},
-    {Id::rmWorkoutParameterSet, plain<createRmWorkoutParameterSet>, nullptr, -1},
-    {Id::rmSelectWorkout, plain<createRmSelectWorkout>, nullptr, -1},
-    {Id::rmNumberPicker, plain<createRmNumberPicker>, nullptr, -1},
-    {Id::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1},
-    {Id::rmRoundEndSoundSelector, soundPickerScreen, nullptr, -1},
-    {Id::rmRoundWarningSoundSelector, soundPickerScreen, nullptr, -1},
-    {Id::rmRestWarningSoundSelector, soundPickerScreen, nullptr, -1},
-    {Id::rmRepeatingChimeSoundSelector, soundPickerScreen, nullptr, -1},
-    {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1},
-    {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1},
-    {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1},
+    {Id::rmMain, plain<createRmMain>, enterRmMain, -1, V::Fitted},
+    {Id::rmSettings, plain<createRmSettings>, nullptr, menu(MenuEntry::Settings), V::Fitted},
+    {Id::rmEdit, plain<createRmEdit>, nullptr, menu(MenuEntry::Edit), V::Fitted},
+    {Id::rmHelp, plain<createRmHelp>, nullptr, menu(MenuEntry::Help), V::Fitted},
+    {Id::rmInitial, plain<createRmInitial>, nullptr, -1, V::AsDesigned},
+    {Id::rmShare, plain<createRmShare>, nullptr, menu(MenuEntry::Share), V::Fitted},
+    {Id::rmStats, plain<createRmStats>, nullptr, menu(MenuEntry::Stats), V::Fitted},
+    {Id::rmRate, plain<createRmRate>, nullptr, -1, V::Fitted},
+    {Id::rmWorkoutParameterSet, plain<createRmWorkoutParameterSet>, nullptr, -1, V::Fitted},
+    {Id::rmSelectWorkout, plain<createRmSelectWorkout>, nullptr, -1, V::Fitted},
+    {Id::rmNumberPicker, plain<createRmNumberPicker>, nullptr, -1, V::Fitted},
+    {Id::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRoundEndSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRoundWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRestWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRepeatingChimeSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1, V::Fitted},
+    {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1, V::Fitted},
+    {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1, V::Fitted},
 };
 
 constexpr bool everyScreenInItsPlace() {

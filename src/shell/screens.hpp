@@ -1,9 +1,6 @@
 // The app's ordered list of screens: each screen's identifier, what builds
-// it and whether it carries the menu bar. A screen's position in the list is
-// its identifier's index in the runtime and the one the view scaling counts
-// by: every position but 4 is fitted to the display, and position 4 is the
-// start-up screen, which keeps its designed view for the half second it is
-// shown.
+// it, whether it carries the menu bar and how the view scaling treats it. A
+// screen's position in the list is its identifier's index in the runtime.
 #pragma once
 
 #include <functional>
@@ -13,6 +10,12 @@
 #include "core/screen_id.hpp"
 
 namespace vantora {
+
+// How the view scaling treats a screen's view.
+enum class ScreenView {
+    Fitted,      // fitted to the display
+    AsDesigned,  // left as designed (the start-up screen, shown for half a second)
+};
 
 using ScreenCreate = std::function<void(Context&)>;
 
@@ -24,6 +27,7 @@ struct ScreenEntry {
     void (*enter)(Context&);  // null: none
     // The menu screens carry the menu bar with their own button marked.
     int menu;  // −1: no menu bar (rmMain places its own)
+    ScreenView view;
 };
 
 std::span<const ScreenEntry> screenList();

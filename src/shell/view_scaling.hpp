@@ -5,7 +5,10 @@
 // margins above and below: no control is ever cut off.
 #pragma once
 
+#include <span>
+
 #include "core/context.hpp"
+#include "shell/screens.hpp"
 
 namespace vantora {
 
@@ -13,6 +16,13 @@ namespace vantora {
 // all of it; the designed view for a display with no shape.
 platform::View fittedView(platform::Size display);
 
+// Gives every screen of `list` whose view is fitted the view `view`, the
+// screen at each position of the list being the runtime's screen of that
+// index; the others, and screens past the list, keep their views.
+void setFittedViews(platform::Runtime& rt, const platform::View& view,
+                    std::span<const ScreenEntry> list);
+
+// Fits the views of the screen list's fitted screens to the display.
 void scrScaleView(Context& ctx);
 // Fits the views again after the display changed shape, keeping how far the
 // screen shown has scrolled.

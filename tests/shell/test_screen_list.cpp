@@ -1,5 +1,6 @@
-// The screen list: the names its identifiers give, and the table rows its
-// screens are built from, looked up as the screens are registered.
+// The screen list: the names its identifiers give, the table rows its
+// screens are built from, looked up as the screens are registered, and the
+// view scaling's exceptions, which are properties of its screens.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "cues/cue_screens.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/screens.hpp"
+#include "shell/view_scaling.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vantora {
@@ -84,19 +86,44 @@ TEST_P(BrokenList, StopsTheRegistrationWithAMessage) {
     EXPECT_EQ(ctx.rt.screenCount(), 0) << "no screen was added";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BrokenList,
-    ::testing::Values(BrokenListCase{"NoPickerRow",
-                                     {ScreenId::rmMain, soundPickerScreen, nullptr, -1},
-                                     {"rmMain", "sound picker table"}},
-                      BrokenListCase{"NoTimeScreenRow",
-                                     {ScreenId::rmMain, cueTimeScreen, nullptr, -1},
-                                     {"rmMain", "cue time screen table"}},
-                      BrokenListCase{
-                          "OutOfPlace",
-                          {ScreenId::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1},
-                          {"rmRoundStartSoundSelector", "out of its place"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenList,
+                         ::testing::Values(BrokenListCase{"NoPickerRow",
+                                                          {ScreenId::rmMain, soundPickerScreen,
+                                                           nullptr, -1, ScreenView::Fitted},
+                                                          {"rmMain", "sound picker table"}},
+                                           BrokenListCase{"NoTimeScreenRow",
+                                                          {ScreenId::rmMain, cueTimeScreen, nullptr,
+                                                           -1, ScreenView::Fitted},
+                                                          {"rmMain", "cue time screen table"}},
+                                           BrokenListCase{
+                                               "OutOfPlace",
+                                               {ScreenId::rmRoundStartSoundSelector,
+                                                soundPickerScreen, nullptr, -1, ScreenView::Fitted},
+                                               {"rmRoundStartSoundSelector", "out of its place"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The view scaling fits the screens the list marks as fitted, wherever they
+// stand, and leaves the others and the screens past the list as they are.
+TEST_F(BareRuntime, TheListDecidesWhichViewsAreFitted) {
+    for (int i = 0; i < 4; ++i) ctx.rt.addScreen({});
+    const ScreenEntry list[] = {
+        {ScreenId::rmMain, nullptr, nullptr, -1, ScreenView::AsDesigned},
+        {ScreenId::rmSettings, nullptr, nullptr, -1, ScreenView::Fitted},
+        {ScreenId::rmEdit, nullptr, nullptr, -1, ScreenView::Fitted},
+    };
+    const platform::View fitted = fittedView({540, 1200});
+    setFittedViews(ctx.rt, fitted, list);
+    EXPECT_EQ(ctx.rt.view(0), platform::View{}) << "kept as designed";
+    EXPECT_EQ(ctx.rt.view(1), fitted);
+    EXPECT_EQ(ctx.rt.view(2), fitted);
+    EXPECT_EQ(ctx.rt.view(3), platform::View{}) << "past the list";
+}
+
+TEST(ScreenList, OnlyTheStartUpScreenKeepsItsDesignedView) {
+    for (const ScreenEntry& e : screenList())
+        EXPECT_EQ(e.view == ScreenView::AsDesigned, e.id == ScreenId::rmInitial)
+            << screenName(e.id);
+}
 
 }  // namespace
 }  // namespace vantora
