@@ -9,8 +9,10 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
+#include "core/base/screen_id.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
@@ -144,8 +146,8 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
         if (entered) {
             const auto now = std::chrono::steady_clock::now();
             const platform::PreloadState loaded = backend.preloadState(runtime);
-            std::cout << std::fixed << std::setprecision(1)
-                      << "startup: first frame of rmMain shown " << millis(now - options.began)
+            std::cout << std::fixed << std::setprecision(1) << "startup: first frame of "
+                      << screenName(ScreenId::rmMain) << " shown " << millis(now - options.began)
                       << " ms after main() began (monotonic clock "
                       << millis(now.time_since_epoch()) << " ms); sounds decoded "
                       << loaded.soundsDecoded << "/" << loaded.sounds << ", pictures "
@@ -153,7 +155,7 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
             reported = true;
         }
         // The screen changes after a frame, so the next frame is its first.
-        entered = runtime.currentScreen() == "rmMain";
+        entered = runtime.currentScreen() == screenIndex(ScreenId::rmMain);
     };
 }
 
@@ -199,7 +201,13 @@ int runApp(const Options& options, platform::Log& log) {
     platform::Services services = backend->services(ini, random, log);
     platform::Runtime runtime(backend->renderer(), backend->display());
     App app(runtime, services);
-    app.start();
+    try {
+        app.start();
+    } catch (const std::logic_error& e) {
+        log.write(platform::LogLevel::Error,
+                  std::string("the screens cannot be built: ") + e.what());
+        return 1;
+    }
     if (options.start) app.pressStartWhenShown();
     backend->run(runtime, options.frames, startupReporter(options, *backend, runtime));
     return 0;

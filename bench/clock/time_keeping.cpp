@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/base/app_state.hpp"
+#include "core/base/screen_id.hpp"
 #include "core/timer/round_timer.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
@@ -54,7 +55,7 @@ std::vector<double> recordRealFrameSteps() {
                                   base.dialogs, base.device, base.ini,      base.random,  base.log};
     };
     AppOnSdl app(options);
-    app.stepUntil("rmMain");
+    app.stepUntil(ScreenId::rmMain);
     app.startWorkout();
     app.run(60);
     std::vector<double> readings;
@@ -77,7 +78,7 @@ void threeHourWorkout(benchmark::State& state, double framesPerSecond) {
     platform::headless::HeadlessBackend backend("", files);
     App app(backend.runtime(), backend.services());
     app.start();
-    while (backend.runtime().currentScreen() != "rmMain") backend.frame();
+    while (backend.runtime().currentScreen() != screenIndex(ScreenId::rmMain)) backend.frame();
     backend.frame();
     AppState& st = app.state();
     st.varRoundMinuteTens = 0, st.varRoundMinuteOnes = 3, st.varRoundSecondTens = 0,

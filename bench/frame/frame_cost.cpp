@@ -31,7 +31,7 @@ constexpr std::uint64_t kWarmUpFrames = 120;
 
 void BM_FrameCost(benchmark::State& state) {
     AppOnSdl app;
-    app.stepUntil("rmMain");
+    app.stepUntil(ScreenId::rmMain);
     app.startWorkout();
     app.run(kWarmUpFrames);
     const std::vector<DrawnItem> items = captureLastFrame(app.backend(), VANTORA_ASSET_DIR);

@@ -29,23 +29,23 @@ void idle(benchmark::State& state, AppOnSdl& app) {
 
 void BM_IdlePausedWorkout(benchmark::State& state) {
     AppOnSdl app;
-    app.stepUntil("rmMain");
+    app.stepUntil(ScreenId::rmMain);
     app.startWorkout();
     app.run(60);
     app.pause();
     idle(state, app);
 }
 
-void idleScreen(benchmark::State& state, const char* screen) {
+void idleScreen(benchmark::State& state, ScreenId screen) {
     AppOnSdl app;
-    app.stepUntil("rmMain");
-    app.runtime().gotoScreen(screen);
+    app.stepUntil(ScreenId::rmMain);
+    app.runtime().gotoScreen(screenIndex(screen));
     app.stepUntil(screen);
     idle(state, app);
 }
 
-void BM_IdleSettings(benchmark::State& state) { idleScreen(state, "rmSettings"); }
-void BM_IdleHelp(benchmark::State& state) { idleScreen(state, "rmHelp"); }
+void BM_IdleSettings(benchmark::State& state) { idleScreen(state, ScreenId::rmSettings); }
+void BM_IdleHelp(benchmark::State& state) { idleScreen(state, ScreenId::rmHelp); }
 
 BENCHMARK(BM_IdlePausedWorkout)->Iterations(kSegments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleSettings)->Iterations(kSegments)->Unit(benchmark::kMillisecond);

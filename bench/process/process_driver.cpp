@@ -131,7 +131,7 @@ int run(int runs) {
     const std::string itemsFile = items.path() + "/frame.txt";
     {
         AppOnSdl captured;
-        captured.stepUntil("rmMain");
+        captured.stepUntil(ScreenId::rmMain);
         captured.startWorkout();
         captured.run(60);
         writeItems(captureLastFrame(captured.backend(), VANTORA_ASSET_DIR), itemsFile);

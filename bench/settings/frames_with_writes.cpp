@@ -96,7 +96,7 @@ void BM_FramesWithStores(benchmark::State& state) {
     AppOnSdl::Options options;
     options.files = &files;
     AppOnSdl app(options);
-    app.stepUntil("rmMain");
+    app.stepUntil(ScreenId::rmMain);
     app.startWorkout();
     app.run(120);  // everything loaded and rendered once
     FrameTimes onDisk, dropped;

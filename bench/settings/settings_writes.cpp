@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/app_state.hpp"
+#include "core/base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/settings_file.hpp"
 #include "shell/app.hpp"
@@ -35,7 +36,8 @@ constexpr int kStoresEach = 1000;
 struct StartedApp {
     StartedApp() : backend(dir.path()), app(backend.runtime(), backend.services()) {
         app.start();
-        while (backend.runtime().currentScreen() == "rmInitial") backend.frame();
+        while (backend.runtime().currentScreen() == screenIndex(ScreenId::rmInitial))
+            backend.frame();
     }
     std::string fileBytes() {
         std::string bytes;

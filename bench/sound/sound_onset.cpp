@@ -90,7 +90,7 @@ void BM_SoundOnset(benchmark::State& state) {
         state.SkipWithError(("no disk audio: " + app->logged()).c_str());
         return;
     }
-    app->stepUntil("rmMain");
+    app->stepUntil(ScreenId::rmMain);
     app->run(60);  // every sound decoded
     auto log = std::make_unique<MixerLog>();
     app->run(30);

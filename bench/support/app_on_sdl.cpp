@@ -42,10 +42,11 @@ void AppOnSdl::step(int frames) {
     for (int i = 0; i < frames; ++i) backend_->step(*runtime_);
 }
 
-void AppOnSdl::stepUntil(std::string_view screen, int frameLimit) {
-    for (int i = 0; i < frameLimit && runtime_->currentScreen() != screen; ++i) step(1);
-    if (runtime_->currentScreen() != screen)
-        throw std::runtime_error("the app did not reach " + std::string(screen));
+void AppOnSdl::stepUntil(ScreenId screen, int frameLimit) {
+    for (int i = 0; i < frameLimit && runtime_->currentScreen() != screenIndex(screen); ++i)
+        step(1);
+    if (runtime_->currentScreen() != screenIndex(screen))
+        throw std::runtime_error("the app did not reach " + std::string(screenName(screen)));
 }
 
 void AppOnSdl::run(std::uint64_t frames, const std::function<void()>& afterFrame) {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <string_view>
 
+#include "core/base/screen_id.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
@@ -57,7 +57,7 @@ public:
     // Frames one after another, not paced.
     void step(int frames);
     // Unpaced frames until `screen` shows; throws when it does not.
-    void stepUntil(std::string_view screen, int frameLimit = 600);
+    void stepUntil(ScreenId screen, int frameLimit = 600);
     // Frames paced at 60 a second by the backend's own loop.
     void run(std::uint64_t frames, const std::function<void()>& afterFrame = {});
 

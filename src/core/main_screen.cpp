@@ -10,6 +10,7 @@
 #include "core/base/text_placement.hpp"
 #include "core/base/time_display.hpp"
 #include "core/base/timer_state.hpp"
+#include "core/base/screen_id.hpp"
 #include "core/timer/round_timer.hpp"
 #include "core/timer/start_controls.hpp"
 #include "cues/cue_scheduler.hpp"
@@ -120,13 +121,13 @@ std::string objWorkoutName::text() const {
     return std::string(workoutName(ctx.st, ctx.st.varWorkoutId));
 }
 void objWorkoutName::open() {
-    ctx.st.varLastRoom = ctx.rt.screenIndex("rmMain");
-    ctx.rt.gotoScreen("rmSelectWorkout");
+    ctx.st.varLastRoom = screenIndex(ScreenId::rmMain);
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmSelectWorkout));
 }
 
 ParameterField::ParameterField(Context& ctx, std::string name, Answers answers)
     : MainField(ctx, std::move(name), "sprRoundLength", Font::Medium, answers) {}
-void ParameterField::open() { ctx.rt.gotoScreen("rmWorkoutParameterSet"); }
+void ParameterField::open() { ctx.rt.gotoScreen(screenIndex(ScreenId::rmWorkoutParameterSet)); }
 
 objRoundLength::objRoundLength(Context& ctx)
     : ParameterField(ctx, "objRoundLength", Answers::Press) {}

@@ -1,5 +1,6 @@
 #include "core/startup.hpp"
 
+#include "core/base/screen_id.hpp"
 #include "platform/random.hpp"
 #include "shell/view/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
@@ -52,7 +53,7 @@ void scrRmInitial(Context& ctx) {
 
     const bool rate = ctx.st.varTotalMinutes > ctx.st.varRateTrigger &&
                       ctx.st.varRateStatus != "done";
-    ctx.rt.gotoScreen(rate ? "rmRate" : "rmMain");
+    ctx.rt.gotoScreen(screenIndex(rate ? ScreenId::rmRate : ScreenId::rmMain));
 }
 
 void createRmInitial(Context& ctx) { ctx.rt.create<objSplashController>(ctx); }

@@ -8,27 +8,28 @@ namespace {
 
 using S = AppState;
 using K = ToggleKind;
+using Id = ScreenId;
 
 const std::array<CueRow, 5> kCueRows{{
     {"StartOfRound", "Start Of Round", "objLabelStartOfRound", &S::varStartOfRoundToggle,
      "objStartOfRoundSoundToggle", K::FlipsOnPress, &S::varStartOfRoundSound,
-     "objStartOfRoundSoundSelection", "rmRoundStartSoundSelector", "", ""},
+     "objStartOfRoundSoundSelection", Id::rmRoundStartSoundSelector, "", std::nullopt},
     {"EndOfRound", "End Of Round", "objLabelEndOfRound", &S::varEndOfRoundToggle,
      "objEndOfRoundSoundToggle", K::FlipsOnPress, &S::varEndOfRoundSound,
-     "objEndOfRoundSoundSelection", "rmRoundEndSoundSelector", "", ""},
+     "objEndOfRoundSoundSelection", Id::rmRoundEndSoundSelector, "", std::nullopt},
     {"EndOfRoundWarning", "End Of Round Warning", "objLabelEndOfRoundWarning",
      &S::varEndOfRoundWarningToggle, "objEndOfRoundWarningToggle", K::FlipsOnPress,
      &S::varEndOfRoundWarningSound, "objEndOfRoundWarningSelection",
-     "rmRoundWarningSoundSelector", "objEndOfRoundWarningTime", "rmEndOfRoundWarningTime"},
+     Id::rmRoundWarningSoundSelector, "objEndOfRoundWarningTime", Id::rmEndOfRoundWarningTime},
     {"EndOfRestWarning", "End Of Rest Warning", "objLabelEndOfRestWarning",
      &S::varEndOfRestWarningToggle, "objEndOfRestWarningToggle",
      K::FlipsOnReleaseAndStoresOnOpening, &S::varEndOfRestWarningSound,
-     "objEndOfRestWarningSelection", "rmRestWarningSoundSelector", "objEndOfRestWarningTime",
-     "rmEndOfRestWarningTime"},
+     "objEndOfRestWarningSelection", Id::rmRestWarningSoundSelector, "objEndOfRestWarningTime",
+     Id::rmEndOfRestWarningTime},
     {"RepeatingChime", "Repeating Chime", "objLabelRepeatingChime", &S::varRepeatingChimeToggle,
      "objRepeatingChimeToggle", K::FlipsOnPress, &S::varRepeatingChimeSound,
-     "objRepeatingChimeSelection", "rmRepeatingChimeSoundSelector", "objRepeatingChimeTime",
-     "rmRepeatingChimeTime"},
+     "objRepeatingChimeSelection", Id::rmRepeatingChimeSoundSelector, "objRepeatingChimeTime",
+     Id::rmRepeatingChimeTime},
 }};
 
 }  // namespace
@@ -41,7 +42,7 @@ const CueRow* cueRowOfSoundType(std::string_view soundType) {
     return nullptr;
 }
 
-const CueRow* cueRowOfPicker(std::string_view pickerScreen) {
+const CueRow* cueRowOfPicker(ScreenId pickerScreen) {
     for (const CueRow& r : kCueRows)
         if (r.pickerScreen == pickerScreen) return &r;
     return nullptr;

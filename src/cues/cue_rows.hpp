@@ -3,11 +3,13 @@
 // called and where its fields lead.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/base/app_state.hpp"
+#include "core/base/screen_id.hpp"
 
 namespace vantora {
 
@@ -25,12 +27,12 @@ struct CueRow {
     ToggleKind toggleKind;
     std::string AppState::*sound;
     std::string_view soundFieldName;
-    std::string_view pickerScreen;
+    ScreenId pickerScreen;
     // Only the three timed cues have a time field; the others leave both empty.
     std::string_view timeFieldName;
-    std::string_view timeScreen;
+    std::optional<ScreenId> timeScreen;
 
-    bool timed() const { return !timeScreen.empty(); }
+    bool timed() const { return timeScreen.has_value(); }
 };
 
 std::span<const CueRow> cueRows();
@@ -38,6 +40,6 @@ std::span<const CueRow> cueRows();
 // The row whose picker entries carry `soundType`, or the row of a picker
 // screen; nullptr when there is none.
 const CueRow* cueRowOfSoundType(std::string_view soundType);
-const CueRow* cueRowOfPicker(std::string_view pickerScreen);
+const CueRow* cueRowOfPicker(ScreenId pickerScreen);
 
 }  // namespace vantora

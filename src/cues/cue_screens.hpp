@@ -2,18 +2,19 @@
 // screens.
 #pragma once
 
+#include <functional>
+
 #include "core/base/context.hpp"
+#include "core/base/screen_id.hpp"
 
 namespace vantora {
 
 void createRmSettings(Context& ctx);
-void createRmRoundStartSoundSelector(Context& ctx);
-void createRmRoundEndSoundSelector(Context& ctx);
-void createRmRoundWarningSoundSelector(Context& ctx);
-void createRmRestWarningSoundSelector(Context& ctx);
-void createRmRepeatingChimeSoundSelector(Context& ctx);
-void createRmEndOfRoundWarningTime(Context& ctx);
-void createRmEndOfRestWarningTime(Context& ctx);
-void createRmRepeatingChimeTime(Context& ctx);
+
+// What builds the sound picker or the cue time screen `screen`, from its rows
+// of the cue tables, which are looked up now: std::logic_error, naming the
+// screen and the table, when one has no row for it.
+std::function<void(Context&)> soundPickerScreen(ScreenId screen);
+std::function<void(Context&)> cueTimeScreen(ScreenId screen);
 
 }  // namespace vantora

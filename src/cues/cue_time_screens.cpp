@@ -13,11 +13,12 @@ namespace vantora {
 namespace {
 
 using S = AppState;
+using Id = ScreenId;
 
 // The chime screen carries a cancel too, clicking like the end-of-round one:
 // a screen with a Save and no way out but the back key would surprise.
 const std::array<CueTimeScreenDef, 3> kTimeScreens{{
-    {"rmEndOfRoundWarningTime",
+    {Id::rmEndOfRoundWarningTime,
      "Set End Of Round Warning Time",
      {{{"objEndOfRoundWarningMinuteTens", &S::varEndOfRoundMinuteTens,
         &S::varEndOfRoundMinuteTensTemp, kHighestDigit},
@@ -31,7 +32,7 @@ const std::array<CueTimeScreenDef, 3> kTimeScreens{{
      "objEndOfRoundWarningSave",
      "objEndOfRoundWarningCancel",
      true},
-    {"rmEndOfRestWarningTime",
+    {Id::rmEndOfRestWarningTime,
      "Set End Of Rest Warning Time",
      {{{"objEndOfRestWarningMinuteTens", &S::varEndOfRestMinuteTens, &S::varEndOfRestMinuteTensTemp,
         kHighestDigit},
@@ -45,7 +46,7 @@ const std::array<CueTimeScreenDef, 3> kTimeScreens{{
      "objEndOfRestWarningSave",
      "objEndOfRestWarningCancel",
      false},
-    {"rmRepeatingChimeTime",
+    {Id::rmRepeatingChimeTime,
      "Set Repeating Chime Time",
      {{{"objRepeatingChimeMinuteTens", &S::varRepeatingChimeMinuteTens,
         &S::varRepeatingChimeMinuteTensTemp, kHighestDigit},
@@ -88,7 +89,7 @@ void createLabels(Context& ctx, const CueTimeScreenDef& def) {
 
 }  // namespace
 
-const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen) {
+const CueTimeScreenDef* cueTimeScreenOf(ScreenId screen) {
     for (const CueTimeScreenDef& d : kTimeScreens)
         if (d.screen == screen) return &d;
     return nullptr;
@@ -105,7 +106,7 @@ void CueTimeSave::onPressed() {
     commitTimeSetting(st, def_.digits);
     st.*def_.display = timeSettingDisplay(committed(st, def_));
     scrWriteIni(ctx);
-    ctx.rt.gotoScreen("rmSettings");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmSettings));
 }
 
 CueTimeCancel::CueTimeCancel(Context& ctx, const CueTimeScreenDef& def)
@@ -114,16 +115,14 @@ CueTimeCancel::CueTimeCancel(Context& ctx, const CueTimeScreenDef& def)
 
 void CueTimeCancel::onPressed() {
     if (clicks_) playSound(ctx, kClickSound);
-    ctx.rt.gotoScreen("rmSettings");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmSettings));
 }
 
-void createCueTimeScreen(Context& ctx, std::string_view screen) {
-    const CueTimeScreenDef* def = cueTimeScreenOf(screen);
-    if (def == nullptr) return;
-    createLabels(ctx, *def);
-    createTimeSettingPickers(ctx, def->digits, kPickerY);
-    ctx.rt.create<CueTimeSave>(ctx, *def).at(kSaveX, kButtonsY);
-    ctx.rt.create<CueTimeCancel>(ctx, *def).at(kCancelX, kButtonsY);
+void createCueTimeScreen(Context& ctx, const CueTimeScreenDef& def) {
+    createLabels(ctx, def);
+    createTimeSettingPickers(ctx, def.digits, kPickerY);
+    ctx.rt.create<CueTimeSave>(ctx, def).at(kSaveX, kButtonsY);
+    ctx.rt.create<CueTimeCancel>(ctx, def).at(kCancelX, kButtonsY);
     ctx.rt.create<objScaleView>(ctx);
 }
 

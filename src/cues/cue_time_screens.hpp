@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "core/base/picture_control.hpp"
+#include "core/base/screen_id.hpp"
 #include "editing/time_setting_digits.hpp"
 
 namespace vantora {
 
 struct CueTimeScreenDef {
-    std::string_view screen;
+    ScreenId screen;
     std::string_view title;
     // Minute tens, minute ones, second tens, second ones.
     TimeSettingDigits digits;
@@ -22,7 +23,8 @@ struct CueTimeScreenDef {
     bool cancelClicks;
 };
 
-const CueTimeScreenDef* cueTimeScreenOf(std::string_view screen);
+// The time screen row of a screen; nullptr when there is none.
+const CueTimeScreenDef* cueTimeScreenOf(ScreenId screen);
 
 // Commits the working copies, never to less than 00:01, rebuilds the display
 // string, writes the settings file and returns to the settings screen.
@@ -45,7 +47,7 @@ private:
     bool clicks_;
 };
 
-// Builds the time screen named `screen` from its row of the table.
-void createCueTimeScreen(Context& ctx, std::string_view screen);
+// Builds a time screen from its row of the table.
+void createCueTimeScreen(Context& ctx, const CueTimeScreenDef& def);
 
 }  // namespace vantora

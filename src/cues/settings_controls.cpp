@@ -35,12 +35,12 @@ objEndOfRestWarningToggle::objEndOfRestWarningToggle(Context& ctx, std::string n
     scrWriteIni(ctx);
 }
 
-CueField::CueField(Context& ctx, std::string name, std::string_view target)
+CueField::CueField(Context& ctx, std::string name, ScreenId target)
     : PictureControl(ctx, std::move(name), "sprSoundSelection", ""), target_(target) {}
 
 void CueField::onPressed() {
     playSound(ctx, kClickSound);
-    ctx.rt.gotoScreen(target_);
+    ctx.rt.gotoScreen(screenIndex(target_));
 }
 
 void CueField::onDraw(platform::Renderer& renderer) {
@@ -49,13 +49,13 @@ void CueField::onDraw(platform::Renderer& renderer) {
 }
 
 SoundField::SoundField(Context& ctx, std::string name, std::string AppState::*sound,
-                       std::string_view pickerScreen)
+                       ScreenId pickerScreen)
     : CueField(ctx, std::move(name), pickerScreen), sound_(sound) {}
 
 std::string SoundField::text() const { return scrGetSoundDisplay(ctx.st.*sound_); }
 
 TimeField::TimeField(Context& ctx, std::string name, std::string AppState::*display,
-                     std::string_view timeScreen)
+                     ScreenId timeScreen)
     : CueField(ctx, std::move(name), timeScreen), display_(display) {}
 
 std::string TimeField::text() const { return ctx.st.*display_; }

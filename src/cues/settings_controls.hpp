@@ -4,9 +4,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/base/picture_control.hpp"
+#include "core/base/screen_id.hpp"
 
 namespace vantora {
 
@@ -38,7 +38,7 @@ public:
 // A field that shows a text on its picture and leads to another screen.
 class CueField : public PictureControl {
 public:
-    CueField(Context& ctx, std::string name, std::string_view target);
+    CueField(Context& ctx, std::string name, ScreenId target);
     void onPressed() override;
     void onDraw(platform::Renderer& renderer) override;
 
@@ -46,13 +46,12 @@ protected:
     virtual std::string text() const = 0;
 
 private:
-    std::string target_;
+    ScreenId target_;
 };
 
 class SoundField : public CueField {
 public:
-    SoundField(Context& ctx, std::string name, std::string AppState::*sound,
-               std::string_view pickerScreen);
+    SoundField(Context& ctx, std::string name, std::string AppState::*sound, ScreenId pickerScreen);
 
 protected:
     std::string text() const override;
@@ -64,8 +63,7 @@ private:
 // Shows the display string as it was built when the time was read or saved.
 class TimeField : public CueField {
 public:
-    TimeField(Context& ctx, std::string name, std::string AppState::*display,
-              std::string_view timeScreen);
+    TimeField(Context& ctx, std::string name, std::string AppState::*display, ScreenId timeScreen);
 
 protected:
     std::string text() const override;

@@ -44,9 +44,9 @@ double createBlock(Context& ctx, const CueRow& row, double top) {
         .at(kFieldX, rowY + kFieldInset);
     if (!row.timed()) return kLabelHeight + kToggleHeight;
 
-    const CueTimeScreenDef* time = cueTimeScreenOf(row.timeScreen);
+    const CueTimeScreenDef* time = cueTimeScreenOf(*row.timeScreen);
     const double timeY = rowY + kToggleHeight + kTimeFieldGap;
-    ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display, row.timeScreen)
+    ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display, *row.timeScreen)
         .at(kFieldX, timeY);
     return kLabelHeight + kToggleHeight + kTimeFieldGap + kFieldHeight;
 }

@@ -14,6 +14,7 @@ namespace vantora {
 namespace {
 
 using namespace std::string_view_literals;
+using Id = ScreenId;
 
 // The start and end of round offer the guitar twice: two entries that set
 // the same sound. Only the end-of-rest warning lists Boxing before Organ.
@@ -33,15 +34,15 @@ constexpr std::array kChimeEntries{"sndSteelDrumRepeatingChime"sv, "sndBoxingRep
                                    "sndGuitarRepeatingChime"sv, "sndPianoRepeatingChime"sv};
 
 constexpr std::array<SoundPickerDef, 5> kPickers{{
-    {"rmRoundStartSoundSelector", "Select Start of Round", "objLabelSelectStartOfRound",
+    {Id::rmRoundStartSoundSelector, "Select Start of Round", "objLabelSelectStartOfRound",
      kRoundStartEntries},
-    {"rmRoundEndSoundSelector", "Select End of Round", "objLabelSelectEndOfRound",
+    {Id::rmRoundEndSoundSelector, "Select End of Round", "objLabelSelectEndOfRound",
      kRoundEndEntries},
-    {"rmRoundWarningSoundSelector", "Select End Warning", "objLabelSelectEndRoundWarning",
+    {Id::rmRoundWarningSoundSelector, "Select End Warning", "objLabelSelectEndRoundWarning",
      kRoundWarningEntries},
-    {"rmRestWarningSoundSelector", "Select End Rest Warning", "objLabelSelectEndRestWarning",
+    {Id::rmRestWarningSoundSelector, "Select End Rest Warning", "objLabelSelectEndRestWarning",
      kRestWarningEntries},
-    {"rmRepeatingChimeSoundSelector", "Select Chime", "objLabelSelectRepeatingChime",
+    {Id::rmRepeatingChimeSoundSelector, "Select Chime", "objLabelSelectRepeatingChime",
      kChimeEntries},
 }};
 
@@ -52,7 +53,7 @@ constexpr double kEntryX = 20, kFirstEntryY = 150, kEntryStep = 120;
 
 }  // namespace
 
-const SoundPickerDef* soundPickerOf(std::string_view screen) {
+const SoundPickerDef* soundPickerOf(ScreenId screen) {
     for (const SoundPickerDef& p : kPickers)
         if (p.screen == screen) return &p;
     return nullptr;
@@ -69,7 +70,7 @@ objSoundSelector::objSoundSelector(Context& ctx, std::string soundType, std::str
 void objSoundSelector::onPressed() {
     if (const CueRow* row = cueRowOfSoundType(mySoundType)) ctx.st.*row->sound = mySoundName;
     playSound(ctx, mySoundName);
-    ctx.rt.gotoScreen("rmSettings");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmSettings));
 }
 
 void objSoundSelector::onDraw(platform::Renderer& renderer) {
@@ -77,15 +78,12 @@ void objSoundSelector::onDraw(platform::Renderer& renderer) {
     scrDrawOnCenter(ctx, *this, platform::Font::Small, mySoundDescription);
 }
 
-void createSoundPicker(Context& ctx, std::string_view screen) {
-    const SoundPickerDef* picker = soundPickerOf(screen);
-    const CueRow* row = cueRowOfPicker(screen);
-    if (picker == nullptr || row == nullptr) return;
-    ctx.rt.create<TextLabel>(ctx, std::string(picker->titleName), std::string(picker->title),
+void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row) {
+    ctx.rt.create<TextLabel>(ctx, std::string(picker.titleName), std::string(picker.title),
                              platform::Font::Medium, 360, kTitleY);
     double y = kFirstEntryY;
-    for (std::string_view name : picker->entries) {
-        ctx.rt.create<objSoundSelector>(ctx, std::string(row->soundType), std::string(name))
+    for (std::string_view name : picker.entries) {
+        ctx.rt.create<objSoundSelector>(ctx, std::string(row.soundType), std::string(name))
             .at(kEntryX, y);
         y += kEntryStep;
     }

@@ -8,17 +8,21 @@
 #include <string_view>
 
 #include "core/base/picture_control.hpp"
+#include "core/base/screen_id.hpp"
 
 namespace vantora {
 
+struct CueRow;
+
 struct SoundPickerDef {
-    std::string_view screen;
+    ScreenId screen;
     std::string_view title;
     std::string_view titleName;
     std::span<const std::string_view> entries;  // sound names, top to bottom
 };
 
-const SoundPickerDef* soundPickerOf(std::string_view screen);
+// The picker row of a screen; nullptr when there is none.
+const SoundPickerDef* soundPickerOf(ScreenId screen);
 
 class objSoundSelector : public PictureControl {
 public:
@@ -31,7 +35,7 @@ public:
     std::string mySoundDescription;
 };
 
-// Builds the picker screen named `screen` from its row of the table.
-void createSoundPicker(Context& ctx, std::string_view screen);
+// Builds a picker screen from its row of the picker table and its cue's row.
+void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row);
 
 }  // namespace vantora

@@ -4,6 +4,7 @@
 
 #include "core/base/sounds.hpp"
 #include "core/base/text_placement.hpp"
+#include "core/base/screen_id.hpp"
 #include "platform/number_text.hpp"
 #include "shouts/shout_catalogue.hpp"
 
@@ -39,7 +40,7 @@ void objFreqSelector::onPressed() {
     playSound(ctx, kClickSound);
     ctx.st.varUpdateFrequencyIndex = shoutId;
     ctx.st.varEditPositionTracker = ctx.rt.currentView().area.y;
-    ctx.rt.gotoScreen("rmNumberPicker");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmNumberPicker));
 }
 
 // The list scrolls under the menu bar; a touch on the bar is the bar's.

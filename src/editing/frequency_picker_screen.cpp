@@ -5,6 +5,7 @@
 #include "core/base/sounds.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/text_placement.hpp"
+#include "core/base/screen_id.hpp"
 #include "editing/editing_screens.hpp"
 #include "shell/view/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
@@ -66,7 +67,7 @@ void objNumberButton::choose() {
     if (id >= 0 && id < static_cast<double>(frequencies.size()))
         frequencies[static_cast<std::size_t>(id)] = digit;
     scrWriteWorkoutData(ctx, st.varWorkoutId);
-    ctx.rt.gotoScreen("rmEdit");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmEdit));
 }
 
 void objNumberButton::onDraw(platform::Renderer& renderer) {

@@ -6,6 +6,7 @@
 #include "core/base/sounds.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/time_setting.hpp"
+#include "core/base/screen_id.hpp"
 #include "core/timer/round_timer.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "storage/settings_ini.hpp"
@@ -66,7 +67,7 @@ void objSaveWorkoutParameters::onPressed() {
     st.varRestLengthDisplay = timeSettingDisplay(restLength(st));
     scrWriteIni(ctx);
     scrResetTimer(ctx);
-    ctx.rt.gotoScreen("rmMain");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
 }
 
 objCancel::objCancel(Context& ctx)
@@ -74,7 +75,7 @@ objCancel::objCancel(Context& ctx)
 
 void objCancel::onPressed() {
     playSound(ctx, kClickSound);
-    ctx.rt.gotoScreen("rmMain");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
 }
 
 }  // namespace vantora

@@ -2,6 +2,7 @@
 
 #include "core/base/confirm_dialog.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/screen_id.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {
@@ -16,7 +17,7 @@ constexpr double kCentreX = 360, kCentreY = 640;
 // which also takes the dialog away.
 void reopenEditorAtTop(Context& ctx) {
     ctx.st.varEditPositionTracker = 0;
-    ctx.rt.gotoScreen("rmEdit");
+    ctx.rt.gotoScreen(screenIndex(ScreenId::rmEdit));
 }
 
 }  // namespace

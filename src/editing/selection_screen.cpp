@@ -4,6 +4,7 @@
 #include "core/base/sounds.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/text_placement.hpp"
+#include "core/base/screen_id.hpp"
 #include "editing/editing_screens.hpp"
 #include "shell/view/swipe.hpp"
 #include "shell/view/swipe_area.hpp"
@@ -25,10 +26,10 @@ static_assert(kRowX + findPicture(kRowPicture)->w == objSwipeArea::kX,
 double rowY(double id) { return kFirstRowY + kRowSpacing * id; }
 
 // The screen the list was opened from; the main screen when that is unknown.
-std::string returnScreen(Context& ctx) {
+int returnScreen(Context& ctx) {
     const double last = ctx.st.varLastRoom;
-    if (last >= 0 && last < ctx.rt.screenCount()) return ctx.rt.screenName(static_cast<int>(last));
-    return "rmMain";
+    if (last >= 0 && last < ctx.rt.screenCount()) return static_cast<int>(last);
+    return screenIndex(ScreenId::rmMain);
 }
 
 }  // namespace

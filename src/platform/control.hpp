@@ -63,8 +63,8 @@ public:
         if (!picture.empty()) renderer.drawPicture(picture, frame, x, y);
     }
     // For controls that live across screens: the screen `ended` has just
-    // ended and `next` is about to begin.
-    virtual void onScreenChange(std::string_view /*ended*/, std::string_view /*next*/) {}
+    // ended (−1 when none had begun) and `next` is about to begin, by index.
+    virtual void onScreenChange(int /*ended*/, int /*next*/) {}
 
 private:
     friend class Runtime;

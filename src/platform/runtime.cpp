@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace vantora::platform {
 
@@ -18,30 +19,25 @@ Runtime::Runtime(Renderer& renderer, Display& display) : renderer_(renderer), di
 
 Runtime::~Runtime() = default;
 
-void Runtime::addScreen(ScreenDef screen) { screens_.push_back({std::move(screen), View{}}); }
-
-int Runtime::screenIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < screens_.size(); ++i)
-        if (screens_[i].def.name == name) return static_cast<int>(i);
-    return -1;
+int Runtime::addScreen(ScreenDef screen) {
+    screens_.push_back({std::move(screen), View{}});
+    return screenCount() - 1;
 }
 
-const std::string& Runtime::screenName(int index) const { return screens_.at(index).def.name; }
-
-const std::string& Runtime::currentScreen() const {
-    static const std::string none;
-    return current_ < 0 ? none : screens_[current_].def.name;
+void Runtime::checkScreen(int index) const {
+    if (index < 0 || index >= screenCount())
+        throw std::out_of_range("no screen " + std::to_string(index) + " among " +
+                                std::to_string(screenCount()));
 }
 
-void Runtime::start(std::string_view firstScreen) {
-    const int index = screenIndex(firstScreen);
-    if (index < 0) throw std::invalid_argument("unknown screen: " + std::string(firstScreen));
-    enterScreen(index);
+void Runtime::start(int firstScreen) {
+    checkScreen(firstScreen);
+    enterScreen(firstScreen);
 }
 
-void Runtime::gotoScreen(std::string_view name) {
-    const int index = screenIndex(name);
-    if (index >= 0) requested_ = index;
+void Runtime::gotoScreen(int screen) {
+    checkScreen(screen);
+    requested_ = screen;
 }
 
 void Runtime::adopt(std::unique_ptr<Control> control, bool persistent) {
@@ -276,10 +272,9 @@ const std::vector<Control*>& Runtime::drawOrder() {
 }
 
 void Runtime::enterScreen(int index) {
-    const std::string ended = current_ >= 0 ? screens_[current_].def.name : std::string();
     ++inPhase_;
     for (auto& c : persistent_)
-        if (!c->removed_) c->onScreenChange(ended, screens_[index].def.name);
+        if (!c->removed_) c->onScreenChange(current_, index);
     --inPhase_;
     controls_.clear();
     std::erase_if(pending_, [](const auto& p) { return !p.second; });

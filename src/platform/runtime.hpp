@@ -17,12 +17,15 @@
 
 namespace vantora::platform {
 
-// A screen: its name, what creates its controls, and a step run after they
-// are created each time the screen is entered.
+// A screen: what creates its controls, and a step run after they are
+// created each time the screen is entered. The runtime knows a screen only
+// by its index, its position in the order the screens were added.
 struct ScreenDef {
-    std::string name;
     std::function<void()> create;
     std::function<void()> enter;
+    // Whether the app fits this screen's view to the display (view scaling);
+    // a screen that keeps its designed view says no.
+    bool fitsDisplay = false;
 };
 
 class Runtime {
@@ -32,18 +35,19 @@ public:
     Runtime(Renderer& renderer, Display& display);
     ~Runtime();
 
-    // The ordered list of screens; a screen's position is its index here.
-    void addScreen(ScreenDef screen);
+    // The ordered list of screens; returns the new screen's index.
+    int addScreen(ScreenDef screen);
     int screenCount() const { return static_cast<int>(screens_.size()); }
-    int screenIndex(std::string_view name) const;  // −1 when unknown
-    const std::string& screenName(int index) const;
+    bool fitsDisplay(int index) const { return screens_.at(index).def.fitsDisplay; }
     // Enters the first screen at once (before the first frame).
-    void start(std::string_view firstScreen);
+    // std::out_of_range when there is no screen at that index.
+    void start(int firstScreen);
 
-    const std::string& currentScreen() const;
+    int currentScreen() const { return current_; }  // −1 before the start
     // Asks for a change of screen; it takes effect after the current frame.
-    // The newest request of a frame wins.
-    void gotoScreen(std::string_view name);
+    // The newest request of a frame wins. std::out_of_range when there is no
+    // screen at that index.
+    void gotoScreen(int screen);
 
     // Controls of the current screen. A control created during a phase takes
     // part from the next phase on; a removed one leaves at the end of the phase.
@@ -112,6 +116,7 @@ private:
         View view;
     };
 
+    void checkScreen(int index) const;  // throws when there is no such screen
     void adopt(std::unique_ptr<Control> control, bool persistent);
     void enterScreen(int index);
     void takeInput(bool& pressed, bool& released, bool& back,

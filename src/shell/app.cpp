@@ -2,6 +2,7 @@
 
 #include "core/base/app_state.hpp"
 #include "core/base/context.hpp"
+#include "core/base/screen_id.hpp"
 #include "core/sound_table.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
@@ -21,7 +22,7 @@ void App::start() {
     // A window that changes shape is fitted again at once.
     context_->rt.onDisplayResized = [ctx = context_.get()] { refitView(*ctx); };
     context_->rt.createPersistent<objBackButtonControl>(*context_);
-    context_->rt.start("rmInitial");
+    context_->rt.start(screenIndex(ScreenId::rmInitial));
 }
 
 void App::pressStartWhenShown() { context_->rt.createPersistent<objAutoStart>(*context_); }

@@ -1,22 +1,24 @@
 #include "shell/back_button.hpp"
 
+#include "core/base/screen_id.hpp"
+
 namespace vantora {
 
 objBackButtonControl::objBackButtonControl(Context& ctx)
     : AppControl(ctx, "objBackButtonControl") {}
 
 // The start-up screen is never a screen to go back to.
-void objBackButtonControl::onScreenChange(std::string_view ended, std::string_view) {
-    if (ended.empty() || ended == "rmInitial") return;
-    ctx.st.varLastRoom = ctx.rt.screenIndex(ended);
+void objBackButtonControl::onScreenChange(int ended, int) {
+    if (ended < 0 || ended == screenIndex(ScreenId::rmInitial)) return;
+    ctx.st.varLastRoom = ended;
 }
 
 void objBackButtonControl::onBackKey() {
-    const bool onMain = ctx.rt.currentScreen() == "rmMain";
+    const bool onMain = ctx.rt.currentScreen() == screenIndex(ScreenId::rmMain);
     if (onMain) exitQuestion_ = ctx.sv.dialogs.ask(kExitQuestion);
     const double last = ctx.st.varLastRoom;
     if (!(last >= 0 && last < ctx.rt.screenCount())) return;
-    ctx.rt.gotoScreen(ctx.rt.screenName(static_cast<int>(last)));
+    ctx.rt.gotoScreen(static_cast<int>(last));
 }
 
 void objBackButtonControl::onAnswer(int questionId, bool yes) {

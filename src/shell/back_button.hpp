@@ -12,7 +12,7 @@ inline constexpr const char* kExitQuestion = "Exit Vantora Workout Timer?";
 class objBackButtonControl : public AppControl {
 public:
     explicit objBackButtonControl(Context& ctx);
-    void onScreenChange(std::string_view ended, std::string_view next) override;
+    void onScreenChange(int ended, int next) override;
     void onBackKey() override;
     void onAnswer(int questionId, bool yes) override;
 

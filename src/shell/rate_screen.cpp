@@ -5,6 +5,7 @@
 
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/screen_id.hpp"
 #include "shell/help_page.hpp"
 #include "shell/open_link.hpp"
 #include "shell/view/view_scaling.hpp"
@@ -39,7 +40,7 @@ public:
         ctx.st.varRateStatus = "done";
         ctx.sv.dialogs.message(":(");
         scrWriteIni(ctx);
-        ctx.rt.gotoScreen("rmMain");
+        ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
     }
 };
 
@@ -54,7 +55,7 @@ public:
         ctx.st.varRateTrigger += kLaterMinutes;
         ctx.st.varRateStatus = "later";
         scrWriteIni(ctx);
-        ctx.rt.gotoScreen("rmMain");
+        ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
     }
 };
 
@@ -67,7 +68,7 @@ public:
         openLink(ctx, storeLink);
         ctx.st.varRateStatus = "done";
         scrWriteIni(ctx);
-        ctx.rt.gotoScreen("rmMain");
+        ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));
     }
 };
 

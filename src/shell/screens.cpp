@@ -1,5 +1,8 @@
 #include "shell/screens.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/main_screen.hpp"
 #include "core/startup.hpp"
 #include "cues/cue_screens.hpp"
@@ -13,52 +16,64 @@ namespace vantora {
 
 namespace {
 
-using Create = void (*)(Context&);
-
-struct ScreenEntry {
-    const char* name;
-    Create create;
-    Create enter;
-    // The menu screens carry the menu bar with their own button marked.
-    int menu;  // −1: no menu bar (rmMain places its own)
-};
+// A screen built by one create function, from no table of its own.
+template <void (*create)(Context&)>
+ScreenCreate plain(ScreenId) {
+    return create;
+}
 
 constexpr int menu(MenuEntry e) { return static_cast<int>(e); }
 
-// The ordered list. Position 4 keeps its designed view; see screens.hpp.
-const ScreenEntry kScreens[] = {
-    {"rmMain", createRmMain, enterRmMain, -1},
-    {"rmSettings", createRmSettings, nullptr, menu(MenuEntry::Settings)},
-    {"rmEdit", createRmEdit, nullptr, menu(MenuEntry::Edit)},
-    {"rmHelp", createRmHelp, nullptr, menu(MenuEntry::Help)},
-    {"rmInitial", createRmInitial, nullptr, -1},
-    {"rmShare", createRmShare, nullptr, menu(MenuEntry::Share)},
-    {"rmStats", createRmStats, nullptr, menu(MenuEntry::Stats)},
-    {"rmRate", createRmRate, nullptr, -1},
-    {"rmWorkoutParameterSet", createRmWorkoutParameterSet, nullptr, -1},
-    {"rmSelectWorkout", createRmSelectWorkout, nullptr, -1},
-    {"rmNumberPicker", createRmNumberPicker, nullptr, -1},
-    {"rmRoundStartSoundSelector", createRmRoundStartSoundSelector, nullptr, -1},
-    {"rmRoundEndSoundSelector", createRmRoundEndSoundSelector, nullptr, -1},
-    {"rmRoundWarningSoundSelector", createRmRoundWarningSoundSelector, nullptr, -1},
-    {"rmRestWarningSoundSelector", createRmRestWarningSoundSelector, nullptr, -1},
-    {"rmRepeatingChimeSoundSelector", createRmRepeatingChimeSoundSelector, nullptr, -1},
-    {"rmEndOfRoundWarningTime", createRmEndOfRoundWarningTime, nullptr, -1},
-    {"rmEndOfRestWarningTime", createRmEndOfRestWarningTime, nullptr, -1},
-    {"rmRepeatingChimeTime", createRmRepeatingChimeTime, nullptr, -1},
+using V = ScreenView;
+using Id = ScreenId;
+
+// The ordered list, in the order of the identifiers.
+constexpr ScreenEntry kScreens[] = {
+    {Id::rmMain, plain<createRmMain>, enterRmMain, -1, V::Fitted},
+    {Id::rmSettings, plain<createRmSettings>, nullptr, menu(MenuEntry::Settings), V::Fitted},
+    {Id::rmEdit, plain<createRmEdit>, nullptr, menu(MenuEntry::Edit), V::Fitted},
+    {Id::rmHelp, plain<createRmHelp>, nullptr, menu(MenuEntry::Help), V::Fitted},
+    {Id::rmInitial, plain<createRmInitial>, nullptr, -1, V::AsDesigned},
+    {Id::rmShare, plain<createRmShare>, nullptr, menu(MenuEntry::Share), V::Fitted},
+    {Id::rmStats, plain<createRmStats>, nullptr, menu(MenuEntry::Stats), V::Fitted},
+    {Id::rmRate, plain<createRmRate>, nullptr, -1, V::Fitted},
+    {Id::rmWorkoutParameterSet, plain<createRmWorkoutParameterSet>, nullptr, -1, V::Fitted},
+    {Id::rmSelectWorkout, plain<createRmSelectWorkout>, nullptr, -1, V::Fitted},
+    {Id::rmNumberPicker, plain<createRmNumberPicker>, nullptr, -1, V::Fitted},
+    {Id::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRoundEndSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRoundWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRestWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmRepeatingChimeSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
+    {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1, V::Fitted},
+    {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1, V::Fitted},
+    {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1, V::Fitted},
 };
+
+constexpr bool everyScreenInItsPlace() {
+    int position = 0;
+    for (const ScreenEntry& e : kScreens)
+        if (screenIndex(e.id) != position++) return false;
+    return position == kScreenCount;
+}
+static_assert(everyScreenInItsPlace(), "the list holds every screen once, in identifier order");
 
 }  // namespace
 
-void registerScreens(Context& ctx) {
-    for (const ScreenEntry& e : kScreens) {
+std::span<const ScreenEntry> screenList() { return kScreens; }
+
+void registerScreens(Context& ctx, std::span<const ScreenEntry> list) {
+    for (const ScreenEntry& e : list) {
+        if (screenIndex(e.id) != ctx.rt.screenCount())
+            throw std::logic_error(std::string(screenName(e.id)) +
+                                   " is out of its place in the screen list");
         platform::ScreenDef def;
-        def.name = e.name;
-        def.create = [&ctx, e] {
-            e.create(ctx);
-            if (e.menu >= 0) createMenuBar(ctx, static_cast<MenuEntry>(e.menu));
+        def.create = [&ctx, create = e.make(e.id), menu = e.menu] {
+            create(ctx);
+            if (menu >= 0) createMenuBar(ctx, static_cast<MenuEntry>(menu));
         };
-        if (e.enter) def.enter = [&ctx, e] { e.enter(ctx); };
+        if (e.enter) def.enter = [&ctx, enter = e.enter] { enter(ctx); };
+        def.fitsDisplay = e.view == ScreenView::Fitted;
         ctx.rt.addScreen(std::move(def));
     }
 }

@@ -1,13 +1,41 @@
-// The app's ordered list of screens. A screen's position in this list is the
-// one the view scaling counts by: every position but 4 is fitted to the
-// display, and position 4 is the start-up screen, which keeps its designed
-// view for the half second it is shown.
+// The app's ordered list of screens: each screen's identifier, what builds
+// it, whether it carries the menu bar and how the view scaling treats it. A
+// screen's position in the list is its identifier's index in the runtime.
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "core/base/context.hpp"
+#include "core/base/screen_id.hpp"
 
 namespace vantora {
 
-void registerScreens(Context& ctx);
+// How the view scaling treats a screen's view.
+enum class ScreenView {
+    Fitted,      // fitted to the display
+    AsDesigned,  // left as designed (the start-up screen, shown for half a second)
+};
+
+using ScreenCreate = std::function<void(Context&)>;
+
+struct ScreenEntry {
+    ScreenId id;
+    // Looks up the table rows the screen is built from and returns what
+    // builds it; throws, naming the screen, when a row is missing.
+    ScreenCreate (*make)(ScreenId);
+    void (*enter)(Context&);  // null: none
+    // The menu screens carry the menu bar with their own button marked.
+    int menu;  // −1: no menu bar (rmMain places its own)
+    ScreenView view;
+};
+
+std::span<const ScreenEntry> screenList();
+
+// Adds the screens of `list`, which holds them in the order of their
+// identifiers, to the runtime. Every screen's table rows are looked up here,
+// so a missing one stops the start with a message instead of leaving an
+// empty screen.
+void registerScreens(Context& ctx, std::span<const ScreenEntry> list = screenList());
 
 }  // namespace vantora

@@ -2,6 +2,7 @@
 
 #include "core/base/confirm_dialog.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/screen_id.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -10,7 +11,7 @@ namespace vantora {
 namespace {
 
 // The screen starts afresh, at its top and without any dialog.
-void reopenStats(Context& ctx) { ctx.rt.gotoScreen("rmStats"); }
+void reopenStats(Context& ctx) { ctx.rt.gotoScreen(screenIndex(ScreenId::rmStats)); }
 
 }  // namespace
 

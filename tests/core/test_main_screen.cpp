@@ -254,7 +254,7 @@ TEST_F(MainScreen, TheWorkoutNameRecordsTheMainScreenToReturnTo) {
     platform::Rect r = boundsOf("objWorkoutName");
     app.pressAt(r.x + 10, r.y + 10);
     app.runFrames(1);
-    EXPECT_EQ(app.st().varLastRoom, app.rt().screenIndex("rmMain"));
+    EXPECT_EQ(app.st().varLastRoom, screenIndex(ScreenId::rmMain));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/base/pictures.hpp"
 #include "support/test_app.hpp"
@@ -26,20 +27,20 @@ TEST(Pictures, EveryScreenDrawsOnlyPicturesAndFramesThatExist) {
     app.startUp();
     std::set<std::string> drawn;
     for (int i = 0; i < app.rt().screenCount(); ++i) {
-        app.rt().gotoScreen(app.rt().screenName(i));
+        app.rt().gotoScreen(i);
         collect(app, drawn, 3);
     }
     // The main screen running and paused, and both dialogs open.
-    app.rt().gotoScreen("rmMain");
+    app.rt().gotoScreen(screenIndex(ScreenId::rmMain));
     app.runFrames(1);
     app.st().varRoundTimerRunning = 0;
     app.app().pressStartWhenShown();
     collect(app, drawn, 40);
-    for (const char* screen : {"rmEdit", "rmStats"}) {
+    for (const auto& [screen, opener] : {std::pair{ScreenId::rmEdit, "objResetWorkout"},
+                                         std::pair{ScreenId::rmStats, "objStatsReset"}}) {
         app.st().varRoundTimerRunning = 0;
-        app.rt().gotoScreen(screen);
+        app.rt().gotoScreen(screenIndex(screen));
         app.runFrames(1);
-        const char* opener = std::string(screen) == "rmEdit" ? "objResetWorkout" : "objStatsReset";
         platform::Control* c = app.rt().first(opener);
         ASSERT_NE(c, nullptr) << opener;
         const platform::Rect r = app.rt().bounds(*c);

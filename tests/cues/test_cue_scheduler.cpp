@@ -297,14 +297,14 @@ TEST_F(CueScheduler, APendingCueSoundsWhenTheMainScreenIsShownAgain) {
     ASSERT_TRUE(ear.runUntil([&] { return s.varTimerMode == "rest"; }));
     ASSERT_EQ(s.varRoundEndTrigger, 1);
 
-    app.rt().gotoScreen("rmSettings");
+    app.rt().gotoScreen(screenIndex(ScreenId::rmSettings));
     ear.runFrames(1);
     ASSERT_EQ(app.screen(), "rmSettings");
     s.varEndOfRoundToggle = 1;
     ear.runFrames(30);
     EXPECT_TRUE(named(ear.heard(), kEnd).empty());
 
-    app.rt().gotoScreen("rmMain");
+    app.rt().gotoScreen(screenIndex(ScreenId::rmMain));
     ear.runFrames(1);
     ASSERT_EQ(app.screen(), "rmMain");
     EXPECT_TRUE(named(ear.heard(), kEnd).empty());

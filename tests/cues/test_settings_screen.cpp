@@ -178,7 +178,7 @@ TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
     TestApp again(app.settingsDirectory());
     again.startUp();
     EXPECT_EQ(again.st().*c.setting, 0);
-    again.rt().gotoScreen("rmSettings");
+    again.rt().gotoScreen(screenIndex(ScreenId::rmSettings));
     again.runFrames(1);
     EXPECT_EQ(again.rt().first(c.name)->frame, 1);
 

@@ -123,7 +123,7 @@ TEST_F(Editor, APickedFrequencySurvivesARestart) {
     app.tap("objNumberButton0");
     TestApp again(app.settingsDirectory());
     again.startUp();
-    again.rt().gotoScreen("rmEdit");
+    again.rt().gotoScreen(screenIndex(ScreenId::rmEdit));
     again.runFrames(1);
     ASSERT_EQ(again.screen(), "rmEdit");
     EXPECT_EQ(again.st().arrWorkoutData.at(0).at(1), 0);

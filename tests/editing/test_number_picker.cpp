@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         app.startUp();
         app.st().*GetParam().digit = GetParam().startDigit;
-        app.rt().gotoScreen("rmWorkoutParameterSet");
+        app.rt().gotoScreen(screenIndex(ScreenId::rmWorkoutParameterSet));
         app.runFrames(1);
         app.clearSounds();
     }

@@ -215,7 +215,7 @@ protected:
         fieldY = f.y + f.h / 2;
         open();
         platform::View list = app.rt().currentView();
-        const platform::View& main = app.rt().view(app.rt().screenIndex("rmMain"));
+        const platform::View& main = app.rt().view(screenIndex(ScreenId::rmMain));
         list.area.y = main.area.y;
         ASSERT_EQ(list, main);
         ASSERT_EQ(main.area.y, 0);

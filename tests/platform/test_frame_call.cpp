@@ -31,8 +31,7 @@ private:
 
 struct FrameCallTest : ::testing::Test {
     FrameCallTest() : rt(renderer, renderer) {
-        rt.addScreen({"only", [this] { reader = &rt.create<ClockReader>(rt, clock, 50); }, {}});
-        rt.start("only");
+        rt.start(rt.addScreen({[this] { reader = &rt.create<ClockReader>(rt, clock, 50); }, {}}));
     }
     headless::RecordingRenderer renderer;
     Runtime rt;

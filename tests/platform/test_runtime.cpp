@@ -3,6 +3,7 @@
 // control.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ public:
     void onFrame() override { say("frame"); }
     void onEndOfFrame() override { say("end"); }
     void onDraw(Renderer&) override { say("draw"); }
-    void onScreenChange(std::string_view ended, std::string_view next) override {
-        say("change " + std::string(ended) + ">" + std::string(next));
+    void onScreenChange(int ended, int next) override {
+        say("change " + std::to_string(ended) + ">" + std::to_string(next));
     }
 
 private:
@@ -52,9 +53,9 @@ class RuntimeTest : public ::testing::Test {
 protected:
     RuntimeTest() : rt(renderer, renderer) {}
 
-    void addScreen(const std::string& name, std::function<void()> create,
-                   std::function<void()> enter = {}) {
-        rt.addScreen({name, std::move(create), std::move(enter)});
+    // Returns the screen's index.
+    int addScreen(std::function<void()> create, std::function<void()> enter = {}) {
+        return rt.addScreen({std::move(create), std::move(enter)});
     }
     void push(InputEvent::Kind kind, double x = 0, double y = 0) { rt.pushInput({kind, x, y}); }
     // The log of the next frame only.
@@ -83,10 +84,8 @@ protected:
 };
 
 TEST_F(RuntimeTest, PhasesRunInTheirFixedOrder) {
-    addScreen("a", [&] {
-        rt.create<Recorder>("r", log).startCountdown(2, 1);
-    });
-    rt.start("a");
+    const int a = addScreen([&] { rt.create<Recorder>("r", log).startCountdown(2, 1); });
+    rt.start(a);
     push(InputEvent::Kind::PointerDown, 50, 50);
     push(InputEvent::Kind::Back);
     InputEvent answer{InputEvent::Kind::Answer};
@@ -103,8 +102,8 @@ TEST_F(RuntimeTest, PhasesRunInTheirFixedOrder) {
 // A press and a release that reach the app within one frame (a quick tap)
 // are still a press in one frame and a release in the next.
 TEST_F(RuntimeTest, ATapWithinOneFrameIsSeenAsPressThenRelease) {
-    addScreen("a", [&] { rt.create<Recorder>("r", log); });
-    rt.start("a");
+    const int a = addScreen([&] { rt.create<Recorder>("r", log); });
+    rt.start(a);
     push(InputEvent::Kind::PointerDown, 10, 10);
     push(InputEvent::Kind::PointerUp, 10, 10);
     const Log first = frame();
@@ -116,11 +115,11 @@ TEST_F(RuntimeTest, ATapWithinOneFrameIsSeenAsPressThenRelease) {
 }
 
 TEST_F(RuntimeTest, PointerEventsReachOnlyTheControlsUnderThePointer) {
-    addScreen("a", [&] {
+    const int a = addScreen([&] {
         rt.create<Recorder>("left", log, Rect{0, 0, 100, 100});
         rt.create<Recorder>("right", log, Rect{200, 0, 100, 100});
     });
-    rt.start("a");
+    rt.start(a);
     push(InputEvent::Kind::PointerDown, 50, 50);
     Log l = frame();
     EXPECT_TRUE(logged(l, "left:pressed"));
@@ -146,14 +145,14 @@ TEST_F(RuntimeTest, PointerEventsReachOnlyTheControlsUnderThePointer) {
 // it presses, holds, leaves and releases nothing there, for the screen's
 // controls and the persistent ones alike, and the pointer is not down.
 TEST_F(RuntimeTest, AFingerFromTheScreenBeforeIsNoTouchOfTheNextUntilLifted) {
-    addScreen("a", [] {});
-    addScreen("b", [&] { rt.create<Recorder>("b1", log, Rect{0, 0, 100, 100}); });
+    const int a = addScreen([] {});
+    const int b = addScreen([&] { rt.create<Recorder>("b1", log, Rect{0, 0, 100, 100}); });
     rt.createPersistent<Recorder>("keeper", log, Rect{0, 0, 100, 100});
-    rt.start("a");
+    rt.start(a);
     push(InputEvent::Kind::PointerDown, 50, 50);
-    rt.gotoScreen("b");
+    rt.gotoScreen(b);
     EXPECT_TRUE(logged(frame(), "keeper:pressed")) << "still a touch of the screen it began on";
-    ASSERT_EQ(rt.currentScreen(), "b");
+    ASSERT_EQ(rt.currentScreen(), b);
 
     EXPECT_EQ(touches(frame()), Log{}) << "held over both";
     EXPECT_FALSE(rt.pointerDown());
@@ -178,16 +177,16 @@ TEST_F(RuntimeTest, AFingerFromTheScreenBeforeIsNoTouchOfTheNextUntilLifted) {
 // hands that finger on as it got it: carried over twice, it is still no
 // touch until lifted.
 TEST_F(RuntimeTest, AFingerCarriedThroughTwoScreensStaysNoTouchUntilLifted) {
-    addScreen("a", [] {});
-    addScreen("b", [] {});
-    addScreen("c", [&] { rt.create<Recorder>("c1", log); });
-    rt.start("a");
+    const int a = addScreen([] {});
+    const int b = addScreen([] {});
+    const int c = addScreen([&] { rt.create<Recorder>("c1", log); });
+    rt.start(a);
     push(InputEvent::Kind::PointerDown, 50, 50);
-    rt.gotoScreen("b");
+    rt.gotoScreen(b);
     frame();
-    rt.gotoScreen("c");
+    rt.gotoScreen(c);
     frame();
-    ASSERT_EQ(rt.currentScreen(), "c");
+    ASSERT_EQ(rt.currentScreen(), c);
     EXPECT_EQ(touches(frame()), Log{});
     push(InputEvent::Kind::PointerUp, 50, 50);
     EXPECT_EQ(touches(frame()), Log{});
@@ -203,7 +202,7 @@ TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
         c.layer = layer;
         c.blocksTouchesBelow = blocks;
     };
-    addScreen("a", [&] {
+    const int a = addScreen([&] {
         at("below", {0, 0, 300, 100}, 0);
         at("lowBox", {100, 0, 100, 100}, 3, true);
         at("between", {0, 0, 300, 100}, 4);
@@ -211,7 +210,7 @@ TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
         at("button", {100, 0, 50, 100}, 5);
         at("above", {0, 0, 300, 100}, 6);
     });
-    rt.start("a");
+    rt.start(a);
     push(InputEvent::Kind::PointerDown, 20, 50);  // beside the boxes
     EXPECT_EQ(touches(frame()),
               (Log{"below:pressed", "between:pressed", "above:pressed", "below:held",
@@ -231,8 +230,8 @@ TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
 }
 
 TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {
-    addScreen("a", [&] { rt.create<Recorder>("r", log, Rect{300, 600, 100, 100}); });
-    rt.start("a");
+    const int a = addScreen([&] { rt.create<Recorder>("r", log, Rect{300, 600, 100, 100}); });
+    rt.start(a);
     rt.currentView() = View{{40, 0, 640, 1280}, {0, 0, 320, 640}};
     // Window pixel (140, 320) is virtual (40 + 140 × 2, 640).
     push(InputEvent::Kind::PointerDown, 140, 320);
@@ -243,12 +242,12 @@ TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {
 
 TEST_F(RuntimeTest, ACountdownOfNFramesRunsOutInTheNthFrame) {
     Control* c = nullptr;
-    addScreen("a", [&] {
+    const int a = addScreen([&] {
         c = &rt.create<Recorder>("r", log);
         c->startCountdown(0, 5);
         c->startCountdown(1, 30);
     });
-    rt.start("a");
+    rt.start(a);
     std::vector<int> fired0, fired1;
     for (int f = 1; f <= 40; ++f) {
         const Log l = frame();
@@ -274,11 +273,11 @@ TEST_F(RuntimeTest, ControlsMadeOrRemovedDuringAPhaseChangeFromTheNextPhase) {
         Log& log_;
         bool spawned_ = false;
     };
-    addScreen("a", [&] {
+    const int a = addScreen([&] {
         rt.create<Spawner>(rt, log);
         rt.create<Recorder>("old", log);
     });
-    rt.start("a");
+    rt.start(a);
     const Log l = frame();
     // "old" was removed by a control before it in the same phase: it has
     // left by the end of that phase, and "new" joined for the next one.
@@ -291,21 +290,22 @@ TEST_F(RuntimeTest, ControlsMadeOrRemovedDuringAPhaseChangeFromTheNextPhase) {
 
 TEST_F(RuntimeTest, AChangeOfScreenTakesEffectAfterTheFrame) {
     int enters = 0;
-    addScreen("a", [&] { rt.create<Recorder>("a1", log); });
-    addScreen("b", [&] { rt.create<Recorder>("b1", log); }, [&] {
-        ++enters;
-        log.push_back("enter b");
-    });
-    addScreen("c", [&] { rt.create<Recorder>("c1", log); });
+    const int a = addScreen([&] { rt.create<Recorder>("a1", log); });
+    const int b = addScreen([&] { rt.create<Recorder>("b1", log); },
+                            [&] {
+                                ++enters;
+                                log.push_back("enter b");
+                            });
+    const int c = addScreen([&] { rt.create<Recorder>("c1", log); });
     rt.createPersistent<Recorder>("keeper", log, Rect{});
-    rt.start("a");
+    rt.start(a);
 
-    rt.gotoScreen("c");
-    rt.gotoScreen("b");  // the newest request of a frame wins
+    rt.gotoScreen(c);
+    rt.gotoScreen(b);  // the newest request of a frame wins
     const Log l = frame();
     EXPECT_TRUE(logged(l, "a1:draw"));
-    EXPECT_EQ(rt.currentScreen(), "b");
-    EXPECT_TRUE(logged(l, "keeper:change a>b"));
+    EXPECT_EQ(rt.currentScreen(), b);
+    EXPECT_TRUE(logged(l, "keeper:change 0>1"));
     // The new screen's controls exist before its entry step runs.
     EXPECT_EQ(l.back(), "enter b");
     EXPECT_EQ(rt.count("Recorder"), 2);  // b1 and the keeper
@@ -319,13 +319,13 @@ TEST_F(RuntimeTest, AChangeOfScreenTakesEffectAfterTheFrame) {
 
 TEST_F(RuntimeTest, ReenteringAScreenCreatesItsControlsAfresh) {
     int created = 0;
-    addScreen("a", [&] {
+    const int a = addScreen([&] {
         ++created;
         rt.create<Recorder>("a1", log).frame = 0;
     });
-    rt.start("a");
+    rt.start(a);
     rt.first("Recorder")->frame = 7;
-    rt.gotoScreen("a");
+    rt.gotoScreen(a);
     frame();
     EXPECT_EQ(created, 2);
     EXPECT_EQ(rt.first("Recorder")->frame, 0);
@@ -333,17 +333,34 @@ TEST_F(RuntimeTest, ReenteringAScreenCreatesItsControlsAfresh) {
 
 TEST_F(RuntimeTest, OverlapsAtMovesTheControlsAreaToThePoint) {
     Control* probe = nullptr;
-    addScreen("a", [&] {
+    const int a = addScreen([&] {
         probe = &rt.create<Recorder>("p", log, Rect{0, 0, 50, 50});
         auto& box = rt.create<Control>("box");
         box.x = 100;
         box.y = 100;
         box.sizeOverride = Size{100, 100};
     });
-    rt.start("a");
+    rt.start(a);
     EXPECT_FALSE(rt.overlapsAt(*probe, 0, 0, "box"));
     EXPECT_TRUE(rt.overlapsAt(*probe, 60, 60, "box"));
     EXPECT_FALSE(rt.overlapsAt(*probe, 200, 60, "box"));
+}
+
+// A screen is known by its index only: asking for one the runtime was not
+// given is an error at once, never a request quietly dropped.
+TEST_F(RuntimeTest, AScreenThatWasNotAddedIsAnError) {
+    const int a = addScreen([&] { rt.create<Recorder>("a1", log); });
+    EXPECT_THROW(rt.start(1), std::out_of_range);
+    EXPECT_THROW(rt.start(-1), std::out_of_range);
+    EXPECT_EQ(rt.currentScreen(), -1) << "nothing was entered";
+    rt.createPersistent<Recorder>("keeper", log, Rect{});
+    rt.start(a);
+    EXPECT_TRUE(logged(log, "keeper:change -1>0")) << "the first screen follows none";
+    EXPECT_THROW(rt.gotoScreen(1), std::out_of_range);
+    EXPECT_THROW(rt.gotoScreen(-1), std::out_of_range);
+    const Log l = frame();
+    EXPECT_EQ(rt.currentScreen(), a);
+    EXPECT_FALSE(logged(l, "keeper:change 0>0")) << "no change of screen was asked for";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/base/screen_id.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -68,8 +69,9 @@ protected:
         runtime_ = std::make_unique<platform::Runtime>(backend_->renderer(), backend_->display());
         app_ = std::make_unique<App>(*runtime_, *services_);
         app_->start();
-        for (int i = 0; i < 120 && runtime_->currentScreen() != "rmMain"; ++i) runFrames(1);
-        ASSERT_EQ(runtime_->currentScreen(), "rmMain");
+        for (int i = 0; i < 120 && runtime_->currentScreen() != screenIndex(ScreenId::rmMain); ++i)
+            runFrames(1);
+        ASSERT_EQ(runtime_->currentScreen(), screenIndex(ScreenId::rmMain));
         runFrames(1);
     }
 

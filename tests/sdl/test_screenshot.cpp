@@ -1,16 +1,16 @@
 // The real SDL backend draws the main screen into a picture: the app started
 // on SDL's dummy video driver, its frame read back and saved as a PNG, and
 // the looks a user must see from three metres found in it.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <vector>
 
+#include "core/base/screen_id.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
@@ -52,8 +52,9 @@ TEST(Screenshot, TheMainScreenIsDrawnAndSavedAsAPicture) {
     platform::Runtime runtime(backend->renderer(), backend->display());
     vantora::App app(runtime, services);
     app.start();
-    for (int i = 0; i < 120 && runtime.currentScreen() != "rmMain"; ++i) backend->step(runtime);
-    ASSERT_EQ(runtime.currentScreen(), "rmMain");
+    const int mainScreen = vantora::screenIndex(vantora::ScreenId::rmMain);
+    for (int i = 0; i < 120 && runtime.currentScreen() != mainScreen; ++i) backend->step(runtime);
+    ASSERT_EQ(runtime.currentScreen(), mainScreen);
     for (int i = 0; i < 3; ++i) backend->step(runtime);
 
     SDL_Renderer* renderer = backend->sdlRenderer().native();

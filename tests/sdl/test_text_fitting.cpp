@@ -10,6 +10,7 @@
 
 #include "core/base/app_state.hpp"
 #include "core/base/pictures.hpp"
+#include "core/base/screen_id.hpp"
 #include "cues/cue_rows.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
@@ -110,7 +111,7 @@ TEST_F(TextFittingOnSdl, TheLongestSoundNamesStayClearOfTheChevron) {
         {"sndSteelDrumEndOfRoundWarning", "Organ - End Round Warning"}};
     for (const auto& [sound, display] : shown) {
         st.varEndOfRoundWarningSound = sound;
-        runtime_->gotoScreen("rmSettings");
+        runtime_->gotoScreen(vantora::screenIndex(vantora::ScreenId::rmSettings));
         runFrames(2);
         expectInside(display, "objEndOfRoundWarningSelection");
         expectInside("Organ - Start of Round", "objStartOfRoundSoundSelection");

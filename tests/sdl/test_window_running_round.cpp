@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "core/base/app_state.hpp"
+#include "core/base/screen_id.hpp"
 #include "core/timer/round_timer.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
@@ -55,7 +56,7 @@ protected:
     bool roundRuns() {
         const AppState& st = app_->state();
         return st.varTimerMode == "round" && st.varRoundTimerRunning == 1 &&
-               runtime_->currentScreen() == "rmMain" &&
+               runtime_->currentScreen() == vantora::screenIndex(vantora::ScreenId::rmMain) &&
                runtime_->count("objTimerRunningAnimation") == 1;
     }
 

@@ -118,8 +118,7 @@ protected:
 };
 
 TEST_P(DisplayShapes, EveryScreenDrawsEverythingWhollyOnTheDisplay) {
-    for (int i = 0; i < app.rt().screenCount(); ++i) {
-        const std::string name = app.rt().screenName(i);
+    for (std::string_view name : kScreenNames) {
         SCOPED_TRACE(name);
         show(name);
         ASSERT_EQ(app.screen(), name);

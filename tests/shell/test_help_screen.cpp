@@ -128,7 +128,7 @@ TEST_F(HelpScreen, OpensAtTheTopAfterAnEarlierVisitScrolled) {
     scrollToTheEnd();
     ASSERT_GT(app.rt().currentView().area.y, 0);
     // Not through the main screen, whose opening fits every view afresh.
-    app.rt().gotoScreen("rmStats");
+    app.rt().gotoScreen(screenIndex(ScreenId::rmStats));
     app.runFrames(1);
     app.open("rmHelp");
     EXPECT_EQ(app.rt().currentView().area.y, 0);

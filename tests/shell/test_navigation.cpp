@@ -159,11 +159,11 @@ TEST_F(Navigation, MainOnMainShowsMainAgainWithTheTimerUnchanged) {
     EXPECT_EQ(app.screen(), "rmMain");
     EXPECT_EQ(app.st().varCurrentRoundTime, 120);
     EXPECT_EQ(app.rt().first("objMenuBackground")->frame, 0);
-    EXPECT_EQ(app.st().varLastRoom, app.rt().screenIndex("rmMain"));
+    EXPECT_EQ(app.st().varLastRoom, screenIndex(ScreenId::rmMain));
 }
 
 TEST_F(Navigation, AScreenWithNoPreviousOneIgnoresBack) {
-    app.rt().gotoScreen("rmHelp");
+    app.rt().gotoScreen(screenIndex(ScreenId::rmHelp));
     app.runFrames(1);
     app.st().varLastRoom = -1;
     back();
@@ -192,9 +192,9 @@ TEST(Screens, EveryScreenExistsByName) {
           "rmRepeatingChimeSoundSelector", "rmEndOfRoundWarningTime", "rmEndOfRestWarningTime",
           "rmRepeatingChimeTime", "rmWorkoutParameterSet", "rmSelectWorkout", "rmEdit",
           "rmNumberPicker", "rmStats", "rmHelp", "rmShare", "rmRate"})
-        EXPECT_GE(app.rt().screenIndex(name), 0) << name;
+        EXPECT_LT(screenIndex(testing::screenNamed(name)), app.rt().screenCount()) << name;
     EXPECT_EQ(app.rt().screenCount(), 19);
-    EXPECT_EQ(app.rt().screenName(4), "rmInitial");
+    EXPECT_EQ(kScreenNames[4], "rmInitial");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void writeSettings(const testing::TempDir& dir, double totalMinutes, double trig
 std::string screenAtNextStart(const testing::TempDir& dir) {
     TestApp next(dir.path());
     next.startUp();
-    return next.screen();
+    return std::string(next.screen());
 }
 
 void pressOn(TestApp& app, const char* name) {

@@ -34,7 +34,7 @@ TEST_P(Scaling, FillsTheHeightAndCentresTheWidth) {
             EXPECT_EQ(v.area.w, 720) << "position 4 keeps its designed view";
             continue;
         }
-        EXPECT_DOUBLE_EQ(v.area.w, c.viewWidth) << app.rt().screenName(i);
+        EXPECT_DOUBLE_EQ(v.area.w, c.viewWidth) << kScreenNames[i];
         EXPECT_DOUBLE_EQ(v.area.h, 1280);
         EXPECT_DOUBLE_EQ(v.area.x, c.left);
         EXPECT_DOUBLE_EQ(v.area.y, 0);
@@ -67,7 +67,7 @@ TEST_P(TallScaling, ShowsTheWholeWidthWithEvenMarginsAboveAndBelow) {
     for (int i = 0; i < app.rt().screenCount(); ++i) {
         if (i == 4) continue;
         const platform::View& v = app.rt().view(i);
-        EXPECT_DOUBLE_EQ(v.area.x, 0) << app.rt().screenName(i);
+        EXPECT_DOUBLE_EQ(v.area.x, 0) << kScreenNames[i];
         EXPECT_DOUBLE_EQ(v.area.w, 720);
         EXPECT_DOUBLE_EQ(v.area.h, c.viewHeight);
         EXPECT_DOUBLE_EQ(v.port.w, c.dw);
@@ -149,11 +149,10 @@ class Swipe : public ::testing::Test {
 protected:
     void SetUp() override {
         app.backend().renderer.display = {1080, 1920};
-        app.rt().addScreen({"rmScrollTest", [this] {
-                                createSwipeScrolling(app.ctx(), 100, 3500);
-                            }, {}});
+        const int scrollTest =
+            app.rt().addScreen({[this] { createSwipeScrolling(app.ctx(), 100, 3500); }, {}});
         app.startUp();
-        app.rt().gotoScreen("rmScrollTest");
+        app.rt().gotoScreen(scrollTest);
         app.runFrames(1);
     }
     platform::View& view() { return app.rt().currentView(); }
@@ -267,12 +266,14 @@ TEST(SwipeOnATallDisplay, StopsWithTheBottomEdgeOneHundredBelowTheStopper) {
     TestApp app;
     app.backend().renderer.display = {540, 1200};
     // Past the screens the app fits: the test's screen takes the fit itself.
-    app.rt().addScreen({"rmScrollTest", [&app] {
-                            app.rt().currentView() = fittedView({540, 1200});
-                            createSwipeScrolling(app.ctx(), 100, 3500);
-                        }, {}});
+    const int scrollTest = app.rt().addScreen({[&app] {
+                                                   app.rt().currentView() = fittedView({540, 1200});
+                                                   createSwipeScrolling(app.ctx(), 100, 3500);
+                                               },
+                                               {}});
     app.startUp();
-    app.open("rmScrollTest");
+    app.rt().gotoScreen(scrollTest);
+    app.runFrames(2);
     platform::View& view = app.rt().currentView();
     ASSERT_DOUBLE_EQ(view.area.h, 1600);
     EXPECT_DOUBLE_EQ(view.area.y, 0) << "the top margin is scrolled away: the list shows more";

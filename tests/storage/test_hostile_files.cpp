@@ -116,7 +116,7 @@ TEST_P(HostileFile, StartsRunsAWorkoutAndWritesWithoutGrowing) {
 
     // A short workout on the main screen, started as a finger would.
     if (app.screen() != "rmMain") {
-        app.rt().gotoScreen("rmMain");
+        app.rt().gotoScreen(screenIndex(ScreenId::rmMain));
         app.runFrames(1);
     }
     spaceDown(app);

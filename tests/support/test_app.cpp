@@ -1,5 +1,7 @@
 #include "support/test_app.hpp"
 
+#include <stdexcept>
+
 #include "core/base/pictures.hpp"
 #include "platform/settings_file.hpp"
 
@@ -31,7 +33,7 @@ void TestApp::begin() {
 }
 
 void TestApp::startUp() {
-    runUntil([this] { return screen() != "rmInitial"; }, 31);
+    runUntil([this] { return rt().currentScreen() != screenIndex(ScreenId::rmInitial); }, 31);
 }
 
 void TestApp::runFrames(int n, double millis) {
@@ -72,9 +74,22 @@ void TestApp::tap(const platform::Control& control) {
     tapAt(r.x + r.w / 2, r.y + r.h / 2);
 }
 
-void TestApp::open(std::string_view screen) {
-    rt().gotoScreen(screen);
+void TestApp::open(ScreenId screen) {
+    rt().gotoScreen(screenIndex(screen));
     runFrames(2);
+}
+
+void TestApp::open(std::string_view screen) { open(screenNamed(screen)); }
+
+std::string_view TestApp::screen() {
+    const std::optional<ScreenId> shown = screenAt(rt().currentScreen());
+    return shown ? screenName(*shown) : std::string_view();
+}
+
+ScreenId screenNamed(std::string_view name) {
+    for (int i = 0; i < kScreenCount; ++i)
+        if (kScreenNames[static_cast<std::size_t>(i)] == name) return *screenAt(i);
+    throw std::invalid_argument("no screen is named " + std::string(name));
 }
 
 void TestApp::back() { rt().pushInput({InputEvent::Kind::Back}); }

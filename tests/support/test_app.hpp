@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/base/app_state.hpp"
 #include "core/base/context.hpp"
+#include "core/base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
 #include "support/temp_dir.hpp"
@@ -54,7 +56,9 @@ public:
     void tap(std::string_view controlName);
     void back();
     void answer(int questionId, bool yes);
-    // Goes to a screen and runs the two frames that enter and draw it.
+    // Goes to a screen and runs the two frames that enter and draw it. By
+    // name, a name of the screen list; std::invalid_argument for another.
+    void open(ScreenId screen);
     void open(std::string_view screen);
 
     App& app() { return app_; }
@@ -63,7 +67,8 @@ public:
     platform::Runtime& rt() { return backend_.runtime(); }
     platform::SettingsFile& ini() { return backend_.ini; }
     platform::headless::HeadlessBackend& backend() { return backend_; }
-    const std::string& screen() { return backend_.runtime().currentScreen(); }
+    // The name of the screen shown; empty for a screen past the list.
+    std::string_view screen();
 
     const std::string& settingsDirectory() const { return dir_; }
     std::string iniPath() const { return dir_ + "/vnt.ini"; }
@@ -94,8 +99,17 @@ private:
     App app_;
 };
 
+// The screen of the list with this name; std::invalid_argument when there is
+// none.
+ScreenId screenNamed(std::string_view name);
+
 // A value of settings file bytes; none when the section or the key is missing.
 std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,
                                     std::string_view key);
 
 }  // namespace vantora::testing
+
+namespace vantora {
+// How a test's message shows a screen.
+inline void PrintTo(ScreenId screen, std::ostream* out) { *out << screenName(screen); }
+}  // namespace vantora

@@ -173,8 +173,3 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
     if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
 }
 
-// The name of the screen shown (read-only; the page's test hook).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* vnt_screen_name() {
-    if (thePage == nullptr || thePage->runtime == nullptr) return "";
-    return thePage->runtime->currentScreen().c_str();
-}

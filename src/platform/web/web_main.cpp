@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <random>
 
+#include "core/base/screen_id.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
@@ -21,6 +23,8 @@ using namespace vantora;
 // The folder part of the settings file's key in localStorage.
 constexpr const char* kSettingsDirectory = "vantora";
 
+const platform::Runtime* theRuntime = nullptr;
+
 std::uint64_t freshSeed() {
     std::random_device device;
     const auto now = static_cast<std::uint64_t>(emscripten_get_now() * 1000);
@@ -28,6 +32,13 @@ std::uint64_t freshSeed() {
 }
 
 }  // namespace
+
+// The name of the screen shown (read-only; the page's test hook).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vnt_screen_name() {
+    if (theRuntime == nullptr) return "";
+    const std::optional<ScreenId> shown = screenAt(theRuntime->currentScreen());
+    return shown ? screenName(*shown).data() : "";
+}
 
 int main() {
     static platform::Log log;
@@ -38,6 +49,7 @@ int main() {
     static platform::Services services = backend.services(ini, random, log);
     static platform::Runtime runtime(backend.renderer(), backend.display());
     static App app(runtime, services);
+    theRuntime = &runtime;
     app.start();
     backend.run(runtime);
     return 0;

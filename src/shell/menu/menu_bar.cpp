@@ -4,6 +4,7 @@
 
 #include "core/base/sounds.hpp"
 #include "core/base/timer_state.hpp"
+#include "core/base/screen_id.hpp"
 #include "core/timer/round_timer.hpp"
 
 namespace vantora {
@@ -17,17 +18,17 @@ enum class Reset { No, BeforeClick, AfterClick, Only };
 struct MenuButtonDef {
     const char* name;
     const char* picture;
-    const char* screen;
+    ScreenId screen;
     Reset reset;
 };
 
 constexpr std::array<MenuButtonDef, 6> kButtons{{
-    {"objMainButton", "sprMainButton", "rmMain", Reset::No},
-    {"objSettingsButton", "sprSettingsButton", "rmSettings", Reset::BeforeClick},
-    {"objEditButton", "sprEditButton", "rmEdit", Reset::AfterClick},
-    {"objHelpButton", "sprHelpButton", "rmHelp", Reset::AfterClick},
-    {"objRateButton", "sprShareButton", "rmShare", Reset::Only},
-    {"objStatsButton", "sprStatsButton", "rmStats", Reset::AfterClick},
+    {"objMainButton", "sprMainButton", ScreenId::rmMain, Reset::No},
+    {"objSettingsButton", "sprSettingsButton", ScreenId::rmSettings, Reset::BeforeClick},
+    {"objEditButton", "sprEditButton", ScreenId::rmEdit, Reset::AfterClick},
+    {"objHelpButton", "sprHelpButton", ScreenId::rmHelp, Reset::AfterClick},
+    {"objRateButton", "sprShareButton", ScreenId::rmShare, Reset::Only},
+    {"objStatsButton", "sprStatsButton", ScreenId::rmStats, Reset::AfterClick},
 }};
 
 constexpr double kFirstButtonX = 10;
@@ -77,7 +78,7 @@ void MenuButton::onPressed() {
     if (d.reset == Reset::BeforeClick || d.reset == Reset::Only) scrResetTimer(ctx);
     if (d.reset != Reset::Only) playSound(ctx, kClickSound);
     if (d.reset == Reset::AfterClick) scrResetTimer(ctx);
-    ctx.rt.gotoScreen(d.screen);
+    ctx.rt.gotoScreen(screenIndex(d.screen));
 }
 
 void createMenuBar(Context& ctx, MenuEntry current) {

@@ -6,9 +6,6 @@
 namespace vantora {
 
 namespace {
-// The one screen position that keeps its designed view.
-constexpr int kUnscaledPosition = 4;
-constexpr int kLastScaledPosition = 18;
 constexpr double kVirtualW = 720, kVirtualH = 1280;
 
 bool hasShape(platform::Size display) { return display.w > 0 && display.h > 0; }
@@ -30,6 +27,11 @@ platform::View fittedView(platform::Size display) {
     return view;
 }
 
+void setFittedViews(platform::Runtime& rt, const platform::View& view) {
+    for (int i = 0; i < rt.screenCount(); ++i)
+        if (rt.fitsDisplay(i)) rt.view(i) = view;
+}
+
 void scrScaleView(Context& ctx) {
     const platform::Size display = ctx.rt.displaySize();
     if (!hasShape(display)) return;  // a minimized window has no shape to fit
@@ -41,9 +43,7 @@ void scrScaleView(Context& ctx) {
     st.vwidth = view.area.w;
     st.rwidth = view.area.w;
     st.rheight = view.area.h;
-    const int last = std::min(kLastScaledPosition, ctx.rt.screenCount() - 1);
-    for (int i = 0; i <= last; ++i)
-        if (i != kUnscaledPosition) ctx.rt.view(i) = view;
+    setFittedViews(ctx.rt, view);
 }
 
 // A screen scrolled away from where the fit put its top keeps how far it

@@ -13,6 +13,11 @@ namespace vantora {
 // all of it; the designed view for a display with no shape.
 platform::View fittedView(platform::Size display);
 
+// Gives every screen that fits the display (the screen list says which when
+// it registers them) the view `view`; the others keep their views.
+void setFittedViews(platform::Runtime& rt, const platform::View& view);
+
+// Fits the views of the screen list's fitted screens to the display.
 void scrScaleView(Context& ctx);
 // Fits the views again after the display changed shape, keeping how far the
 // screen shown has scrolled.
