@@ -7,6 +7,7 @@
 #include "core/base/text_placement.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_sounds.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/view_scaling.hpp"
 
 namespace vantora {
@@ -82,7 +83,7 @@ void createSoundPicker(Context& ctx, std::string_view screen) {
     const CueRow* row = cueRowOfPicker(screen);
     if (picker == nullptr || row == nullptr) return;
     ctx.rt.create<TextLabel>(ctx, std::string(picker->titleName), std::string(picker->title),
-                             platform::Font::Medium, 360, kTitleY);
+                             platform::Font::Medium, platform::kVirtualCentreX, kTitleY);
     double y = kFirstEntryY;
     for (std::string_view name : picker->entries) {
         ctx.rt.create<objSoundSelector>(ctx, std::string(row->soundType), std::string(name))
