@@ -15,6 +15,7 @@
 #include "core/timer/start_controls.hpp"
 #include "cues/cue_scheduler.hpp"
 #include "platform/number_text.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/menu/ad_block.hpp"
 #include "shell/menu/menu_bar.hpp"
 #include "shell/view/view_scaling.hpp"
@@ -147,7 +148,8 @@ std::string objIntensity::text() const { return intensityText(ctx.st.varIntensit
 
 void createRmMain(Context& ctx) {
     auto& rt = ctx.rt;
-    rt.create<TextLabel>(ctx, "objLabelWorkoutName", "Workout Name", Font::Small, 360, 24);
+    rt.create<TextLabel>(ctx, "objLabelWorkoutName", "Workout Name", Font::Small,
+                         platform::kVirtualCentreX, 24);
     at<objWorkoutName>(ctx, kMargin, kWorkoutY);
     at<objRoundNumber>(ctx, kMargin, kRoundNumberY);
     at<objRoundTimer>(ctx, kMargin, kRoundTimerY);

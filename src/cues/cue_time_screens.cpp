@@ -5,6 +5,7 @@
 #include "core/base/sounds.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/time_setting.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -76,15 +77,16 @@ TimeDigits committed(const AppState& st, const CueTimeScreenDef& def) {
 
 void createLabels(Context& ctx, const CueTimeScreenDef& def) {
     using platform::Font;
-    ctx.rt.create<TextLabel>(ctx, "objLabelTimeTitle", std::string(def.title), Font::Small, 360,
-                             kTitleY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelTimeTitle", std::string(def.title), Font::Small,
+                             platform::kVirtualCentreX, kTitleY);
     ctx.rt.create<TextLabel>(ctx, "objLabelMinutes", "Minutes", Font::Small,
                              (kTimeSettingPickerX[0] + kTimeSettingPickerX[1] + 100) / 2,
                              kUnitLabelY);
     ctx.rt.create<TextLabel>(ctx, "objLabelSeconds", "Seconds", Font::Small,
                              (kTimeSettingPickerX[2] + kTimeSettingPickerX[3] + 100) / 2,
                              kUnitLabelY);
-    ctx.rt.create<TextLabel>(ctx, "objLabelTimeColon", ":", Font::Medium, 360, kColonY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelTimeColon", ":", Font::Medium, platform::kVirtualCentreX,
+                             kColonY);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cues/cue_rows.hpp"
 #include "cues/cue_time_screens.hpp"
 #include "cues/settings_controls.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/view_scaling.hpp"
 
 namespace vantora {
@@ -54,8 +55,8 @@ double createBlock(Context& ctx, const CueRow& row, double top) {
 }  // namespace
 
 void createSettingsScreen(Context& ctx) {
-    ctx.rt.create<TextLabel>(ctx, "objLabelTimerSettings", "Timer Settings", Font::Medium, 360,
-                             kTitleY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelTimerSettings", "Timer Settings", Font::Medium,
+                             platform::kVirtualCentreX, kTitleY);
     double top = kFirstBlockY;
     for (const CueRow& row : cueRows()) top += createBlock(ctx, row, top) + kBlockGap;
     ctx.rt.create<objScaleView>(ctx);

@@ -7,6 +7,7 @@
 #include "core/base/text_placement.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_sounds.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/view_scaling.hpp"
 
 namespace vantora {
@@ -80,7 +81,7 @@ void objSoundSelector::onDraw(platform::Renderer& renderer) {
 
 void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row) {
     ctx.rt.create<TextLabel>(ctx, std::string(picker.titleName), std::string(picker.title),
-                             platform::Font::Medium, 360, kTitleY);
+                             platform::Font::Medium, platform::kVirtualCentreX, kTitleY);
     double y = kFirstEntryY;
     for (std::string_view name : picker.entries) {
         ctx.rt.create<objSoundSelector>(ctx, std::string(row.soundType), std::string(name))

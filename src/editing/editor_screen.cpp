@@ -4,6 +4,7 @@
 #include "editing/editing_screens.hpp"
 #include "editing/editor_rows.hpp"
 #include "editing/reset_workout_dialog.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/swipe.hpp"
 #include "storage/workout_records.hpp"
 
@@ -34,7 +35,7 @@ void createRmEdit(Context& ctx) {
     ctx.rt.currentView().area.y = ctx.st.varEditPositionTracker;
     scrReadWorkoutData(ctx, ctx.st.varWorkoutId);
     ctx.rt.create<TextLabel>(ctx, "objLabelEditWorkout", "Edit Workout", platform::Font::Medium,
-                             360, kTitleY);
+                             platform::kVirtualCentreX, kTitleY);
     ctx.rt.create<objResetWorkout>(ctx).at(kResetX, kResetY);
     createRows(ctx);
     createSwipeScrolling(ctx, kEditorFrequencyX, editorRowY(ctx.st.varShoutCount));

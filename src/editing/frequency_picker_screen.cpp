@@ -7,6 +7,7 @@
 #include "core/base/text_placement.hpp"
 #include "core/base/screen_id.hpp"
 #include "editing/editing_screens.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
@@ -16,8 +17,8 @@ namespace vantora {
 namespace {
 
 using platform::Font;
+using platform::kVirtualCentreX;
 
-constexpr double kCentreX = 360;
 constexpr double kTitleY = 110, kInstructionsY = 180, kShoutNameY = 300;
 // A keypad: 1 2 3 / 4 5 6 / 7 8 9 over a 0 in the middle.
 constexpr double kColumnX[] = {115, 295, 475};
@@ -91,10 +92,10 @@ void objLabelShoutName::onDraw(platform::Renderer& renderer) {
 
 void createRmNumberPicker(Context& ctx) {
     ctx.rt.create<TextLabel>(ctx, "objLabelSelectFrequency", "Select Frequency", Font::Medium,
-                             kCentreX, kTitleY);
+                             kVirtualCentreX, kTitleY);
     ctx.rt.create<TextLabel>(ctx, "objLabelInstructions", "0 = Never / 9 = Often", Font::Small,
-                             kCentreX, kInstructionsY);
-    ctx.rt.create<objLabelShoutName>(ctx, kCentreX, kShoutNameY);
+                             kVirtualCentreX, kInstructionsY);
+    ctx.rt.create<objLabelShoutName>(ctx, kVirtualCentreX, kShoutNameY);
     for (int digit = 0; digit <= 9; ++digit)
         placeOnKeypad(ctx.rt.create<objNumberButton>(ctx, digit));
     ctx.rt.create<objScaleView>(ctx);

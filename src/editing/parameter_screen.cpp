@@ -7,6 +7,7 @@
 #include "editing/editing_screens.hpp"
 #include "editing/parameter_controls.hpp"
 #include "editing/time_setting_digits.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/view_scaling.hpp"
 
 namespace vantora {
@@ -14,10 +15,10 @@ namespace vantora {
 namespace {
 
 using platform::Font;
+using platform::kVirtualCentreX;
 using S = AppState;
 
 constexpr double kPickerHalfHeight = 70;
-constexpr double kCentreX = 360;
 
 constexpr double kRoundLabelY = 70, kRoundPickersY = 110;
 constexpr double kRestLabelY = 320, kRestPickersY = 360;
@@ -30,9 +31,9 @@ constexpr double kSubX = 95, kBoxX = 260, kAddX = 515;
 
 void createLength(Context& ctx, const char* label, const char* labelText, const char* colon,
                   const TimeSettingDigits& digits, double labelY, double pickersY) {
-    ctx.rt.create<TextLabel>(ctx, label, labelText, Font::Small, kCentreX, labelY);
+    ctx.rt.create<TextLabel>(ctx, label, labelText, Font::Small, kVirtualCentreX, labelY);
     createTimeSettingPickers(ctx, digits, pickersY);
-    ctx.rt.create<TextLabel>(ctx, colon, ":", Font::Large, kCentreX,
+    ctx.rt.create<TextLabel>(ctx, colon, ":", Font::Large, kVirtualCentreX,
                              pickersY + kPickerHalfHeight);
 }
 
@@ -49,7 +50,7 @@ struct StepperRow {
 };
 
 void createStepperRow(Context& ctx, const StepperRow& row, double labelY, double rowY) {
-    ctx.rt.create<TextLabel>(ctx, row.label, row.labelText, Font::Small, kCentreX, labelY);
+    ctx.rt.create<TextLabel>(ctx, row.label, row.labelText, Font::Small, kVirtualCentreX, labelY);
     ctx.rt.create<ParameterStepButton>(ctx, row.sub, "sprSubButton", row.value, row.increment, -1,
                                        row.step)
         .at(kSubX, rowY);

@@ -3,15 +3,17 @@
 #include "core/base/confirm_dialog.hpp"
 #include "core/base/sounds.hpp"
 #include "core/base/screen_id.hpp"
+#include "platform/virtual_screen.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {
 
 namespace {
 
-// The middle of the editor's 720 × 1280 area; where the list has scrolled to
-// does not matter.
-constexpr double kCentreX = 360, kCentreY = 640;
+// The middle of the virtual screen; where the list has scrolled to does not
+// matter.
+using platform::kVirtualCentreX;
+using platform::kVirtualCentreY;
 
 // Both controls send the editor back to the top of a list built afresh,
 // which also takes the dialog away.
@@ -50,7 +52,7 @@ void openResetWorkoutDialog(Context& ctx) {
     auto& box = ctx.rt.create<PictureControl>(ctx, "objResetConfirmationBox",
                                               "sprResetConfirmationBox", "Restore defaults?");
     placeConfirmDialog(ctx.rt, box, ctx.rt.create<objOkReset>(ctx),
-                       ctx.rt.create<objCancelReset>(ctx), kCentreX, kCentreY);
+                       ctx.rt.create<objCancelReset>(ctx), kVirtualCentreX, kVirtualCentreY);
 }
 
 }  // namespace vantora

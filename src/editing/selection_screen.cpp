@@ -6,6 +6,7 @@
 #include "core/base/text_placement.hpp"
 #include "core/base/screen_id.hpp"
 #include "editing/editing_screens.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/view/swipe.hpp"
 #include "shell/view/swipe_area.hpp"
 #include "storage/settings_ini.hpp"
@@ -57,8 +58,8 @@ void objWorkoutSelector::onDraw(platform::Renderer& renderer) {
 // The list opens at its top every time, whatever an earlier visit scrolled.
 void createRmSelectWorkout(Context& ctx) {
     ctx.rt.currentView().area.y = 0;
-    ctx.rt.create<TextLabel>(ctx, "objLabelSelectWorkout", "Select Workout",
-                             platform::Font::Medium, 360, kTitleY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelSelectWorkout", "Select Workout", platform::Font::Medium,
+                             platform::kVirtualCentreX, kTitleY);
     const AppState& st = ctx.st;
     const auto count = static_cast<double>(st.arrWorkoutName.size());
     for (double id = 0; id < st.varWorkoutCount && id < count; ++id)

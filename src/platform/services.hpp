@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/fonts.hpp"
+#include "platform/virtual_screen.hpp"
 
 namespace vantora::platform {
 
@@ -59,8 +60,8 @@ struct Color {
 // What part of the virtual screen is shown (in virtual units) and which part
 // of the display it fills (in display pixels).
 struct View {
-    Rect area{0, 0, 720, 1280};
-    Rect port{0, 0, 720, 1280};
+    Rect area{0, 0, kVirtualWidth, kVirtualHeight};
+    Rect port{0, 0, kVirtualWidth, kVirtualHeight};
     bool operator==(const View&) const = default;
 };
 

@@ -9,7 +9,9 @@
 
 #include "core/base/app_state.hpp"
 #include "core/base/stat_counters.hpp"
+#include "core/base/timer_state.hpp"
 #include "support/test_app.hpp"
+#include "support/timer_phase_names.hpp"
 #include "support/workout_setup.hpp"
 
 namespace vantora {
@@ -25,20 +27,9 @@ constexpr int kRoundSeconds = 3;
 constexpr int kRestSeconds = 10;
 constexpr double kSentinel = -7;  // a trigger value no remaining time falls below
 
-enum class State { Ready, RoundRunning, RoundPaused, RestRunning, RestPaused };
 enum class Input { Finger, Space };
 
-const char* name(State s) {
-    switch (s) {
-        case State::Ready: return "Ready";
-        case State::RoundRunning: return "RoundRunning";
-        case State::RoundPaused: return "RoundPaused";
-        case State::RestRunning: return "RestRunning";
-        case State::RestPaused: return "RestPaused";
-    }
-    return "?";
-}
-
+const char* name(TimerPhase s) { return testing::phaseName(s); }
 const char* name(Input i) { return i == Input::Finger ? "Finger" : "Space"; }
 
 std::vector<platform::Rect> holdBars(TestApp& app) {
@@ -104,26 +95,34 @@ protected:
         ear.runFrames(1);
         ASSERT_EQ(app.st().varRoundTimerRunning + app.st().varRestTimerRunning, 0);
     }
-    void enter(State s) {
+    // Brings the workout from Ready to `s` by touches on the start control.
+    void enter(TimerPhase s) {
+        bringTo(s);
+        EXPECT_EQ(timerPhase(app.st()), s);
+    }
+    void bringTo(TimerPhase s) {
         switch (s) {
-            case State::Ready: return;
-            case State::RoundRunning:
+            case TimerPhase::Ready:
+                return;
+            case TimerPhase::RoundRunning:
                 tap();
                 ear.runFrames(16);
                 return;
-            case State::RoundPaused:
-                enter(State::RoundRunning);
+            case TimerPhase::RoundPaused:
+                bringTo(TimerPhase::RoundRunning);
                 pauseByHold();
                 return;
-            case State::RestRunning:
+            case TimerPhase::RestRunning:
                 tap();
                 ASSERT_TRUE(ear.runUntil([&] { return app.st().varTimerMode == "rest"; }));
                 ear.runFrames(16);
                 return;
-            case State::RestPaused:
-                enter(State::RestRunning);
+            case TimerPhase::RestPaused:
+                bringTo(TimerPhase::RestRunning);
                 pauseByHold();
                 return;
+            case TimerPhase::Stalled:
+                FAIL() << "only a round of no length stalls";
         }
     }
 
@@ -133,7 +132,7 @@ protected:
 
 // What one press (down and up again) does, by the state it finds.
 struct PressCase {
-    State state;
+    TimerPhase state;
     bool clicks;
     const char* mode;
     double roundFlag, restFlag;
@@ -176,7 +175,7 @@ TEST_P(StartPressInEachState, StartsOrResumesOrKeepsRunning) {
     for (const StatQuantity& q : kStatQuantities)
         EXPECT_EQ(s.*q.last, c.armsTheFirstRound ? 0 : 3) << "Last" << q.name;
     // The countdown that the press set running has counted its frame.
-    if (c.roundFlag != 0 && c.state != State::Ready) {
+    if (c.roundFlag != 0 && c.state != TimerPhase::Ready) {
         EXPECT_DOUBLE_EQ(s.varCurrentRoundTime, roundTimeBefore - kFrame);
     }
 
@@ -195,11 +194,11 @@ TEST_P(StartPressInEachState, StartsOrResumesOrKeepsRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     StartControl, StartPressInEachState,
-    ::testing::Values(PressCase{State::Ready, true, "round", 1, 0, true, 1},
-                      PressCase{State::RoundPaused, true, "round", 1, 0, false, 1},
-                      PressCase{State::RestPaused, true, "rest", 0, 1, false, 1},
-                      PressCase{State::RoundRunning, false, "round", 1, 0, false, 2},
-                      PressCase{State::RestRunning, false, "rest", 0, 1, false, 2}),
+    ::testing::Values(PressCase{TimerPhase::Ready, true, "round", 1, 0, true, 1},
+                      PressCase{TimerPhase::RoundPaused, true, "round", 1, 0, false, 1},
+                      PressCase{TimerPhase::RestPaused, true, "rest", 0, 1, false, 1},
+                      PressCase{TimerPhase::RoundRunning, false, "round", 1, 0, false, 2},
+                      PressCase{TimerPhase::RestRunning, false, "rest", 0, 1, false, 2}),
     [](const auto& info) { return std::string(name(info.param.state)); });
 
 // The hold: by finger on the control, or by holding Space down.
@@ -216,7 +215,7 @@ class StartHoldLength : public StartControl, public ::testing::WithParamInterfac
 
 TEST_P(StartHoldLength, SixtyOneFramesPauseSixtyDoNot) {
     const auto [how, frames] = GetParam();
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     down(how);
     ear.runFrames(frames);
     const AppState& s = app.st();
@@ -266,7 +265,7 @@ TEST_P(StartHold, FromReadyStartsOnThePressAndPausesOnTheSixtyFirstFrame) {
 }
 
 TEST_P(StartHold, TheBarShowsTheCountFromFourFramesOn) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     const platform::Rect control = app.rt().bounds(start());
     ASSERT_GT(control.w, 0);
     down(GetParam());
@@ -292,7 +291,7 @@ TEST_P(StartHold, TheBarShowsTheCountFromFourFramesOn) {
 }
 
 TEST_P(StartHold, APauseDoesNotActAgainInTheSameHold) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     down(GetParam());
     ear.runFrames(61);
     const double pausedAt = app.st().varCurrentRoundTime;
@@ -312,7 +311,7 @@ TEST_P(StartHold, APauseDoesNotActAgainInTheSameHold) {
 }
 
 TEST_P(StartHold, EachPressWhileRunningAddsAnIndicatorAndAPauseRemovesThemAll) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     ASSERT_EQ(testing::runningIndicators(app), 1);
     ear.clear();
     for (int presses = 1; presses <= 3; ++presses) {
@@ -339,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(StartControl, StartHold, ::testing::Values(Input::Finge
                          [](const auto& info) { return std::string(name(info.param)); });
 
 TEST_F(StartControl, ASlideOffKeepsTheCountForTheNextHold) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     down();
     ear.runFrames(30);
     app.moveTo(off().x, off().y);
@@ -361,7 +360,7 @@ TEST_F(StartControl, ASlideOffKeepsTheCountForTheNextHold) {
 }
 
 TEST_F(StartControl, SlidingBackOnContinuesTheSameHold) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     down();
     ear.runFrames(40);
     app.moveTo(off().x, off().y);
@@ -407,7 +406,7 @@ TEST_F(StartControl, APauseAtTheStartOfRoundTwoKeepsTheLastWorkout) {
 // A finger and Space holding the control at once still count one frame of
 // hold per frame.
 TEST_F(StartControl, AFingerAndSpaceTogetherCountEachFrameOnce) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     down(Input::Finger);
     down(Input::Space);
     ear.runFrames(30);
@@ -420,7 +419,7 @@ TEST_F(StartControl, AFingerAndSpaceTogetherCountEachFrameOnce) {
 // A pause in a round marks the main screen in the menu bar again; a pause in
 // a rest leaves the menu bar as it is.
 TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
-    for (State running : {State::RoundRunning, State::RestRunning}) {
+    for (TimerPhase running : {TimerPhase::RoundRunning, TimerPhase::RestRunning}) {
         SCOPED_TRACE(name(running));
         setUpTheWorkout();
         enter(running);
@@ -428,7 +427,7 @@ TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
         ASSERT_NE(menu, nullptr);
         menu->frame = 3;
         pauseByHold();
-        EXPECT_EQ(menu->frame, running == State::RoundRunning ? 0 : 3);
+        EXPECT_EQ(menu->frame, running == TimerPhase::RoundRunning ? 0 : 3);
     }
 }
 
@@ -436,13 +435,13 @@ TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
 // says what does: "Hold to pause" under the control, above the running
 // indicator. The idle look (ready or paused) has no such words.
 TEST_F(StartControl, TheRunningLookSaysThatAHoldPauses) {
-    for (State state : {State::Ready, State::RoundRunning, State::RoundPaused, State::RestRunning,
-                        State::RestPaused}) {
+    for (TimerPhase state : {TimerPhase::Ready, TimerPhase::RoundRunning, TimerPhase::RoundPaused,
+                             TimerPhase::RestRunning, TimerPhase::RestPaused}) {
         SCOPED_TRACE(name(state));
         setUpTheWorkout();
         enter(state);
         const auto* hint = app.drawnText("Hold to pause");
-        if (state != State::RoundRunning && state != State::RestRunning) {
+        if (state != TimerPhase::RoundRunning && state != TimerPhase::RestRunning) {
             EXPECT_EQ(hint, nullptr);
             continue;
         }
@@ -463,7 +462,7 @@ TEST_F(StartControl, TheRunningLookSaysThatAHoldPauses) {
 // backend never passes those on, and a second KeyDown without a KeyUp is
 // not a new press either: it neither adds an indicator nor restarts the hold.
 TEST_F(StartControl, ASecondSpaceDownWithoutUpIsNoNewPress) {
-    enter(State::RoundRunning);
+    enter(TimerPhase::RoundRunning);
     testing::spaceDown(app);
     ear.runFrames(10);
     ASSERT_EQ(testing::runningIndicators(app), 2);
@@ -487,12 +486,13 @@ TEST_F(StartControl, ASecondSpaceDownWithoutUpIsNoNewPress) {
 // Reset acts only while the timer stands still; then it clicks twice in the
 // frame of the press (its own click and the reset routine's) and puts the
 // workout back to Ready at round 1.
-class ResetPressInEachState : public StartControl, public ::testing::WithParamInterface<State> {};
+class ResetPressInEachState : public StartControl,
+                              public ::testing::WithParamInterface<TimerPhase> {};
 
 TEST_P(ResetPressInEachState, ActsOnlyWhileStopped) {
-    const State state = GetParam();
+    const TimerPhase state = GetParam();
     enter(state);
-    const bool running = state == State::RoundRunning || state == State::RestRunning;
+    const bool running = state == TimerPhase::RoundRunning || state == TimerPhase::RestRunning;
     AppState& s = app.st();
     const std::string modeBefore = s.varTimerMode;
 
@@ -521,8 +521,9 @@ TEST_P(ResetPressInEachState, ActsOnlyWhileStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartControl, ResetPressInEachState,
-                         ::testing::Values(State::Ready, State::RoundPaused, State::RestPaused,
-                                           State::RoundRunning, State::RestRunning),
+                         ::testing::Values(TimerPhase::Ready, TimerPhase::RoundPaused,
+                                           TimerPhase::RestPaused, TimerPhase::RoundRunning,
+                                           TimerPhase::RestRunning),
                          [](const auto& info) { return std::string(name(info.param)); });
 
 // A round length of 00:00 (only from a hand-edited file). The first press
@@ -545,6 +546,7 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
     EXPECT_EQ(s.varTimerMode, "rest");
     EXPECT_EQ(s.varRoundTimerRunning, 1);
     EXPECT_EQ(s.varRestTimerRunning, 0);
+    EXPECT_EQ(timerPhase(s), TimerPhase::Stalled);
     EXPECT_EQ(s.varLastPunches, 0);
     EXPECT_EQ(s.varRoundStartTrigger, 0);
     ear.runFrames(100);
@@ -558,6 +560,7 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
     up();
     EXPECT_EQ(s.varRestTimerRunning, 1);
     EXPECT_EQ(s.varTimerMode, "rest");
+    EXPECT_EQ(timerPhase(s), TimerPhase::RestRunning);
     EXPECT_TRUE(ear.namesInFrame(second).empty()) << "the round flag is set, so no click";
 
     ASSERT_TRUE(ear.runUntil([&] { return s.varRoundTimerRunning + s.varRestTimerRunning == 0; },
@@ -575,6 +578,7 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
     EXPECT_EQ(roundEnds, (std::vector<std::uint64_t>{kRestFrames, 2 * kRestFrames + 1}));
     EXPECT_EQ(s.varLastRounds, 2);
     EXPECT_EQ(s.varTimerMode, "round");
+    EXPECT_EQ(timerPhase(s), TimerPhase::Ready);
     EXPECT_EQ(s.varCurrentRoundNumber, 1);
     EXPECT_EQ(testing::runningIndicators(app), 0);
 }
@@ -601,18 +605,18 @@ protected:
     // The main screen shown after `way.screenLeftFor`, a workout started
     // with Space and brought to `state`, the main screen left by the back key
     // (a "no" answers the exit question) and entered again the way `way` says.
-    void leaveAndComeBack(const WayBack& way, State state) {
+    void leaveAndComeBack(const WayBack& way, TimerPhase state) {
         app.open(way.screenLeftFor);
         app.open("rmMain");
         testing::spaceDown(app);
         ear.runFrames(1);
         testing::spaceUp(app);
         ear.runFrames(1);
-        if (state == State::RestRunning || state == State::RestPaused) {
+        if (state == TimerPhase::RestRunning || state == TimerPhase::RestPaused) {
             ASSERT_TRUE(ear.runUntil([&] { return app.st().varTimerMode == "rest"; }));
         }
         ear.runFrames(30);
-        if (state == State::RoundPaused || state == State::RestPaused)
+        if (state == TimerPhase::RoundPaused || state == TimerPhase::RestPaused)
             testing::holdStartToPause(app, ear);
         app.back();
         ear.runFrames(1);
@@ -655,7 +659,7 @@ protected:
 class ReEnteredMainScreen : public ReEntry, public ::testing::WithParamInterface<WayBack> {};
 
 TEST_P(ReEnteredMainScreen, ShowsTheRoundRunningAndRefusesReset) {
-    leaveAndComeBack(GetParam(), State::RoundRunning);
+    leaveAndComeBack(GetParam(), TimerPhase::RoundRunning);
     AppState& s = app.st();
     ASSERT_EQ(s.varRoundTimerRunning, 1);
     EXPECT_EQ(testing::startButton(app).frame, 1) << "the running look";
@@ -686,12 +690,13 @@ INSTANTIATE_TEST_SUITE_P(
 // rest shows running too; a paused round or rest shows the idle look, and
 // its reset control works.
 TEST_F(ReEntry, ARunningRestShowsRunningAPausedWorkoutCanBeReset) {
-    for (State state : {State::RestRunning, State::RoundPaused, State::RestPaused}) {
+    for (TimerPhase state :
+         {TimerPhase::RestRunning, TimerPhase::RoundPaused, TimerPhase::RestPaused}) {
         SCOPED_TRACE(name(state));
         testing::configureWorkout(app, {.roundSeconds = 30, .restSeconds = 10, .rounds = 2});
         ear.skipToNow();
         leaveAndComeBack({"BackFromStatistics", "rmStats", false}, state);
-        const bool running = state == State::RestRunning;
+        const bool running = state == TimerPhase::RestRunning;
         AppState& s = app.st();
         EXPECT_EQ(testing::startButton(app).frame, running ? 1 : 0);
         EXPECT_EQ(testing::runningIndicators(app), running ? 1 : 0);

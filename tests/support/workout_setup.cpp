@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 
+#include "core/base/timer_state.hpp"
 #include "core/timer/round_timer.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
@@ -59,7 +60,7 @@ void setAllCues(AppState& st, bool on) {
     st.varRepeatingChimeToggle = v;
 }
 
-bool isStopped(const AppState& s) { return s.varRoundTimerRunning + s.varRestTimerRunning == 0; }
+bool isStopped(const AppState& s) { return !timerRunning(s); }
 
 objStartButton& startButton(TestApp& app) {
     return dynamic_cast<objStartButton&>(*app.rt().first("objStartButton"));

@@ -2,6 +2,7 @@
 
 #include "core/base/sounds.hpp"
 #include "core/base/time_setting.hpp"
+#include "core/base/timer_state.hpp"
 #include "core/timer/start_controls.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -21,10 +22,10 @@ void objRoundTimer::onFrame() {
     varCurrentTime = ctx.sv.clock.nowMillis();
     varElapsedTime = (varCurrentTime - varLastTime) / 1000;
 
-    AppState& st = ctx.st;
-    if (st.varTimerMode == "round" && st.varRoundTimerRunning != 0)
+    const TimerPhase phase = timerPhase(ctx.st);
+    if (phase == TimerPhase::RoundRunning)
         countRound();
-    else if (st.varTimerMode == "rest" && st.varRestTimerRunning != 0)
+    else if (phase == TimerPhase::RestRunning)
         countRest();
 }
 
@@ -48,9 +49,7 @@ void objRoundTimer::countRound() {
 
     if (st.varCurrentRoundTime <= 0) {
         st.varRoundEndTrigger = 1;
-        st.varTimerMode = "rest";
-        st.varRoundTimerRunning = 0;
-        st.varRestTimerRunning = 1;
+        setTimerPhase(st, TimerPhase::RestRunning);
         st.varCurrentRoundTime = 0;  // the overshoot is not taken from the rest
         st.varCurrentRestTime = timeSettingSeconds(restLength(st));
         st.varEndOfRestWarningTrigger = timeSettingSeconds(endOfRestWarningTime(st));
@@ -74,9 +73,7 @@ void objRoundTimer::countRest() {
     if (st.varCurrentRestTime > 0) return;
 
     const double roundSeconds = timeSettingSeconds(roundLength(st));
-    st.varTimerMode = "round";
-    st.varRestTimerRunning = 0;
-    st.varRoundTimerRunning = 1;
+    setTimerPhase(st, TimerPhase::RoundRunning);
     st.varCurrentRestTime = timeSettingSeconds(restLength(st));
     st.varCurrentRoundTime = roundSeconds;
     st.varRepeatingChimeTrigger = roundSeconds - timeSettingSeconds(repeatingChimeInterval(st));
@@ -87,8 +84,7 @@ void objRoundTimer::countRest() {
         st.varEndOfRoundWarningTrigger = timeSettingSeconds(endOfRoundWarningTime(st));
     } else {
         // The workout is over; both looks stay as the rest left them.
-        st.varRoundTimerRunning = 0;
-        st.varRestTimerRunning = 0;
+        setTimerPhase(st, TimerPhase::Ready);
         showTimerStopped(ctx);
         removeRunningIndicator(ctx);
         st.varCurrentRoundNumber = 1;
@@ -98,8 +94,7 @@ void objRoundTimer::countRest() {
 void scrResetTimer(Context& ctx) {
     AppState& st = ctx.st;
     playSound(ctx, kClickSound);
-    st.varRoundTimerRunning = 0;
-    st.varRestTimerRunning = 0;
+    setTimerPhase(st, TimerPhase::Ready);
     showTimerStopped(ctx);
     st.varRoundTimerImageIndex = 0;
     st.varRestTimerImageIndex = 1;
@@ -107,7 +102,6 @@ void scrResetTimer(Context& ctx) {
     st.varCurrentRoundTime = timeSettingSeconds(roundLength(st));
     st.varCurrentRoundNumber = 1;
     st.varShoutTriggerNeeded = 1;
-    st.varTimerMode = "round";
 }
 
 }  // namespace vantora

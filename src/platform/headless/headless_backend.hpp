@@ -17,6 +17,7 @@
 #include "platform/runtime.hpp"
 #include "platform/services.hpp"
 #include "platform/settings_file.hpp"
+#include "platform/virtual_screen.hpp"
 
 namespace vantora::platform::headless {
 
@@ -89,7 +90,7 @@ public:
     std::vector<DrawnRect> rects;
     // Picture sizes a test gives, in virtual units; others are 0 × 0.
     std::map<std::string, Size, std::less<>> pictureSizes;
-    Size display{720, 1280};
+    Size display{kVirtualWidth, kVirtualHeight};
 };
 
 // Opens every URL (records it in `opened`) except those of the schemes a

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/base/context.hpp"
+#include "platform/virtual_screen.hpp"
 
 namespace vantora {
 
@@ -15,7 +16,7 @@ public:
     // Its left edge: what answers a touch on a scrolling screen ends here,
     // so that a drag on the track scrolls instead of choosing.
     static constexpr double kX = 670;
-    static constexpr double kWidth = 50;
+    static constexpr double kWidth = platform::kVirtualWidth - kX;
 
     explicit objSwipeArea(Context& ctx);
     // After the view moved: down the whole visible area.

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/virtual_screen.hpp"
+
 namespace vantora {
 
 namespace {
-constexpr double kVirtualW = 720, kVirtualH = 1280;
+using platform::kVirtualCentreX;
+using platform::kVirtualHeight;
+using platform::kVirtualWidth;
 
 bool hasShape(platform::Size display) { return display.w > 0 && display.h > 0; }
 }  // namespace
@@ -17,12 +21,12 @@ platform::View fittedView(platform::Size display) {
     platform::View view;
     view.port = {0, 0, display.w, display.h};
     // Exactly 9:16 counts as wide: there the view is the virtual screen.
-    if (display.w * kVirtualH >= display.h * kVirtualW) {
-        const double width = std::round(aspect * kVirtualH);
-        view.area = {kVirtualW / 2 - width / 2, 0, width, kVirtualH};
+    if (display.w * kVirtualHeight >= display.h * kVirtualWidth) {
+        const double width = std::round(aspect * kVirtualHeight);
+        view.area = {kVirtualCentreX - width / 2, 0, width, kVirtualHeight};
     } else {
-        const double height = std::round(kVirtualW / aspect);
-        view.area = {0, -(height - kVirtualH) / 2, kVirtualW, height};
+        const double height = std::round(kVirtualWidth / aspect);
+        view.area = {0, -(height - kVirtualHeight) / 2, kVirtualWidth, height};
     }
     return view;
 }
