@@ -82,9 +82,11 @@ void TestApp::open(ScreenId screen) {
 void TestApp::open(std::string_view screen) { open(screenNamed(screen)); }
 
 std::string_view TestApp::screen() {
-    const std::optional<ScreenId> shown = screenAt(rt().currentScreen());
+    const std::optional<ScreenId> shown = screenId();
     return shown ? screenName(*shown) : std::string_view();
 }
+
+std::optional<ScreenId> TestApp::screenId() { return screenAt(rt().currentScreen()); }
 
 ScreenId screenNamed(std::string_view name) {
     for (int i = 0; i < kScreenCount; ++i)

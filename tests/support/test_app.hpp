@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "core/base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
+#include "support/screen_printing.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vantora::testing {
@@ -69,6 +69,8 @@ public:
     platform::headless::HeadlessBackend& backend() { return backend_; }
     // The name of the screen shown; empty for a screen past the list.
     std::string_view screen();
+    // The screen shown; none before the start or for a screen past the list.
+    std::optional<ScreenId> screenId();
 
     const std::string& settingsDirectory() const { return dir_; }
     std::string iniPath() const { return dir_ + "/vnt.ini"; }
@@ -108,8 +110,3 @@ std::optional<std::string> iniValue(std::string_view bytes, std::string_view sec
                                     std::string_view key);
 
 }  // namespace vantora::testing
-
-namespace vantora {
-// How a test's message shows a screen.
-inline void PrintTo(ScreenId screen, std::ostream* out) { *out << screenName(screen); }
-}  // namespace vantora
