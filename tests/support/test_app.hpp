@@ -56,10 +56,8 @@ public:
     void tap(std::string_view controlName);
     void back();
     void answer(int questionId, bool yes);
-    // Goes to a screen and runs the two frames that enter and draw it. By
-    // name, a name of the screen list; std::invalid_argument for another.
+    // Goes to a screen and runs the two frames that enter and draw it.
     void open(ScreenId screen);
-    void open(std::string_view screen);
 
     App& app() { return app_; }
     AppState& st() { return app_.state(); }
@@ -67,8 +65,6 @@ public:
     platform::Runtime& rt() { return backend_.runtime(); }
     platform::SettingsFile& ini() { return backend_.ini; }
     platform::headless::HeadlessBackend& backend() { return backend_; }
-    // The name of the screen shown; empty for a screen past the list.
-    std::string_view screen();
     // The screen shown; none before the start or for a screen past the list.
     std::optional<ScreenId> screenId();
 
@@ -100,10 +96,6 @@ private:
     platform::headless::HeadlessBackend backend_;
     App app_;
 };
-
-// The screen of the list with this name; std::invalid_argument when there is
-// none.
-ScreenId screenNamed(std::string_view name);
 
 // A value of settings file bytes; none when the section or the key is missing.
 std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,
