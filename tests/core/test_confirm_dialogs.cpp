@@ -14,7 +14,7 @@ namespace {
 using testing::TestApp;
 
 struct DialogCase {
-    const char* screen;
+    ScreenId screen;
     const char* opener;  // the control that opens the dialog
     const char* box;
     const char* ok;
@@ -47,7 +47,7 @@ protected:
     }
     void openDialog() {
         app.tap(GetParam().opener);
-        ASSERT_EQ(app.screen(), GetParam().screen);
+        ASSERT_EQ(app.screenId(), GetParam().screen);
     }
     int dialogs() { return app.rt().count(GetParam().box); }
     platform::Rect boundsOf(const char* name) { return app.rt().bounds(*app.rt().first(name)); }
@@ -78,7 +78,7 @@ TEST_P(Dialog, ATapInsideTheBoxOffItsButtonsReachesNothingBeneath) {
             ASSERT_FALSE(over(c.ok, x, y) || over(c.cancel, x, y));
             overUnderneath = overUnderneath || (c.underneath && over(c.underneath, x, y));
             app.tapAt(x, y);
-            EXPECT_EQ(app.screen(), c.screen);
+            EXPECT_EQ(app.screenId(), c.screen);
             EXPECT_EQ(dialogs(), shown);
             EXPECT_TRUE(app.soundNames().empty());
         }
@@ -101,7 +101,7 @@ TEST_P(Dialog, ItsButtonsStillWork) {
         ASSERT_EQ(dialogs(), 1);
         app.clearSounds();
         app.tap(button);
-        EXPECT_EQ(app.screen(), c.screen);
+        EXPECT_EQ(app.screenId(), c.screen);
         EXPECT_EQ(dialogs(), 0);
         EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     }
@@ -109,11 +109,11 @@ TEST_P(Dialog, ItsButtonsStillWork) {
 
 INSTANTIATE_TEST_SUITE_P(
     AppDialogs, Dialog,
-    ::testing::Values(DialogCase{"rmEdit", "objResetWorkout", "objResetConfirmationBox",
+    ::testing::Values(DialogCase{ScreenId::rmEdit, "objResetWorkout", "objResetConfirmationBox",
                                  "objOkReset", "objCancelReset", 0, "objFreqSelector"},
-                      DialogCase{"rmEdit", "objResetWorkout", "objResetConfirmationBox",
+                      DialogCase{ScreenId::rmEdit, "objResetWorkout", "objResetConfirmationBox",
                                  "objOkReset", "objCancelReset", 120, "objFreqSelector"},
-                      DialogCase{"rmStats", "objStatsReset", "objResetStatsBox",
+                      DialogCase{ScreenId::rmStats, "objStatsReset", "objResetStatsBox",
                                  "objOkStatsReset", "objCancelStatsReset", 150, nullptr}));
 
 }  // namespace

@@ -196,14 +196,14 @@ TEST_F(MainScreen, AQuantityOfZeroReadsRoundOneOfZero) {
 
 struct FieldCase {
     const char* field;
-    const char* opens;
+    ScreenId opens;
 };
 
 class FieldTaps : public MainScreen, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(FieldTaps, OpenWithAClickWhileTheTimerStandsStill) {
     app.tap(GetParam().field);
-    EXPECT_EQ(app.screen(), GetParam().opens);
+    EXPECT_EQ(app.screenId(), GetParam().opens);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
 }
 
@@ -211,23 +211,24 @@ TEST_P(FieldTaps, AreIgnoredSilentlyWhileATimerRuns) {
     for (double* running : {&app.st().varRoundTimerRunning, &app.st().varRestTimerRunning}) {
         *running = 1;
         app.tap(GetParam().field);
-        EXPECT_EQ(app.screen(), "rmMain");
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain);
         EXPECT_TRUE(app.soundNames().empty());
         *running = 0;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, FieldTaps,
-                         ::testing::Values(FieldCase{"objWorkoutName", "rmSelectWorkout"},
-                                           FieldCase{"objRoundLength", "rmWorkoutParameterSet"},
-                                           FieldCase{"objRestLength", "rmWorkoutParameterSet"},
-                                           FieldCase{"objRoundQuantity", "rmWorkoutParameterSet"},
-                                           FieldCase{"objIntensity", "rmWorkoutParameterSet"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldTaps,
+    ::testing::Values(FieldCase{"objWorkoutName", ScreenId::rmSelectWorkout},
+                      FieldCase{"objRoundLength", ScreenId::rmWorkoutParameterSet},
+                      FieldCase{"objRestLength", ScreenId::rmWorkoutParameterSet},
+                      FieldCase{"objRoundQuantity", ScreenId::rmWorkoutParameterSet},
+                      FieldCase{"objIntensity", ScreenId::rmWorkoutParameterSet}));
 
 TEST_F(MainScreen, APausedWorkoutStillOpensTheFields) {
     app.st().varCurrentRoundTime = 100;  // paused mid-round: both flags 0
     app.tap("objRoundQuantity");
-    EXPECT_EQ(app.screen(), "rmWorkoutParameterSet");
+    EXPECT_EQ(app.screenId(), ScreenId::rmWorkoutParameterSet);
 }
 
 // A touch that begins elsewhere and slides on: the rest length, rounds and
@@ -244,7 +245,7 @@ TEST_F(MainScreen, ASlideOntoAFieldOpensOnlyTheHeldOnes) {
         const platform::Rect r = fresh.rt().bounds(*fresh.rt().first(field));
         fresh.moveTo(r.x + r.w / 2, r.y + r.h / 2);
         fresh.runFrames(1);
-        EXPECT_EQ(fresh.screen() != "rmMain", opens) << field;
+        EXPECT_EQ(fresh.screenId() != ScreenId::rmMain, opens) << field;
         EXPECT_EQ(!fresh.soundNames().empty(), opens) << field;
     }
 }

@@ -588,7 +588,7 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
 // the countdown running and its reset control ignores R and a tap.
 struct WayBack {
     const char* name;
-    const char* screenLeftFor;  // the last screen before the main screen
+    ScreenId screenLeftFor;     // the last screen before the main screen
     bool byCancel;              // back on the main screen by Cancel, else by the back key
 };
 
@@ -607,7 +607,7 @@ protected:
     // (a "no" answers the exit question) and entered again the way `way` says.
     void leaveAndComeBack(const WayBack& way, TimerPhase state) {
         app.open(way.screenLeftFor);
-        app.open("rmMain");
+        app.open(ScreenId::rmMain);
         testing::spaceDown(app);
         ear.runFrames(1);
         testing::spaceUp(app);
@@ -620,7 +620,7 @@ protected:
             testing::holdStartToPause(app, ear);
         app.back();
         ear.runFrames(1);
-        ASSERT_EQ(app.screen(), way.screenLeftFor);
+        ASSERT_EQ(app.screenId(), way.screenLeftFor);
         ASSERT_FALSE(app.backend().dialogs.questions.empty());
         app.answer(app.backend().dialogs.questions.back().first, false);
         ear.runFrames(1);
@@ -629,7 +629,7 @@ protected:
         else
             app.back();
         ear.runFrames(2);  // the frame that leaves, and the main screen's first
-        ASSERT_EQ(app.screen(), "rmMain");
+        ASSERT_EQ(app.screenId(), ScreenId::rmMain);
         ear.clear();
     }
 
@@ -680,10 +680,10 @@ TEST_P(ReEnteredMainScreen, ShowsTheRoundRunningAndRefusesReset) {
 
 INSTANTIATE_TEST_SUITE_P(
     StartControl, ReEnteredMainScreen,
-    ::testing::Values(WayBack{"BackFromStatistics", "rmStats", false},
-                      WayBack{"BackFromSettings", "rmSettings", false},
-                      WayBack{"BackFromParameters", "rmWorkoutParameterSet", false},
-                      WayBack{"CancelOnParameters", "rmWorkoutParameterSet", true}),
+    ::testing::Values(WayBack{"BackFromStatistics", ScreenId::rmStats, false},
+                      WayBack{"BackFromSettings", ScreenId::rmSettings, false},
+                      WayBack{"BackFromParameters", ScreenId::rmWorkoutParameterSet, false},
+                      WayBack{"CancelOnParameters", ScreenId::rmWorkoutParameterSet, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same way back in the other states a workout can be left in: a running
@@ -695,7 +695,7 @@ TEST_F(ReEntry, ARunningRestShowsRunningAPausedWorkoutCanBeReset) {
         SCOPED_TRACE(name(state));
         testing::configureWorkout(app, {.roundSeconds = 30, .restSeconds = 10, .rounds = 2});
         ear.skipToNow();
-        leaveAndComeBack({"BackFromStatistics", "rmStats", false}, state);
+        leaveAndComeBack({"BackFromStatistics", ScreenId::rmStats, false}, state);
         const bool running = state == TimerPhase::RestRunning;
         AppState& s = app.st();
         EXPECT_EQ(testing::startButton(app).frame, running ? 1 : 0);

@@ -169,8 +169,8 @@ TEST_F(PhaseOnTheMainScreen, OnlyTheRunningPhaseCountsDownAndTheMenuBarFollowsRu
         EXPECT_EQ(s.varCurrentRestTime, phase == RestRunning ? 12.5 - kFrame : 12.5);
 
         app.tap("objStatsButton");
-        EXPECT_EQ(app.screen(), c.running ? "rmMain" : "rmStats");
-        if (app.screen() != "rmMain") app.open("rmMain");
+        EXPECT_EQ(app.screenId(), c.running ? ScreenId::rmMain : ScreenId::rmStats);
+        if (app.screenId() != ScreenId::rmMain) app.open(ScreenId::rmMain);
     }
 }
 

@@ -299,14 +299,14 @@ TEST_F(CueScheduler, APendingCueSoundsWhenTheMainScreenIsShownAgain) {
 
     app.rt().gotoScreen(screenIndex(ScreenId::rmSettings));
     ear.runFrames(1);
-    ASSERT_EQ(app.screen(), "rmSettings");
+    ASSERT_EQ(app.screenId(), ScreenId::rmSettings);
     s.varEndOfRoundToggle = 1;
     ear.runFrames(30);
     EXPECT_TRUE(named(ear.heard(), kEnd).empty());
 
     app.rt().gotoScreen(screenIndex(ScreenId::rmMain));
     ear.runFrames(1);
-    ASSERT_EQ(app.screen(), "rmMain");
+    ASSERT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_TRUE(named(ear.heard(), kEnd).empty());
     ear.runFrames(1);
     const auto played = named(ear.heard(), kEnd);

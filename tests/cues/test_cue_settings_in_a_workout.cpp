@@ -54,7 +54,7 @@ void pickSound(TestApp& app, const char* field, const std::string& sound) {
     app.tap(field);
     for (platform::Control* c : app.rt().find("objSoundSelector"))
         if (dynamic_cast<objSoundSelector*>(c)->mySoundName == sound) return app.tap(*c);
-    FAIL() << sound << " is not offered on " << app.screen();
+    FAIL() << sound << " is not offered on " << ::testing::PrintToString(app.screenId());
 }
 
 // Sets a cue time of under a minute through its time field and Save.
@@ -118,7 +118,7 @@ TEST(CueSettingsInAWorkout, PickedSoundsAndSetTimesAreWhatTheNextWorkoutPlays) {
 
     TestApp next(first.settingsDirectory());
     next.startUp();
-    ASSERT_EQ(next.screen(), "rmMain");
+    ASSERT_EQ(next.screenId(), ScreenId::rmMain);
     const std::vector<Heard> heard = runWorkout(next);
 
     // Chimes 8 s apart fall either side of the warning 5 s before the end.

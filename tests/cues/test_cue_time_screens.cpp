@@ -22,7 +22,7 @@ using S = AppState;
 using Digits = std::array<int, 4>;
 
 struct ScreenCase {
-    const char* screen;
+    ScreenId screen;
     const char* title;
     std::array<const char*, 4> pickers;
     std::array<double AppState::*, 4> digits;
@@ -33,10 +33,12 @@ struct ScreenCase {
     bool cancelClicks;
 };
 
-std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.screen; }
+std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
+    return out << screenName(c.screen);
+}
 
 const ScreenCase kScreens[] = {
-    {"rmEndOfRoundWarningTime",
+    {ScreenId::rmEndOfRoundWarningTime,
      "Set End Of Round Warning Time",
      {"objEndOfRoundWarningMinuteTens", "objEndOfRoundWarningMinuteOnes",
       "objEndOfRoundWarningSecondTens", "objEndOfRoundWarningSecondOnes"},
@@ -47,7 +49,7 @@ const ScreenCase kScreens[] = {
      "objEndOfRoundWarningSave",
      "objEndOfRoundWarningCancel",
      true},
-    {"rmEndOfRestWarningTime",
+    {ScreenId::rmEndOfRestWarningTime,
      "Set End Of Rest Warning Time",
      {"objEndOfRestWarningMinuteTens", "objEndOfRestWarningMinuteOnes",
       "objEndOfRestWarningSecondTens", "objEndRestOfWarningSecondOnes"},
@@ -58,7 +60,7 @@ const ScreenCase kScreens[] = {
      "objEndOfRestWarningSave",
      "objEndOfRestWarningCancel",
      false},
-    {"rmRepeatingChimeTime",
+    {ScreenId::rmRepeatingChimeTime,
      "Set Repeating Chime Time",
      {"objRepeatingChimeMinuteTens", "objRepeatingChimeMinuteOnes",
       "objRepeatingChimeSecondTens", "objRepeatingChimeSecondOnes"},
@@ -83,9 +85,9 @@ protected:
     // The way a user comes: through the time field, so that the back key
     // has the settings screen to return to.
     void openFromSettings(const ScreenCase& c) {
-        app.open("rmSettings");
+        app.open(ScreenId::rmSettings);
         app.tap(c.field);
-        ASSERT_EQ(app.screen(), c.screen);
+        ASSERT_EQ(app.screenId(), c.screen);
     }
     objNumberPickerParent& picker(const char* name) {
         auto* p = dynamic_cast<objNumberPickerParent*>(app.rt().first(name));
@@ -157,7 +159,7 @@ TEST_P(TimeScreenLeft, WithoutSavingKeepsTheStoredTimeAndItsDisplay) {
         app.back();
         app.runFrames(2);
     }
-    EXPECT_EQ(app.screen(), "rmSettings");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSettings);
     std::vector<std::string> clicks{"sndButton"};  // the settings screen's opening
     if (leave.byCancel && c.cancelClicks) clicks.push_back("sndButton");
     EXPECT_EQ(app.soundNames(), clicks);
@@ -197,7 +199,7 @@ TEST_P(TimeSaved, IsCommittedShownAndStored) {
     dialAll(c, t.dialled);
     app.clearSounds();
     app.tap(c.save);
-    EXPECT_EQ(app.screen(), "rmSettings");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSettings);
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
     EXPECT_EQ(stored(app.st(), c), t.saved);
     EXPECT_EQ(app.st().*c.display, t.shown);
@@ -223,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ArmingCase {
     const char* timeField;
-    const char* screen;
+    ScreenId screen;
     double AppState::*trigger;
     bool armedAtRoundEnd;  // else by the start control
     Digits newTime;
@@ -231,7 +233,9 @@ struct ArmingCase {
     double armedAfter;
 };
 
-std::ostream& operator<<(std::ostream& out, const ArmingCase& c) { return out << c.screen; }
+std::ostream& operator<<(std::ostream& out, const ArmingCase& c) {
+    return out << screenName(c.screen);
+}
 
 class ArmedTrigger : public TimeScreenApp, public ::testing::WithParamInterface<ArmingCase> {
 protected:
@@ -250,9 +254,9 @@ protected:
         app.runFrames(1);
         ASSERT_EQ(app.st().varRoundTimerRunning + app.st().varRestTimerRunning, 0);
     }
-    const ScreenCase& screenCase(const char* screen) {
+    const ScreenCase& screenCase(ScreenId screen) {
         for (const ScreenCase& c : kScreens)
-            if (std::string(c.screen) == screen) return c;
+            if (c.screen == screen) return c;
         return kScreens[0];
     }
 };
@@ -264,7 +268,7 @@ TEST_P(ArmedTrigger, KeepsItsValueAndTheNextArmingTakesTheSavedTime) {
 
     app.tap("objSettingsButton");
     app.tap(a.timeField);
-    ASSERT_EQ(app.screen(), a.screen);
+    ASSERT_EQ(app.screenId(), a.screen);
     dialAll(screenCase(a.screen), a.newTime);
     app.tap(screenCase(a.screen).save);
     EXPECT_EQ(app.st().*a.trigger, a.armedBefore) << "an armed trigger keeps its value";
@@ -279,11 +283,11 @@ TEST_P(ArmedTrigger, KeepsItsValueAndTheNextArmingTakesTheSavedTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cues, ArmedTrigger,
-    ::testing::Values(ArmingCase{"objEndOfRoundWarningTime", "rmEndOfRoundWarningTime",
+    ::testing::Values(ArmingCase{"objEndOfRoundWarningTime", ScreenId::rmEndOfRoundWarningTime,
                                  &S::varEndOfRoundWarningTrigger, false, {0, 0, 3, 0}, 10, 30},
-                      ArmingCase{"objRepeatingChimeTime", "rmRepeatingChimeTime",
+                      ArmingCase{"objRepeatingChimeTime", ScreenId::rmRepeatingChimeTime,
                                  &S::varRepeatingChimeTrigger, false, {0, 0, 4, 5}, 270, 255},
-                      ArmingCase{"objEndOfRestWarningTime", "rmEndOfRestWarningTime",
+                      ArmingCase{"objEndOfRestWarningTime", ScreenId::rmEndOfRestWarningTime,
                                  &S::varEndOfRestWarningTrigger, true, {0, 0, 2, 0}, 10, 20}));
 
 }  // namespace

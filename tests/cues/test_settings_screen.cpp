@@ -78,7 +78,7 @@ TEST_F(SettingsScreen, EachRowShowsItsOwnCuesSoundAndTime) {
     st.varEndOfRoundLengthDisplay = "00:07";
     st.varEndOfRestLengthDisplay = "00:08";
     st.varRepeatingChimeLengthDisplay = "01:30";
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     using V = std::vector<std::string>;
     EXPECT_EQ(app.textsIn("objStartOfRoundSoundSelection"), V{"Piano - Start of Round"});
     EXPECT_EQ(app.textsIn("objEndOfRoundSoundSelection"), V{"Guitar - End of Round"});
@@ -99,7 +99,7 @@ TEST_F(SettingsScreen, EachRowShowsItsOwnCuesSoundAndTime) {
 // Rows in the order of the cues, each under its label and above the next
 // one; nothing overlaps, and everything lies on the screen above the menu bar.
 TEST_F(SettingsScreen, RowsStandInOrderApartAndAboveTheMenuBar) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     std::vector<const char*> names;
     for (const Row& row : kRows)
         for (const char* n : {row.labelName, row.toggle, row.soundField, row.timeField})
@@ -132,9 +132,9 @@ TEST_F(SettingsScreen, RowsStandInOrderApartAndAboveTheMenuBar) {
 TEST_F(SettingsScreen, EveryOpeningPlaysOneClickAndWritesTheFile) {
     app.st().varEndOfRoundWarningSound = "sndPianoEndOfRoundWarning";
     app.clearSounds();
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
     TestApp again(app.settingsDirectory());
     again.startUp();
@@ -153,10 +153,10 @@ class Toggle : public SettingsScreen, public ::testing::WithParamInterface<Toggl
 
 TEST_P(Toggle, TakesItsLookFromTheSetting) {
     app.st().*GetParam().setting = 0;
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     EXPECT_EQ(look(GetParam().name), 1);
     app.st().*GetParam().setting = 1;
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     EXPECT_EQ(look(GetParam().name), 0);
 }
 
@@ -164,7 +164,7 @@ TEST_P(Toggle, TakesItsLookFromTheSetting) {
 // file has the new state at once, and a restart shows it.
 TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
     const ToggleCase& c = GetParam();
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     app.clearSounds();
     const Point p = centre(boundsOf(c.name));
     press(c.name);
@@ -189,7 +189,7 @@ TEST_P(Toggle, ATapFlipsItOnceAndARestartShowsTheStoredState) {
 
 // Turning a cue off and on again leaves its sound and time as they were.
 TEST_P(Toggle, KeepsTheCuesSoundAndTimes) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     const std::string before = app.iniText();
     app.tap(GetParam().name);
     app.tap(GetParam().name);
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"objRepeatingChimeToggle", &S::varRepeatingChimeToggle, true}));
 
 TEST_F(SettingsScreen, TheRestWarningToggleStaysWhenTheFingerSlidesOffBeforeLifting) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     app.clearSounds();
     press("objEndOfRestWarningToggle");
     const platform::Rect toggle = boundsOf("objEndOfRestWarningToggle");
@@ -219,7 +219,7 @@ TEST_F(SettingsScreen, TheRestWarningToggleStaysWhenTheFingerSlidesOffBeforeLift
 }
 
 TEST_F(SettingsScreen, TheRestWarningToggleFlipsWhenAFingerFromElsewhereIsLiftedOverIt) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     press("objLabelEndOfRestWarning");
     const Point p = centre(boundsOf("objEndOfRestWarningToggle"));
     app.moveTo(p.x, p.y);
@@ -231,7 +231,7 @@ TEST_F(SettingsScreen, TheRestWarningToggleFlipsWhenAFingerFromElsewhereIsLifted
 
 struct FieldCase {
     const char* field;
-    const char* screen;
+    ScreenId screen;
 };
 
 std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.field; }
@@ -239,23 +239,24 @@ std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << 
 class Field : public SettingsScreen, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(Field, ClicksAndLeadsToItsScreen) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     app.clearSounds();
     app.tap(GetParam().field);
-    EXPECT_EQ(app.screen(), GetParam().screen);
+    EXPECT_EQ(app.screenId(), GetParam().screen);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, Field,
-    ::testing::Values(FieldCase{"objStartOfRoundSoundSelection", "rmRoundStartSoundSelector"},
-                      FieldCase{"objEndOfRoundSoundSelection", "rmRoundEndSoundSelector"},
-                      FieldCase{"objEndOfRoundWarningSelection", "rmRoundWarningSoundSelector"},
-                      FieldCase{"objEndOfRestWarningSelection", "rmRestWarningSoundSelector"},
-                      FieldCase{"objRepeatingChimeSelection", "rmRepeatingChimeSoundSelector"},
-                      FieldCase{"objEndOfRoundWarningTime", "rmEndOfRoundWarningTime"},
-                      FieldCase{"objEndOfRestWarningTime", "rmEndOfRestWarningTime"},
-                      FieldCase{"objRepeatingChimeTime", "rmRepeatingChimeTime"}));
+    ::testing::Values(
+        FieldCase{"objStartOfRoundSoundSelection", ScreenId::rmRoundStartSoundSelector},
+        FieldCase{"objEndOfRoundSoundSelection", ScreenId::rmRoundEndSoundSelector},
+        FieldCase{"objEndOfRoundWarningSelection", ScreenId::rmRoundWarningSoundSelector},
+        FieldCase{"objEndOfRestWarningSelection", ScreenId::rmRestWarningSoundSelector},
+        FieldCase{"objRepeatingChimeSelection", ScreenId::rmRepeatingChimeSoundSelector},
+        FieldCase{"objEndOfRoundWarningTime", ScreenId::rmEndOfRoundWarningTime},
+        FieldCase{"objEndOfRestWarningTime", ScreenId::rmEndOfRestWarningTime},
+        FieldCase{"objRepeatingChimeTime", ScreenId::rmRepeatingChimeTime}));
 
 }  // namespace
 }  // namespace vantora

@@ -17,7 +17,7 @@ namespace {
 using testing::TestApp;
 
 struct PickerCase {
-    const char* screen;
+    ScreenId screen;
     const char* title;
     const char* titleName;
     const char* soundType;
@@ -26,37 +26,39 @@ struct PickerCase {
     std::vector<std::string> texts;
 };
 
-std::ostream& operator<<(std::ostream& out, const PickerCase& c) { return out << c.screen; }
+std::ostream& operator<<(std::ostream& out, const PickerCase& c) {
+    return out << screenName(c.screen);
+}
 
 using S = AppState;
 
 const std::vector<PickerCase>& pickerCases() {
     static const std::vector<PickerCase> cases{
-        {"rmRoundStartSoundSelector", "Select Start of Round", "objLabelSelectStartOfRound",
+        {ScreenId::rmRoundStartSoundSelector, "Select Start of Round", "objLabelSelectStartOfRound",
          "StartOfRound", &S::varStartOfRoundSound,
          {"sndSteelDrumStartOfRound", "sndBoxingStartOfRound", "sndGuitarStartOfRound",
           "sndGuitarStartOfRound", "sndPianoStartOfRound"},
          {"Organ - Start of Round", "Boxing - Start of Round", "Guitar - Start of Round",
           "Guitar - Start of Round", "Piano - Start of Round"}},
-        {"rmRoundEndSoundSelector", "Select End of Round", "objLabelSelectEndOfRound",
+        {ScreenId::rmRoundEndSoundSelector, "Select End of Round", "objLabelSelectEndOfRound",
          "EndOfRound", &S::varEndOfRoundSound,
          {"sndSteelDrumEndOfRound", "sndBoxingEndOfRound", "sndGuitarEndOfRound",
           "sndGuitarEndOfRound", "sndPianoEndOfRound"},
          {"Organ - End of Round", "Boxing - End of Round", "Guitar - End of Round",
           "Guitar - End of Round", "Piano - End of Round"}},
-        {"rmRoundWarningSoundSelector", "Select End Warning", "objLabelSelectEndRoundWarning",
-         "EndOfRoundWarning", &S::varEndOfRoundWarningSound,
+        {ScreenId::rmRoundWarningSoundSelector, "Select End Warning",
+         "objLabelSelectEndRoundWarning", "EndOfRoundWarning", &S::varEndOfRoundWarningSound,
          {"sndSteelDrumEndOfRoundWarning", "sndBoxingEndOfRoundWarning",
           "sndGuitarEndOfRoundWarning", "sndPianoEndOfRoundWarning"},
          {"Organ - End Round Warning", "Boxing - End Round Warning", "Guitar - End Round Warning",
           "Piano - End Round Warning"}},
-        {"rmRestWarningSoundSelector", "Select End Rest Warning", "objLabelSelectEndRestWarning",
-         "EndOfRestWarning", &S::varEndOfRestWarningSound,
+        {ScreenId::rmRestWarningSoundSelector, "Select End Rest Warning",
+         "objLabelSelectEndRestWarning", "EndOfRestWarning", &S::varEndOfRestWarningSound,
          {"sndBoxingEndOfRestWarning", "sndSteelDrumEndOfRestWarning",
           "sndGuitarEndOfRestWarning", "sndPianoEndOfRestWarning"},
          {"Boxing - End Rest Warning", "Organ - End Rest Warning", "Guitar - End Rest Warning",
           "Piano - End Rest Warning"}},
-        {"rmRepeatingChimeSoundSelector", "Select Chime", "objLabelSelectRepeatingChime",
+        {ScreenId::rmRepeatingChimeSoundSelector, "Select Chime", "objLabelSelectRepeatingChime",
          "RepeatingChime", &S::varRepeatingChimeSound,
          {"sndSteelDrumRepeatingChime", "sndBoxingRepeatingChime", "sndGuitarRepeatingChime",
           "sndPianoRepeatingChime"},
@@ -132,7 +134,7 @@ struct EntryCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const EntryCase& c) {
-    return out << c.picker->screen << " entry " << c.index;
+    return out << screenName(c.picker->screen) << " entry " << c.index;
 }
 
 std::vector<EntryCase> everyEntry() {
@@ -159,7 +161,7 @@ TEST_P(PickerEntry, SetsItsCuePreviewsItAndIsStoredAsTheSettingsScreenOpens) {
 
     pressCentre(*entries()[GetParam().index]);
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmSettings");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSettings);
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{chosen, "sndButton"}));
     for (std::size_t i = 0; i < expected.size(); ++i)
         if (kAllSounds[i] == c.sound) expected[i] = chosen;
@@ -173,27 +175,27 @@ TEST_P(PickerEntry, SetsItsCuePreviewsItAndIsStoredAsTheSettingsScreenOpens) {
 INSTANTIATE_TEST_SUITE_P(Entries, PickerEntry, ::testing::ValuesIn(everyEntry()));
 
 TEST_F(PickerApp, ChoosingTheSoundAlreadySetChangesNothingButPlaysThePreview) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     const std::vector<std::string> before = allSounds(app.st());
     const std::string file = app.iniText();
-    app.open("rmRoundEndSoundSelector");
+    app.open(ScreenId::rmRoundEndSoundSelector);
     app.clearSounds();
     app.tap(*entries()[1]);
-    EXPECT_EQ(app.screen(), "rmSettings");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSettings);
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndBoxingEndOfRound", "sndButton"}));
     EXPECT_EQ(allSounds(app.st()), before);
     EXPECT_EQ(app.iniText(), file);
 }
 
 TEST_F(PickerApp, TheBackKeyLeavesWithoutAChoice) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     const std::vector<std::string> before = allSounds(app.st());
     app.tap("objRepeatingChimeSelection");
-    ASSERT_EQ(app.screen(), "rmRepeatingChimeSoundSelector");
+    ASSERT_EQ(app.screenId(), ScreenId::rmRepeatingChimeSoundSelector);
     app.clearSounds();
     app.back();
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmSettings");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSettings);
     EXPECT_EQ(allSounds(app.st()), before);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"}) << "the opening click only";
 }
@@ -201,13 +203,13 @@ TEST_F(PickerApp, TheBackKeyLeavesWithoutAChoice) {
 // The finger that chose an entry is still down when the settings screen
 // appears; lifting it over the end-of-rest warning toggle is no tap on it.
 TEST_F(PickerApp, LiftingTheChoosingFingerOverTheRestWarningToggleDoesNotFlipIt) {
-    app.open("rmSettings");
+    app.open(ScreenId::rmSettings);
     const platform::Rect toggle = app.rt().bounds(*app.rt().first("objEndOfRestWarningToggle"));
     app.tap("objEndOfRestWarningSelection");
-    ASSERT_EQ(app.screen(), "rmRestWarningSoundSelector");
+    ASSERT_EQ(app.screenId(), ScreenId::rmRestWarningSoundSelector);
     pressCentre(*entries()[3]);
     app.runFrames(1);
-    ASSERT_EQ(app.screen(), "rmSettings");
+    ASSERT_EQ(app.screenId(), ScreenId::rmSettings);
     app.moveTo(toggle.x + toggle.w / 2, toggle.y + toggle.h / 2);
     app.runFrames(1);
     releaseCentre(toggle);

@@ -36,16 +36,16 @@ protected:
         openFromMenu();
     }
     void openFromMenu() {
-        if (app.screen() != "rmMain") {
+        if (app.screenId() != ScreenId::rmMain) {
             app.tap("objMainButton");
-            ASSERT_EQ(app.screen(), "rmMain");
+            ASSERT_EQ(app.screenId(), ScreenId::rmMain);
         }
         app.tap("objEditButton");
-        ASSERT_EQ(app.screen(), "rmEdit");
+        ASSERT_EQ(app.screenId(), ScreenId::rmEdit);
         app.runFrames(1);
     }
     void tap(const platform::Control* c) {
-        ASSERT_NE(c, nullptr) << "on " << app.screen();
+        ASSERT_NE(c, nullptr) << "on " << ::testing::PrintToString(app.screenId());
         app.tap(*c);
     }
     objFreqSelector* field(double shoutId) {
@@ -101,9 +101,9 @@ TEST_P(Picking, StoresTheFrequencyAtOnceAndReopensAtTheSameRow) {
     const PickCase& c = GetParam();
     scrollTo(c.scrolledTo);
     tap(field(static_cast<double>(c.shoutId)));
-    ASSERT_EQ(app.screen(), "rmNumberPicker");
+    ASSERT_EQ(app.screenId(), ScreenId::rmNumberPicker);
     app.tap("objNumberButton" + std::to_string(c.digit));
-    ASSERT_EQ(app.screen(), "rmEdit");
+    ASSERT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(stored(1, c.shoutId), std::to_string(c.digit));
     EXPECT_EQ(top(), c.scrolledTo);
     EXPECT_EQ(field(static_cast<double>(c.shoutId))->value, c.digit);
@@ -125,7 +125,7 @@ TEST_F(Editor, APickedFrequencySurvivesARestart) {
     again.startUp();
     again.rt().gotoScreen(screenIndex(ScreenId::rmEdit));
     again.runFrames(1);
-    ASSERT_EQ(again.screen(), "rmEdit");
+    ASSERT_EQ(again.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(again.st().arrWorkoutData.at(0).at(1), 0);
     EXPECT_EQ(again.st().arrWorkoutData.at(0).at(0), 4);
 }
@@ -144,7 +144,7 @@ TEST_F(Editor, ADragOnTheNamesScrollsTheList) {
     app.runFrames(3);
     app.releaseAt(r.x + 50, r.y + 30 - 400);
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmEdit");
+    EXPECT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(top(), 400);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Editor, ATapOnTheMenuBarIsNotATapOnTheRowBeneath) {
     ASSERT_NE(field((r.y - 560) / 80), nullptr);
     app.clearSounds();
     tap(stats);
-    EXPECT_EQ(app.screen(), "rmStats");
+    EXPECT_EQ(app.screenId(), ScreenId::rmStats);
     EXPECT_EQ(app.st().varEditPositionTracker, 0);
     EXPECT_EQ(app.soundNames(), (std::vector<std::string>{"sndButton", "sndButton"}));
 }
@@ -172,7 +172,7 @@ protected:
     void SetUp() override {
         Editor::SetUp();
         tap(field(20));
-        ASSERT_EQ(app.screen(), "rmNumberPicker");
+        ASSERT_EQ(app.screenId(), ScreenId::rmNumberPicker);
         app.clearSounds();
     }
 };
@@ -184,10 +184,10 @@ TEST_P(NumberButtons, SetTheirDigitOnPressOrOnlyOnReleaseForFour) {
     const platform::Rect r = app.rt().bounds(*button);
     app.pressAt(r.x + r.w / 2, r.y + r.h / 2);
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), c.actsOnPress ? "rmEdit" : "rmNumberPicker");
+    EXPECT_EQ(app.screenId(), c.actsOnPress ? ScreenId::rmEdit : ScreenId::rmNumberPicker);
     app.releaseAt(r.x + r.w / 2, r.y + r.h / 2);
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmEdit");
+    EXPECT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(stored(1, 20), std::to_string(c.digit));
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
 }
@@ -210,7 +210,7 @@ TEST_F(Editor, ButtonFourSlidOffBeforeTheLiftSetsNothing) {
     app.runFrames(1);
     app.releaseAt(r.x - 60, r.y + r.h / 2);
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmNumberPicker");
+    EXPECT_EQ(app.screenId(), ScreenId::rmNumberPicker);
     EXPECT_EQ(app.iniText(), before);
     EXPECT_TRUE(app.soundNames().empty());
 }
@@ -244,7 +244,7 @@ TEST_F(Editor, BackFromThePickerChangesNothing) {
     const std::string before = app.iniText();
     app.back();
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmEdit");
+    EXPECT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(app.iniText(), before);
     EXPECT_EQ(top(), 700);
 }
@@ -280,7 +280,7 @@ TEST_F(ResetDialog, StandsInTheMiddleOfTheScreensAreaWhereverTheListHasScrolled)
 
 TEST_F(ResetDialog, OkRestoresEveryDefaultAndShowsTheListFromTheTop) {
     app.tap("objOkReset");
-    EXPECT_EQ(app.screen(), "rmEdit");
+    EXPECT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(stored(1, 0), "4");
     EXPECT_EQ(stored(1, 40), "0");
     EXPECT_EQ(app.st().arrWorkoutData.at(0), defaultFrequencies(1));
@@ -292,7 +292,7 @@ TEST_F(ResetDialog, OkRestoresEveryDefaultAndShowsTheListFromTheTop) {
 TEST_F(ResetDialog, CancelChangesNothingAndShowsTheListFromTheTop) {
     const std::string before = app.iniText();
     app.tap("objCancelReset");
-    EXPECT_EQ(app.screen(), "rmEdit");
+    EXPECT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(app.iniText(), before);
     EXPECT_EQ(field(0)->value, 9);
     EXPECT_EQ(top(), 0);
@@ -323,7 +323,7 @@ TEST_F(ResetDialog, AnotherPressOfResetStacksAnotherDialog) {
 struct UnderDialogCase {
     const char* where;
     double x, y;  // in the list's units
-    const char* screen;
+    ScreenId screen;
 };
 
 std::ostream& operator<<(std::ostream& out, const UnderDialogCase& c) { return out << c.where; }
@@ -339,22 +339,22 @@ TEST_P(UnderTheDialog, AFrequencyFieldIsLiveOnlyOutsideTheBox) {
     const platform::Rect f = app.rt().bounds(*field(shoutId));
     ASSERT_TRUE(c.x >= f.x && c.x < f.x + f.w && c.y >= f.y && c.y < f.y + f.h) << c.where;
     app.tapAt(c.x, c.y);
-    EXPECT_EQ(app.screen(), c.screen);
-    if (app.screen() == std::string("rmNumberPicker")) {
+    EXPECT_EQ(app.screenId(), c.screen);
+    if (app.screenId() == ScreenId::rmNumberPicker) {
         EXPECT_EQ(app.st().varUpdateFrequencyIndex, shoutId);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Points, UnderTheDialog,
-    ::testing::Values(UnderDialogCase{"beside Cancel", 560, 650, "rmEdit"},
-                      UnderDialogCase{"on Cancel", 600, 700, "rmEdit"},
-                      UnderDialogCase{"under the box's right edge", 630, 580, "rmEdit"},
-                      UnderDialogCase{"below the box", 600, 900, "rmNumberPicker"}));
+    ::testing::Values(UnderDialogCase{"beside Cancel", 560, 650, ScreenId::rmEdit},
+                      UnderDialogCase{"on Cancel", 600, 700, ScreenId::rmEdit},
+                      UnderDialogCase{"under the box's right edge", 630, 580, ScreenId::rmEdit},
+                      UnderDialogCase{"below the box", 600, 900, ScreenId::rmNumberPicker}));
 
 TEST_F(ResetDialog, ATapOnCancelOverAFieldClosesTheDialogWithoutOpeningThePicker) {
     app.tapAt(600, 700);
-    EXPECT_EQ(app.screen(), "rmEdit");
+    EXPECT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(app.rt().count("objResetConfirmationBox"), 0);
     EXPECT_EQ(top(), 0);
 }

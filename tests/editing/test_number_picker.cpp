@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The digits beside the one in the window are the ones the wheel can turn to:
 // none above 0, none below 9, and none below 5 on a second-tens wheel.
 struct NeighbourCase {
-    const char* screen;
+    ScreenId screen;
     const char* picker;
     double S::*digit;
     double startDigit;
@@ -142,7 +142,7 @@ std::vector<int> framesOrNone(int frame) {
 
 class PickerNeighbours : public ::testing::TestWithParam<NeighbourCase> {};
 
-constexpr const char* kParameters = "rmWorkoutParameterSet";
+constexpr ScreenId kParameters = ScreenId::rmWorkoutParameterSet;
 
 TEST_P(PickerNeighbours, ShowOnlyDigitsTheWheelCanReach) {
     const NeighbourCase& c = GetParam();
@@ -168,11 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{kParameters, "objRestSecondTens", &S::varRestSecondTens, 4, 4, 3, 5},
         // A hand-edited second tens of 8 shows as 5, with nothing below.
         NeighbourCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens, 8, 5, 4, -1},
-        NeighbourCase{"rmEndOfRoundWarningTime", "objEndOfRoundWarningSecondTens",
+        NeighbourCase{ScreenId::rmEndOfRoundWarningTime, "objEndOfRoundWarningSecondTens",
                       &S::varEndOfRoundSecondTens, 5, 5, 4, -1},
-        NeighbourCase{"rmRepeatingChimeTime", "objRepeatingChimeSecondOnes",
+        NeighbourCase{ScreenId::rmRepeatingChimeTime, "objRepeatingChimeSecondOnes",
                       &S::varRepeatingChimeSecondOnes, 9, 9, 8, -1},
-        NeighbourCase{"rmEndOfRestWarningTime", "objEndOfRestWarningMinuteTens",
+        NeighbourCase{ScreenId::rmEndOfRestWarningTime, "objEndOfRestWarningMinuteTens",
                       &S::varEndOfRestMinuteTens, 0, 0, -1, 1}));
 
 // Dialled to its limit, the wheel stops showing the digit past it.
@@ -180,7 +180,7 @@ TEST(PickerNeighbours, ADragToTheLimitLeavesNothingBeyondIt) {
     TestApp app;
     app.startUp();
     app.st().varRoundSecondTens = 3;
-    app.open("rmWorkoutParameterSet");
+    app.open(ScreenId::rmWorkoutParameterSet);
     testing::dialPicker(app, "objRoundSecondTens", 5);
     const platform::Control& picker = *app.rt().first("objRoundSecondTens");
     EXPECT_EQ(framesAt(app, picker, "sprNumberPickerAbove"), std::vector<int>{4});

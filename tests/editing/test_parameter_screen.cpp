@@ -29,7 +29,7 @@ protected:
     void SetUp() override { app.startUp(); }
     void open() {
         app.tap("objRoundLength");
-        ASSERT_EQ(app.screen(), "rmWorkoutParameterSet");
+        ASSERT_EQ(app.screenId(), ScreenId::rmWorkoutParameterSet);
     }
     std::vector<int> roundPickersShown() {
         std::vector<int> shown;
@@ -48,7 +48,7 @@ TEST_F(ParameterScreen, CancelDropsTheDialledDigitsAndTheNextVisitShowsTheStored
     stepPicker(app, "objRoundSecondTens", true);
     EXPECT_EQ(roundPickersShown(), (std::vector<int>{0, 6, 1, 0}));
     app.tap("objCancel");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varRoundLengthDisplay, "05:00");
     open();
     EXPECT_EQ(roundPickersShown(), (std::vector<int>{0, 5, 0, 0}));
@@ -60,7 +60,7 @@ TEST_F(ParameterScreen, SaveStoresWhatWasDialledAndItSurvivesARestart) {
     stepPicker(app, "objRoundMinuteOnes", true);
     stepPicker(app, "objRestSecondTens", true);
     app.tap("objSaveWorkoutParameters");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varRoundLengthDisplay, "06:00");
     EXPECT_EQ(app.st().varRestLengthDisplay, "01:10");
 
@@ -119,7 +119,7 @@ TEST_F(ParameterScreen, SaveWithNothingChangedStillWritesAndStartsTheWorkoutOver
     open();
     app.clearSounds();
     app.tap("objSaveWorkoutParameters");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varCurrentRoundNumber, 1);
     EXPECT_EQ(app.st().varCurrentRoundTime, 300);
     EXPECT_EQ(app.iniValue("roundquantity", "RoundQuantity"), "7");
@@ -204,7 +204,7 @@ TEST_F(ParameterScreen, CancelKeepsAnIntensityChangeThatTheFileGetsAtItsNextWrit
     open();
     app.tap("objAddIntensity");
     app.tap("objCancel");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_THAT(app.textsIn("objIntensity"), ::testing::Contains("1.1"));
     EXPECT_EQ(app.iniValue("intensity", "Intensity"), "1");
     scrWriteIni(app.ctx());
@@ -227,7 +227,7 @@ TEST(ParameterScreenReadDefaults, ShowZeroAndOneStepGivesTheLowestValue) {
 
     TestApp app(first.settingsDirectory());
     app.startUp();
-    app.open("rmWorkoutParameterSet");
+    app.open(ScreenId::rmWorkoutParameterSet);
     EXPECT_THAT(app.textsIn("objSetIntensity"), ::testing::Contains("0.0"));
     EXPECT_THAT(app.textsIn("objSetRoundQuantity"), ::testing::Contains("0"));
     app.tap("objSubIntensity");

@@ -28,11 +28,11 @@ protected:
     }
     void open() {
         app.tap("objWorkoutName");
-        ASSERT_EQ(app.screen(), "rmSelectWorkout");
+        ASSERT_EQ(app.screenId(), ScreenId::rmSelectWorkout);
         app.runFrames(1);
     }
     void tap(const platform::Control* c) {
-        ASSERT_NE(c, nullptr) << "on " << app.screen();
+        ASSERT_NE(c, nullptr) << "on " << ::testing::PrintToString(app.screenId());
         app.tap(*c);
     }
     std::vector<objWorkoutSelector*> rows() {
@@ -110,7 +110,7 @@ TEST_P(Choosing, MakesTheWorkoutCurrentStoresItAndReturnsToTheMainScreen) {
     app.st().varRoundQuantity = 8;  // not yet in the file
     app.clearSounds();
     tap(row(c.id));
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, c.id);
     EXPECT_EQ(app.iniValue("workoutid", "workoutid"), std::to_string(static_cast<int>(c.id)));
     EXPECT_NE(app.iniText().find("RoundQuantity=8"), std::string::npos);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Workouts, Choosing,
 TEST_F(SelectionScreen, ADragOnTheTrackScrollsTheListAndChoosesNothing) {
     swipeUp(600);
     EXPECT_EQ(top(), 600);
-    EXPECT_EQ(app.screen(), "rmSelectWorkout");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSelectWorkout);
     swipeUp(5000);
     EXPECT_EQ(top(), 175 + 24 * 160 - 1280 + 100) << "stops 100 below the stopper";
     EXPECT_EQ(app.st().varWorkoutId, 14);
@@ -143,7 +143,7 @@ TEST_P(TapAfterSwipe, WithinFiveFramesOnlyClicks) {
     app.clearSounds();
     const std::string before = app.iniText();
     tap(row(3));
-    EXPECT_EQ(app.screen(), "rmSelectWorkout");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSelectWorkout);
     EXPECT_EQ(app.st().varWorkoutId, 14);
     EXPECT_EQ(app.iniText(), before);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
@@ -155,7 +155,7 @@ TEST_F(SelectionScreen, OnceTheSwipeHasSettledATapChooses) {
     swipeUp(300);
     app.runFrames(10);
     tap(row(3));
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, 3);
 }
 
@@ -174,7 +174,7 @@ TEST_F(SelectionScreen, ARowAnswersUpToTheEndItIsDrawnTo) {
     EXPECT_LE(*drawnRight, track->x) << "and not under the track";
     app.pressAt(*drawnRight - 1, r.y + r.h / 2);
     app.runFrames(1);
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, 2);
 }
 
@@ -185,7 +185,7 @@ TEST_F(SelectionScreen, ADragThatBeginsOnARowChoosesIt) {
     app.runFrames(1);
     app.moveTo(r.x + 100, r.y - 300);
     app.runFrames(2);
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, 2);
 }
 
@@ -239,7 +239,7 @@ protected:
             app.runFrames(1);
         }
         app.runFrames(frames);
-        EXPECT_EQ(app.screen(), "rmMain") << "while the finger is down";
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain) << "while the finger is down";
         app.releaseAt(fieldX, fieldY);
         app.runFrames(2);
     }
@@ -249,10 +249,10 @@ protected:
 TEST_P(CarriedFinger, OpensNoParameterScreenOnTheMainScreen) {
     pressTheRow();
     app.runFrames(1);
-    ASSERT_EQ(app.screen(), "rmMain");
+    ASSERT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, GetParam().workout);
     holdOnTheMainScreen(3);
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"}) << "the row's click only";
 }
 
@@ -263,7 +263,7 @@ TEST_P(CarriedFinger, AFreshTapAfterTheLiftOpensTheParameterScreen) {
     holdOnTheMainScreen(2);
     app.clearSounds();
     app.tap(GetParam().field);
-    EXPECT_EQ(app.screen(), "rmWorkoutParameterSet");
+    EXPECT_EQ(app.screenId(), ScreenId::rmWorkoutParameterSet);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
 }
 
@@ -287,7 +287,7 @@ TEST(SelectionScreenEntry, TheFingerThatOpenedTheListDoesNotScrollIt) {
     ASSERT_TRUE(platform::contains(name, x - 20, y));
     app.pressAt(x - 20, y);
     app.runFrames(1);
-    ASSERT_EQ(app.screen(), "rmSelectWorkout");
+    ASSERT_EQ(app.screenId(), ScreenId::rmSelectWorkout);
     app.moveTo(x, y);
     app.runFrames(1);
     app.moveTo(x, y + 400);
@@ -296,7 +296,7 @@ TEST(SelectionScreenEntry, TheFingerThatOpenedTheListDoesNotScrollIt) {
     app.runFrames(10);
     EXPECT_EQ(app.rt().currentView().area.y, 0);
     EXPECT_EQ(app.st().varSwiping, 0);
-    EXPECT_EQ(app.screen(), "rmSelectWorkout");
+    EXPECT_EQ(app.screenId(), ScreenId::rmSelectWorkout);
     EXPECT_EQ(app.st().varWorkoutId, 14);
 
     app.pressAt(x, y + 400);
@@ -312,7 +312,7 @@ TEST_F(SelectionScreen, OpensAtTheTopEveryTime) {
     swipeUp(900);
     app.back();
     app.runFrames(1);
-    ASSERT_EQ(app.screen(), "rmMain");
+    ASSERT_EQ(app.screenId(), ScreenId::rmMain);
     open();
     EXPECT_EQ(top(), 0);
 }
@@ -328,7 +328,7 @@ TEST_F(SelectionScreen, TheFrequenciesFollowOnlyWhenTheEditorOpens) {
     ASSERT_EQ(app.st().varWorkoutId, 22);
     EXPECT_EQ(app.st().arrWorkoutData.at(0), before);
     app.tap("objEditButton");
-    ASSERT_EQ(app.screen(), "rmEdit");
+    ASSERT_EQ(app.screenId(), ScreenId::rmEdit);
     EXPECT_EQ(app.st().arrWorkoutData.at(0), defaultFrequencies(22));
 }
 

@@ -36,8 +36,8 @@ Rect onDisplay(const View& v, const Rect& r) {
 }
 
 constexpr double kEps = 1e-6;
-const char* const kMenuScreens[] = {"rmMain", "rmHelp", "rmSettings",
-                                    "rmEdit", "rmShare", "rmStats"};
+constexpr ScreenId kMenuScreens[] = {ScreenId::rmMain, ScreenId::rmHelp, ScreenId::rmSettings,
+                                    ScreenId::rmEdit, ScreenId::rmShare, ScreenId::rmStats};
 
 class DisplayShapes : public ::testing::TestWithParam<Shape> {
 protected:
@@ -47,14 +47,14 @@ protected:
         app.runFrames(1);
     }
     // Opens a screen and lets it settle: some fit the view again 5 frames in.
-    void show(std::string_view screen) {
+    void show(ScreenId screen) {
         app.open(screen);
         app.runFrames(6);
     }
     const View& drawn() { return app.backend().renderer.view; }
     const platform::Control& control(std::string_view name) {
         const platform::Control* c = app.rt().first(name);
-        EXPECT_NE(c, nullptr) << name << " on " << app.screen();
+        EXPECT_NE(c, nullptr) << name << " on " << ::testing::PrintToString(app.screenId());
         static const platform::Control none{"none"};
         return c ? *c : none;
     }
@@ -118,29 +118,30 @@ protected:
 };
 
 TEST_P(DisplayShapes, EveryScreenDrawsEverythingWhollyOnTheDisplay) {
-    for (std::string_view name : kScreenNames) {
-        SCOPED_TRACE(name);
-        show(name);
-        ASSERT_EQ(app.screen(), name);
+    for (int i = 0; i < kScreenCount; ++i) {
+        const ScreenId screen = *screenAt(i);
+        SCOPED_TRACE(screenName(screen));
+        show(screen);
+        ASSERT_EQ(app.screenId(), screen);
         expectAllOnDisplay();
     }
 }
 
 // The confirmation boxes, and the buttons on them, too.
 TEST_P(DisplayShapes, TheConfirmationDialogsLieWhollyOnTheDisplay) {
-    for (const auto& [screen, opener] : {std::pair{"rmStats", "objStatsReset"},
-                                         std::pair{"rmEdit", "objResetWorkout"}}) {
-        SCOPED_TRACE(screen);
+    for (const auto& [screen, opener] : {std::pair{ScreenId::rmStats, "objStatsReset"},
+                                         std::pair{ScreenId::rmEdit, "objResetWorkout"}}) {
+        SCOPED_TRACE(screenName(screen));
         show(screen);
         tapOnDisplay(opener);
-        ASSERT_EQ(app.screen(), screen);
+        ASSERT_EQ(app.screenId(), screen);
         expectAllOnDisplay();
     }
 }
 
 TEST_P(DisplayShapes, TheMenuBarStandsAtTheDisplaysBottomEdge) {
-    for (const char* screen : kMenuScreens) {
-        SCOPED_TRACE(screen);
+    for (const ScreenId screen : kMenuScreens) {
+        SCOPED_TRACE(screenName(screen));
         show(screen);
         const Rect bar = onDisplay(drawn(), app.rt().bounds(control("objMenuBackground")));
         EXPECT_NEAR(bar.y + bar.h, GetParam().h, kEps);
@@ -149,8 +150,8 @@ TEST_P(DisplayShapes, TheMenuBarStandsAtTheDisplaysBottomEdge) {
 }
 
 TEST_P(DisplayShapes, TheMenuBarStaysAtTheBottomEdgeWhenTheListScrolledToItsEnd) {
-    for (const char* screen : {"rmHelp", "rmEdit", "rmStats"}) {
-        SCOPED_TRACE(screen);
+    for (const ScreenId screen : {ScreenId::rmHelp, ScreenId::rmEdit, ScreenId::rmStats}) {
+        SCOPED_TRACE(screenName(screen));
         show(screen);
         app.rt().currentView().area.y = 100000;  // the swipe controller stops it at the limit
         app.runFrames(1);
@@ -160,36 +161,36 @@ TEST_P(DisplayShapes, TheMenuBarStaysAtTheBottomEdgeWhenTheListScrolledToItsEnd)
 }
 
 TEST_P(DisplayShapes, EveryMenuButtonIsReachedByATapInWindowPixels) {
-    const std::pair<const char*, const char*> buttons[] = {
-        {"objMainButton", "rmMain"},       {"objSettingsButton", "rmSettings"},
-        {"objEditButton", "rmEdit"},       {"objHelpButton", "rmHelp"},
-        {"objRateButton", "rmShare"},      {"objStatsButton", "rmStats"},
+    const std::pair<const char*, ScreenId> buttons[] = {
+        {"objMainButton", ScreenId::rmMain},       {"objSettingsButton", ScreenId::rmSettings},
+        {"objEditButton", ScreenId::rmEdit},       {"objHelpButton", ScreenId::rmHelp},
+        {"objRateButton", ScreenId::rmShare},      {"objStatsButton", ScreenId::rmStats},
     };
     for (const auto& [button, screen] : buttons) {
         SCOPED_TRACE(button);
-        show("rmMain");
+        show(ScreenId::rmMain);
         tapOnDisplay(button);
-        EXPECT_EQ(app.screen(), screen);
+        EXPECT_EQ(app.screenId(), screen);
     }
 }
 
 // From the main screen into the workout list and back by a row, and into the
 // parameter screen and back by Save.
 TEST_P(DisplayShapes, TheMainScreensFieldsAndWhatTheyOpenAreReachedByTaps) {
-    show("rmMain");
+    show(ScreenId::rmMain);
     tapOnDisplay("objWorkoutName");
-    ASSERT_EQ(app.screen(), "rmSelectWorkout");
+    ASSERT_EQ(app.screenId(), ScreenId::rmSelectWorkout);
     app.runFrames(6);
     tapOnDisplay("objWorkoutSelector");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, 0);
 
     app.runFrames(6);
     tapOnDisplay("objRoundLength");
-    ASSERT_EQ(app.screen(), "rmWorkoutParameterSet");
+    ASSERT_EQ(app.screenId(), ScreenId::rmWorkoutParameterSet);
     app.runFrames(6);
     tapOnDisplay("objSaveWorkoutParameters");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, DisplayShapes,

@@ -74,7 +74,7 @@ class HelpScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         app.startUp();
-        app.open("rmHelp");
+        app.open(ScreenId::rmHelp);
     }
     std::vector<platform::headless::DrawnText> helpLines() {
         std::vector<platform::headless::DrawnText> lines;
@@ -130,7 +130,7 @@ TEST_F(HelpScreen, OpensAtTheTopAfterAnEarlierVisitScrolled) {
     // Not through the main screen, whose opening fits every view afresh.
     app.rt().gotoScreen(screenIndex(ScreenId::rmStats));
     app.runFrames(1);
-    app.open("rmHelp");
+    app.open(ScreenId::rmHelp);
     EXPECT_EQ(app.rt().currentView().area.y, 0);
     EXPECT_EQ(helpLines().at(0).y, 200);
 }

@@ -34,7 +34,7 @@ protected:
 
 struct MenuCase {
     const char* button;
-    const char* screen;
+    ScreenId screen;
     int frame;   // the menu highlight on the screen reached
     int clicks;  // the button's own click, the reset's, and any the screen plays on opening
     bool resets;
@@ -47,7 +47,7 @@ TEST_P(MenuButtons, GoToTheirScreenWithTheirClicks) {
     pauseMidRound();
     app.clearSounds();
     app.tap(c.button);
-    EXPECT_EQ(app.screen(), c.screen);
+    EXPECT_EQ(app.screenId(), c.screen);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
     ASSERT_NE(app.rt().first("objMenuBackground"), nullptr);
     EXPECT_EQ(app.rt().first("objMenuBackground")->frame, c.frame);
@@ -60,26 +60,27 @@ TEST_P(MenuButtons, DoNothingWhileATimerRuns) {
     app.st().varCurrentRoundTime = 120;
     app.clearSounds();
     app.tap(GetParam().button);
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_TRUE(app.soundNames().empty());
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MenuButtons,
-                         ::testing::Values(MenuCase{"objMainButton", "rmMain", 0, 1, false},
-                                           MenuCase{"objSettingsButton", "rmSettings", 1, 3, true},
-                                           MenuCase{"objEditButton", "rmEdit", 2, 2, true},
-                                           MenuCase{"objHelpButton", "rmHelp", 3, 2, true},
-                                           MenuCase{"objRateButton", "rmShare", 4, 1, true},
-                                           MenuCase{"objStatsButton", "rmStats", 5, 2, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MenuButtons,
+    ::testing::Values(MenuCase{"objMainButton", ScreenId::rmMain, 0, 1, false},
+                      MenuCase{"objSettingsButton", ScreenId::rmSettings, 1, 3, true},
+                      MenuCase{"objEditButton", ScreenId::rmEdit, 2, 2, true},
+                      MenuCase{"objHelpButton", ScreenId::rmHelp, 3, 2, true},
+                      MenuCase{"objRateButton", ScreenId::rmShare, 4, 1, true},
+                      MenuCase{"objStatsButton", ScreenId::rmStats, 5, 2, true}));
 
 TEST_F(Navigation, AfterAPauseTheMenuBarWorksAgain) {
     app.st().varRoundTimerRunning = 1;
     app.tap("objStatsButton");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     app.st().varRoundTimerRunning = 0;
     app.tap("objStatsButton");
-    EXPECT_EQ(app.screen(), "rmStats");
+    EXPECT_EQ(app.screenId(), ScreenId::rmStats);
 }
 
 TEST_F(Navigation, TheMenuBarStaysAtTheBottomOfTheVisibleArea) {
@@ -100,16 +101,16 @@ TEST_F(Navigation, BackAlternatesBetweenTheLastTwoScreens) {
     app.tap("objHelpButton");
     app.tap("objStatsButton");
     back();
-    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp);
     back();
-    EXPECT_EQ(app.screen(), "rmStats");
+    EXPECT_EQ(app.screenId(), ScreenId::rmStats);
     back();
-    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp);
 }
 
 TEST_F(Navigation, OnMainWithoutAPreviousScreenBackOnlyAsks) {
     back();
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     ASSERT_EQ(app.backend().dialogs.questions.size(), 1u);
     EXPECT_EQ(app.backend().dialogs.questions[0].second, "Exit Vantora Workout Timer?");
     app.answer(app.backend().dialogs.questions[0].first, false);
@@ -121,7 +122,7 @@ TEST_F(Navigation, OnMainWithAPreviousScreenBackAsksAndLeavesAndAYesStillEnds) {
     app.tap("objHelpButton");
     app.tap("objMainButton");
     back();
-    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp);
     ASSERT_EQ(app.backend().dialogs.questions.size(), 1u);
     app.answer(app.backend().dialogs.questions[0].first, true);
     app.runFrames(1);
@@ -145,18 +146,18 @@ TEST_F(Navigation, BackIsNotBlockedByARunningTimer) {
     app.tap("objMainButton");
     app.st().varRoundTimerRunning = 1;
     back();
-    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp);
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);
     app.tap("objStatsButton");
-    EXPECT_EQ(app.screen(), "rmHelp") << "the menu bar stays disabled";
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp) << "the menu bar stays disabled";
     back();
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
 }
 
 TEST_F(Navigation, MainOnMainShowsMainAgainWithTheTimerUnchanged) {
     pauseMidRound();
     app.tap("objMainButton");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varCurrentRoundTime, 120);
     EXPECT_EQ(app.rt().first("objMenuBackground")->frame, 0);
     EXPECT_EQ(app.st().varLastRoom, screenIndex(ScreenId::rmMain));
@@ -167,7 +168,7 @@ TEST_F(Navigation, AScreenWithNoPreviousOneIgnoresBack) {
     app.runFrames(1);
     app.st().varLastRoom = -1;
     back();
-    EXPECT_EQ(app.screen(), "rmHelp");
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp);
     EXPECT_TRUE(app.backend().dialogs.questions.empty());
 }
 
@@ -184,17 +185,18 @@ TEST_F(Navigation, TheMainScreenSwitchesOnTheAdvertisementAndKeepsTheDisplayAwak
     EXPECT_EQ(app.backend().device.doubleTapOnCalls, 1);
 }
 
-TEST(Screens, EveryScreenExistsByName) {
+TEST(Screens, EveryScreenIsRegistered) {
     TestApp app;
-    for (const char* name :
-         {"rmInitial", "rmMain", "rmSettings", "rmRoundStartSoundSelector",
-          "rmRoundEndSoundSelector", "rmRoundWarningSoundSelector", "rmRestWarningSoundSelector",
-          "rmRepeatingChimeSoundSelector", "rmEndOfRoundWarningTime", "rmEndOfRestWarningTime",
-          "rmRepeatingChimeTime", "rmWorkoutParameterSet", "rmSelectWorkout", "rmEdit",
-          "rmNumberPicker", "rmStats", "rmHelp", "rmShare", "rmRate"})
-        EXPECT_LT(screenIndex(testing::screenNamed(name)), app.rt().screenCount()) << name;
+    using enum ScreenId;
+    for (const ScreenId screen :
+         {rmInitial, rmMain, rmSettings, rmRoundStartSoundSelector, rmRoundEndSoundSelector,
+          rmRoundWarningSoundSelector, rmRestWarningSoundSelector, rmRepeatingChimeSoundSelector,
+          rmEndOfRoundWarningTime, rmEndOfRestWarningTime, rmRepeatingChimeTime,
+          rmWorkoutParameterSet, rmSelectWorkout, rmEdit, rmNumberPicker, rmStats, rmHelp, rmShare,
+          rmRate})
+        EXPECT_LT(screenIndex(screen), app.rt().screenCount()) << screenName(screen);
     EXPECT_EQ(app.rt().screenCount(), 19);
-    EXPECT_EQ(kScreenNames[4], "rmInitial");
+    EXPECT_EQ(screenAt(4), ScreenId::rmInitial);
 }
 
 }  // namespace

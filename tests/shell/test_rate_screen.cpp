@@ -2,6 +2,7 @@
 // in which order, and what the next start makes of it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,10 +28,10 @@ void writeSettings(const testing::TempDir& dir, double totalMinutes, double trig
 }
 
 // The screen a new launch on the same settings opens after start-up.
-std::string screenAtNextStart(const testing::TempDir& dir) {
+std::optional<ScreenId> screenAtNextStart(const testing::TempDir& dir) {
     TestApp next(dir.path());
     next.startUp();
-    return std::string(next.screen());
+    return next.screenId();
 }
 
 void pressOn(TestApp& app, const char* name) {
@@ -46,7 +47,7 @@ protected:
     void SetUp() override {
         writeSettings(dir, 75, 60);
         app.startUp();
-        ASSERT_EQ(app.screen(), "rmRate");
+        ASSERT_EQ(app.screenId(), ScreenId::rmRate);
         app.runFrames(1);
         app.clearSounds();
     }
@@ -85,8 +86,8 @@ TEST_F(RatePrompt, OkOpensTheStoreAndEndsThePromptsForGood) {
                                        std::string(buildLinkSettings().packageId)});
     EXPECT_EQ(app.st().varRateStatus, "done");
     EXPECT_EQ(app.iniValue("rate", "ratestatus"), "done");
-    EXPECT_EQ(app.screen(), "rmMain");
-    EXPECT_EQ(screenAtNextStart(dir), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
+    EXPECT_EQ(screenAtNextStart(dir), ScreenId::rmMain);
 }
 
 TEST_F(RatePrompt, OkWithoutAStoreAppOpensTheStoresWebPageInstead) {
@@ -97,7 +98,7 @@ TEST_F(RatePrompt, OkWithoutAStoreAppOpensTheStoresWebPageInstead) {
     EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>{storeWebPageLink(links)});
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     EXPECT_EQ(app.iniValue("rate", "ratestatus"), "done");
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
 }
 
 // Passes every call on to the real file system, and at each save of the
@@ -143,7 +144,7 @@ TEST(RateNever, ShowsTheSadFaceBeforeTheFileSaysDone) {
     TestApp app(dir.path(), fs);
     fs.dialogs = &app.backend().dialogs;
     app.startUp();
-    ASSERT_EQ(app.screen(), "rmRate");
+    ASSERT_EQ(app.screenId(), ScreenId::rmRate);
     app.clearSounds();
     fs.saves.clear();
 
@@ -157,16 +158,16 @@ TEST(RateNever, ShowsTheSadFaceBeforeTheFileSaysDone) {
         }
     }
     EXPECT_NE(fs.saves.back().bytes.find("ratestatus=done"), std::string::npos);
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_TRUE(app.backend().urls.opened.empty());
-    EXPECT_EQ(screenAtNextStart(dir), "rmMain");
+    EXPECT_EQ(screenAtNextStart(dir), ScreenId::rmMain);
 }
 
 struct LaterCase {
     double totalMinutes;
     double trigger;
     double newTrigger;
-    const char* nextStart;
+    ScreenId nextStart;
 };
 
 std::ostream& operator<<(std::ostream& out, const LaterCase& c) {
@@ -183,23 +184,23 @@ TEST_P(RateLater, RaisesTheThresholdBy30AndAsksAgainWhileTheTotalExceedsIt) {
     {
         TestApp app(dir.path());
         app.startUp();
-        ASSERT_EQ(app.screen(), "rmRate");
+        ASSERT_EQ(app.screenId(), ScreenId::rmRate);
         app.clearSounds();
         pressOn(app, "objRateLaterButton");
         EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
         EXPECT_EQ(app.st().varRateTrigger, c.newTrigger);
         EXPECT_EQ(app.iniValue("rate", "ratetrigger"), platform::formatReal(c.newTrigger));
         EXPECT_EQ(app.iniValue("rate", "ratestatus"), "later");
-        EXPECT_EQ(app.screen(), "rmMain");
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     }
     EXPECT_EQ(screenAtNextStart(dir), c.nextStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, RateLater,
-                         ::testing::Values(LaterCase{75, 60, 90, "rmMain"},
-                                           LaterCase{500, 60, 90, "rmRate"},
-                                           LaterCase{120.5, 90, 120, "rmRate"},
-                                           LaterCase{120, 90, 120, "rmMain"}));
+                         ::testing::Values(LaterCase{75, 60, 90, ScreenId::rmMain},
+                                           LaterCase{500, 60, 90, ScreenId::rmRate},
+                                           LaterCase{120.5, 90, 120, ScreenId::rmRate},
+                                           LaterCase{120, 90, 120, ScreenId::rmMain}));
 
 }  // namespace
 }  // namespace vantora

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "shell/screens.hpp"
 #include "shell/view/view_scaling.hpp"
+#include "support/screen_printing.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vantora {

@@ -18,12 +18,12 @@ using platform::Rect;
 using testing::TestApp;
 
 struct TrackCase {
-    const char* screen;
+    ScreenId screen;
     double dw, dh;
 };
 
 void PrintTo(const TrackCase& c, std::ostream* out) {
-    *out << c.screen << " " << c.dw << "x" << c.dh;
+    *out << screenName(c.screen) << " " << c.dw << "x" << c.dh;
 }
 
 class ScrollTrack : public ::testing::TestWithParam<TrackCase> {
@@ -106,18 +106,22 @@ TEST_P(ScrollTrack, TheTrackAndTheThumbStayAboveTheMenuBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScrollTrack,
-    ::testing::Values(TrackCase{"rmHelp", 720, 1280}, TrackCase{"rmStats", 720, 1280},
-                      TrackCase{"rmEdit", 720, 1280}, TrackCase{"rmSelectWorkout", 720, 1280},
-                      TrackCase{"rmHelp", 540, 1200}, TrackCase{"rmStats", 540, 1200},
-                      TrackCase{"rmEdit", 540, 1200}, TrackCase{"rmSelectWorkout", 540, 1200},
-                      TrackCase{"rmSelectWorkout", 1280, 720}));
+    ::testing::Values(TrackCase{ScreenId::rmHelp, 720, 1280},
+                      TrackCase{ScreenId::rmStats, 720, 1280},
+                      TrackCase{ScreenId::rmEdit, 720, 1280},
+                      TrackCase{ScreenId::rmSelectWorkout, 720, 1280},
+                      TrackCase{ScreenId::rmHelp, 540, 1200},
+                      TrackCase{ScreenId::rmStats, 540, 1200},
+                      TrackCase{ScreenId::rmEdit, 540, 1200},
+                      TrackCase{ScreenId::rmSelectWorkout, 540, 1200},
+                      TrackCase{ScreenId::rmSelectWorkout, 1280, 720}));
 
 // A list that the view shows whole has nothing to scroll: no thumb.
 TEST(ScrollTrackOfAShortList, ShowsNoThumb) {
     TestApp app;
     app.backend().renderer.display = {400, 1600};  // 2880 units high: the statistics fit
     app.startUp();
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     app.runFrames(1);
     bool thumb = false;
     for (const auto& p : app.backend().renderer.pictures) thumb |= p.picture == "sprSwipeThumb";

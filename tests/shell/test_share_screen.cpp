@@ -94,7 +94,7 @@ class ShareScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         app.startUp();
-        app.open("rmShare");
+        app.open(ScreenId::rmShare);
         app.clearSounds();
     }
     void holdAndRelease(const char* name) {
@@ -123,7 +123,7 @@ TEST_P(ShareButtons, OpenTheirLinkOncePerPressWithAClick) {
     holdAndRelease(GetParam().name);
     EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>(2, link));
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(2, "sndButton"));
-    EXPECT_EQ(app.screen(), "rmShare");
+    EXPECT_EQ(app.screenId(), ScreenId::rmShare);
     EXPECT_TRUE(app.backend().urls.refused.empty());
 }
 

@@ -106,7 +106,7 @@ TEST(Scaling, AResizedWindowIsFittedAgainKeepingTheScroll) {
 // the fit put it moves with the new fit, a scrolled one keeps its top edge.
 struct ResizeCase {
     const char* name;
-    const char* screen;
+    ScreenId screen;
     std::optional<double> scrolledTo;
     std::vector<platform::Size> displays;  // one after the other, from 9:16
     double top, height;
@@ -134,14 +134,16 @@ TEST_P(Resizing, FitsTheViewAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, Resizing,
     ::testing::Values(
-        ResizeCase{"TurnedTall", "rmMain", std::nullopt, {{540, 1200}}, -160, 1600},
-        ResizeCase{"TurnedTallAndBack", "rmMain", std::nullopt, {{540, 1200}, {720, 1280}}, 0,
-                   1280},
-        ResizeCase{"TallerStill", "rmMain", std::nullopt, {{540, 1200}, {400, 1600}}, -800, 2880},
-        ResizeCase{"AScrolledListTurnedTall", "rmHelp", 500, {{540, 1200}}, 500, 1600},
+        ResizeCase{"TurnedTall", ScreenId::rmMain, std::nullopt, {{540, 1200}}, -160, 1600},
+        ResizeCase{"TurnedTallAndBack", ScreenId::rmMain, std::nullopt,
+                   {{540, 1200}, {720, 1280}}, 0, 1280},
+        ResizeCase{"TallerStill", ScreenId::rmMain, std::nullopt, {{540, 1200}, {400, 1600}}, -800,
+                   2880},
+        ResizeCase{"AScrolledListTurnedTall", ScreenId::rmHelp, 500, {{540, 1200}}, 500, 1600},
         // The refit puts the top margin back; the swipe controller takes it
         // away again, so the list still opens at its top.
-        ResizeCase{"AListAtItsTopTurnedTall", "rmHelp", std::nullopt, {{540, 1200}}, 0, 1600}),
+        ResizeCase{"AListAtItsTopTurnedTall", ScreenId::rmHelp, std::nullopt, {{540, 1200}}, 0,
+                   1600}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scrolling screen of the test's own: the stopper at y 3500, like help.

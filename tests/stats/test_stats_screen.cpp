@@ -99,7 +99,7 @@ TEST_F(StatsScreen, ShowsKnownCountersLineByLine) {
     s.varTotalPlankTime = 45 / 1.3, s.varTotalPushUpsTime = 60.1;
     s.varTotalJumpingSquatsTime = 0.004, s.varTotalSideBridgeTime = 75;
     s.varTotalLegRaisesTime = 7.125, s.varTotalLungesTime = 1e6;
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
 
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "Last Workout"},
@@ -147,7 +147,7 @@ TEST_F(StatsScreen, ShowsKnownCountersLineByLine) {
 }
 
 TEST_F(StatsScreen, ShowsTheCountersAsTheyAreInEveryFrame) {
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     app.st().varLastKicks = 7;
     app.runFrames(1);
     EXPECT_EQ(shownLines(app).at(5).text, "Last Kicks:  7");
@@ -155,7 +155,7 @@ TEST_F(StatsScreen, ShowsTheCountersAsTheyAreInEveryFrame) {
 
 // At the end of the scroll the last line is still above the menu bar.
 TEST_F(StatsScreen, ScrollsUntilTheLastLineShowsAboveTheMenuBar) {
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     app.pressAt(360, 1100);
     app.runFrames(1);
     for (int i = 0; i < 10; ++i) {
@@ -172,7 +172,7 @@ TEST_F(StatsScreen, ScrollsUntilTheLastLineShowsAboveTheMenuBar) {
 
 TEST_F(StatsScreen, OkActsOnThePressAndClearsAll32InTheStateAndTheFileAtOnce) {
     fillCounters(app.st());
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     app.tap("objStatsReset");
     ASSERT_EQ(dialogs(), 1);
     app.clearSounds();
@@ -184,7 +184,7 @@ TEST_F(StatsScreen, OkActsOnThePressAndClearsAll32InTheStateAndTheFileAtOnce) {
         for (const std::string& key : {"Total" + std::string(q.name), "Last" + std::string(q.name)})
             EXPECT_EQ(app.iniValue("stats", key), "0") << key;
     // The screen has started afresh: no dialog, zeros everywhere.
-    EXPECT_EQ(app.screen(), "rmStats");
+    EXPECT_EQ(app.screenId(), ScreenId::rmStats);
     EXPECT_EQ(dialogs(), 0);
     app.runFrames(1);
     EXPECT_EQ(shownLines(app).at(4).text, "Last Punches:  0");
@@ -193,7 +193,7 @@ TEST_F(StatsScreen, OkActsOnThePressAndClearsAll32InTheStateAndTheFileAtOnce) {
 
 TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
     fillCounters(app.st());
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     const std::vector<double> before = allCounters(app.st());
     const std::string fileBefore = app.iniText();
     app.tap("objStatsReset");
@@ -205,13 +205,13 @@ TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
     releaseOn("objCancelStatsReset");
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     EXPECT_EQ(dialogs(), 0);
-    EXPECT_EQ(app.screen(), "rmStats");
+    EXPECT_EQ(app.screenId(), ScreenId::rmStats);
     EXPECT_EQ(allCounters(app.st()), before);
     EXPECT_EQ(app.iniText(), fileBefore);
 }
 
 TEST_F(StatsScreen, TheDialogBlocksNothingAndASecondPressStacksASecondOne) {
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     app.clearSounds();
     app.tap("objStatsReset");
     app.tap("objStatsReset");
@@ -233,13 +233,13 @@ TEST_F(StatsScreen, TheDialogBlocksNothingAndASecondPressStacksASecondOne) {
 
 TEST_F(StatsScreen, LeavingThroughTheMenuBarDiscardsTheDialogWithoutAReset) {
     fillCounters(app.st());
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     const std::vector<double> before = allCounters(app.st());
     app.tap("objStatsReset");
     app.tap("objMainButton");
-    ASSERT_EQ(app.screen(), "rmMain");
+    ASSERT_EQ(app.screenId(), ScreenId::rmMain);
     app.tap("objStatsButton");
-    ASSERT_EQ(app.screen(), "rmStats");
+    ASSERT_EQ(app.screenId(), ScreenId::rmStats);
     EXPECT_EQ(dialogs(), 0);
     EXPECT_EQ(allCounters(app.st()), before);
 }
@@ -247,7 +247,7 @@ TEST_F(StatsScreen, LeavingThroughTheMenuBarDiscardsTheDialogWithoutAReset) {
 // Wherever the list has scrolled to, the dialog stands in the middle of
 // what is shown.
 TEST_F(StatsScreen, TheDialogIsCentredOnTheVisibleArea) {
-    app.open("rmStats");
+    app.open(ScreenId::rmStats);
     app.rt().currentView().area.y = 150;
     app.runFrames(1);
     app.tap("objStatsReset");
@@ -282,7 +282,7 @@ TEST(StatsAfterAWorkout, TheFirstBlockShowsTheWorkoutJustTrainedAfterARestart) {
     TestApp again(dir.path());
     again.startUp();
     const double punches = again.st().varLastPunches;
-    again.open("rmStats");
+    again.open(ScreenId::rmStats);
     const std::vector<ShownLine> shown = shownLines(again);
     ASSERT_EQ(shown.size(), 36u);
     EXPECT_EQ(shown[2].text, "Number of Rounds: 1");

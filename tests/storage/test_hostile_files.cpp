@@ -115,7 +115,7 @@ TEST_P(HostileFile, StartsRunsAWorkoutAndWritesWithoutGrowing) {
     }
 
     // A short workout on the main screen, started as a finger would.
-    if (app.screen() != "rmMain") {
+    if (app.screenId() != ScreenId::rmMain) {
         app.rt().gotoScreen(screenIndex(ScreenId::rmMain));
         app.runFrames(1);
     }

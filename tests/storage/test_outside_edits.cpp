@@ -274,10 +274,10 @@ TEST_P(OnEitherDisk, TheEditorAndStartReadAnEditedRecord) {
     EXPECT_EQ(stored.get("stats", "TotalPunches"), "1234");
     EXPECT_EQ(loadedFrequencies(app.st()).at(0), before) << "a store reads no record";
 
-    app.open("rmEdit");
+    app.open(ScreenId::rmEdit);
     EXPECT_EQ(loadedFrequencies(app.st()).at(0), edited);
 
-    app.open("rmMain");
+    app.open(ScreenId::rmMain);
     editRecord(edited + 1, 200);
     app.tap("objStartButton");
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);

@@ -85,7 +85,7 @@ TEST(RealFileSystems, AReadOnlyBindMountLeavesTheAppRunningOnWhatItHolds) {
     {
         TestApp app(view.path());
         app.startUp();
-        EXPECT_EQ(app.screen(), "rmMain");
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain);
         app.st().varTotalPunches = 12;
         scrWriteIni(app.ctx());
         EXPECT_EQ(app.st().varTotalPunches, 12);

@@ -40,7 +40,7 @@ TEST(SettingsFaults, AWriteThatFailsMidwayLeavesThePreviousFileWhole) {
         EXPECT_EQ(testing::readFile(dir.file("vnt.ini")), before) << nameOf(step);
         EXPECT_FALSE(testing::fileExists(dir.file("vnt.ini.tmp"))) << nameOf(step);
         EXPECT_GT(app.st().varTotalMinutes, 0) << "the app keeps its own count";
-        EXPECT_EQ(app.screen(), "rmMain");
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain);
 
         // The disk has room again: the next step stores everything.
         fs.clearFaults();
@@ -59,7 +59,7 @@ TEST(SettingsFaults, AReadOnlySettingsPlaceLeavesTheAppRunning) {
     fs.failCall(FileCall::MakeDirectories, 1, EROFS, FaultLasts::FromThenOn);
     TestApp app(dir.path(), fs);
     app.startUp();
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(app.st().varWorkoutId, 14) << "first-use values, held in memory";
     runRound(app, 20);
     EXPECT_GT(app.st().varTotalMinutes, 0);

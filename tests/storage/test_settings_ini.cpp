@@ -96,7 +96,7 @@ TEST(FirstUse, LoadsTheFirstUseState) {
     TestApp app;
     app.startUp();
     const AppState& st = app.st();
-    EXPECT_EQ(app.screen(), "rmMain");
+    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(st.varWorkoutId, 14);
     EXPECT_EQ(st.varRoundLengthDisplay, "05:00");
     EXPECT_EQ(st.varRestLengthDisplay, "01:00");
@@ -176,7 +176,7 @@ TEST(ReadDefaults, AMarkerAloneLoadsEveryReadDefault) {
     EXPECT_EQ(st.varTotalMinutes, 999);
     EXPECT_EQ(st.varLastSprawls, 999);
     EXPECT_EQ(st.varCurrentRoundTime, 0);
-    EXPECT_EQ(app.screen(), "rmRate");
+    EXPECT_EQ(app.screenId(), ScreenId::rmRate);
 }
 
 TEST(ReadDefaults, AValueThatIsNotANumberReadsAsTheDefault) {
@@ -215,7 +215,7 @@ struct GateCase {
     const char* status;
     const char* totalMinutes;
     const char* trigger;
-    const char* screen;
+    ScreenId screen;
 };
 
 class RateGate : public ::testing::TestWithParam<GateCase> {};
@@ -229,16 +229,16 @@ TEST_P(RateGate, OpensTheFirstScreen) {
                            c.totalMinutes + "\n");
     TestApp app(dir.path());
     app.startUp();
-    EXPECT_EQ(app.screen(), c.screen);
+    EXPECT_EQ(app.screenId(), c.screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RateGate,
-                         ::testing::Values(GateCase{"unrated", "60", "60", "rmMain"},
-                                           GateCase{"unrated", "60.01", "60", "rmRate"},
-                                           GateCase{"later", "91", "90", "rmRate"},
-                                           GateCase{"error", "31", "30", "rmRate"},
-                                           GateCase{"done", "100000", "60", "rmMain"},
-                                           GateCase{"unrated", "0", "60", "rmMain"}));
+                         ::testing::Values(GateCase{"unrated", "60", "60", ScreenId::rmMain},
+                                           GateCase{"unrated", "60.01", "60", ScreenId::rmRate},
+                                           GateCase{"later", "91", "90", ScreenId::rmRate},
+                                           GateCase{"error", "31", "30", ScreenId::rmRate},
+                                           GateCase{"done", "100000", "60", ScreenId::rmMain},
+                                           GateCase{"unrated", "0", "60", ScreenId::rmMain}));
 
 }  // namespace
 }  // namespace vantora

@@ -16,7 +16,7 @@ objNumberPickerParent* picker(TestApp& app, std::string_view name) {
 
 void stepPicker(TestApp& app, std::string_view pickerName, bool up) {
     const objNumberPickerParent* p = picker(app, pickerName);
-    ASSERT_NE(p, nullptr) << pickerName << " on " << app.screen();
+    ASSERT_NE(p, nullptr) << pickerName << " on " << ::testing::PrintToString(app.screenId());
     const platform::Rect r = app.rt().bounds(*p);
     const double x = r.x + r.w / 2, y = r.y + r.h / 2;
     const double to = up ? y - 20 : y + 20;
@@ -31,7 +31,7 @@ void stepPicker(TestApp& app, std::string_view pickerName, bool up) {
 void dialPicker(TestApp& app, std::string_view pickerName, int digit) {
     for (int steps = 0;; ++steps) {
         const objNumberPickerParent* p = picker(app, pickerName);
-        ASSERT_NE(p, nullptr) << pickerName << " on " << app.screen();
+        ASSERT_NE(p, nullptr) << pickerName << " on " << ::testing::PrintToString(app.screenId());
         if (p->index == digit) return;
         ASSERT_LT(steps, kMaxPickerSteps)
             << pickerName << " stands on " << p->index << ", not " << digit;

@@ -1,7 +1,5 @@
 #include "support/test_app.hpp"
 
-#include <stdexcept>
-
 #include "core/base/pictures.hpp"
 #include "platform/settings_file.hpp"
 
@@ -79,18 +77,7 @@ void TestApp::open(ScreenId screen) {
     runFrames(2);
 }
 
-void TestApp::open(std::string_view screen) { open(screenNamed(screen)); }
-
-std::string_view TestApp::screen() {
-    const std::optional<ScreenId> shown = screenAt(rt().currentScreen());
-    return shown ? screenName(*shown) : std::string_view();
-}
-
-ScreenId screenNamed(std::string_view name) {
-    for (int i = 0; i < kScreenCount; ++i)
-        if (kScreenNames[static_cast<std::size_t>(i)] == name) return *screenAt(i);
-    throw std::invalid_argument("no screen is named " + std::string(name));
-}
+std::optional<ScreenId> TestApp::screenId() { return screenAt(rt().currentScreen()); }
 
 void TestApp::back() { rt().pushInput({InputEvent::Kind::Back}); }
 

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "core/base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "shell/app.hpp"
+#include "support/screen_printing.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vantora::testing {
@@ -56,10 +56,8 @@ public:
     void tap(std::string_view controlName);
     void back();
     void answer(int questionId, bool yes);
-    // Goes to a screen and runs the two frames that enter and draw it. By
-    // name, a name of the screen list; std::invalid_argument for another.
+    // Goes to a screen and runs the two frames that enter and draw it.
     void open(ScreenId screen);
-    void open(std::string_view screen);
 
     App& app() { return app_; }
     AppState& st() { return app_.state(); }
@@ -67,8 +65,8 @@ public:
     platform::Runtime& rt() { return backend_.runtime(); }
     platform::SettingsFile& ini() { return backend_.ini; }
     platform::headless::HeadlessBackend& backend() { return backend_; }
-    // The name of the screen shown; empty for a screen past the list.
-    std::string_view screen();
+    // The screen shown; none before the start or for a screen past the list.
+    std::optional<ScreenId> screenId();
 
     const std::string& settingsDirectory() const { return dir_; }
     std::string iniPath() const { return dir_ + "/vnt.ini"; }
@@ -99,17 +97,8 @@ private:
     App app_;
 };
 
-// The screen of the list with this name; std::invalid_argument when there is
-// none.
-ScreenId screenNamed(std::string_view name);
-
 // A value of settings file bytes; none when the section or the key is missing.
 std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,
                                     std::string_view key);
 
 }  // namespace vantora::testing
-
-namespace vantora {
-// How a test's message shows a screen.
-inline void PrintTo(ScreenId screen, std::ostream* out) { *out << screenName(screen); }
-}  // namespace vantora

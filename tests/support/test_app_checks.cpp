@@ -10,7 +10,7 @@ namespace vantora::testing {
 
 void TestApp::tap(std::string_view controlName) {
     const platform::Control* control = rt().first(controlName);
-    ASSERT_NE(control, nullptr) << controlName << " on " << screen();
+    ASSERT_NE(control, nullptr) << controlName << " on " << ::testing::PrintToString(screenId());
     tap(*control);
 }
 
@@ -18,7 +18,7 @@ std::vector<std::string> TestApp::textsIn(std::string_view controlName) {
     std::vector<std::string> texts;
     const platform::Control* control = rt().first(controlName);
     if (control == nullptr) {
-        ADD_FAILURE() << controlName << " on " << screen();
+        ADD_FAILURE() << controlName << " on " << ::testing::PrintToString(screenId());
         return texts;
     }
     const platform::Rect r = rt().bounds(*control);
