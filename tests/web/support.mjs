@@ -79,8 +79,8 @@ export function check(condition, what) {
   if (!condition) failures.push(what);
 }
 
-// Starts Chromium and serves the site, runs `body({browser, url, newPhonePage,
-// shots})`, then closes both and exits with the test's status. When Chromium
+// Starts Chromium and serves the site, runs `body({browser, url, site,
+// newPhonePage, shots})` (site: the folder served), then closes both and exits with the test's status. When Chromium
 // cannot start, says "skipped" and exits 0.
 export async function runBrowserTest(name, body) {
   const site = path.resolve(process.argv[2] ?? '../../build/web');
@@ -108,7 +108,7 @@ export async function runBrowserTest(name, body) {
     return page;
   };
   try {
-    await body({browser, url, newPhonePage, shots});
+    await body({browser, url, site, newPhonePage, shots});
   } catch (error) {
     check(false, 'the test ran to its end (' + error.message + ')');
   } finally {
