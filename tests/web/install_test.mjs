@@ -300,35 +300,38 @@ const withoutStatistics = (text) => {
   }).join('\n');
 };
 
-// The desktop app on each text: starts, presses Start when the main screen
-// shows, runs four seconds; whether the main screen showed and what it
-// stored then, or null when there is no desktop binary.
-function desktopRuns(texts) {
+// The desktop app on a settings text (none when null), in a folder of its
+// own under `base`: whether it showed the main screen, and what it stored.
+// With `start` it presses Start when the main screen shows.
+function runDesktop(binary, base, text, frames, start) {
+  const dir = fs.mkdtempSync(path.join(base, 'run-'));
+  if (text !== null) fs.writeFileSync(path.join(dir, 'vnt.ini'), text, 'utf8');
+  const args = ['--mute', '--report-startup', '--frames', String(frames), '--settings-dir', dir];
+  if (start) args.push('--start');
+  return new Promise((resolve) => execFile(binary, args,
+    {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
+    (error, stdout) => resolve({main: /first frame of rmMain/.test(stdout),
+                                stored: fs.readFileSync(path.join(dir, 'vnt.ini'), 'utf8')})));
+}
+
+// The desktop app on every hostile text, started at once so that it runs
+// beside the browser: its first-use file, the texts made from it and, for
+// each, what the desktop did in ten seconds of a workout. Null when there is
+// no desktop binary.
+async function desktopOnHostileTexts() {
   const binary = process.env.VANTORA_DESKTOP ?? path.join(root, 'build/release/vantora-workout-timer');
   if (!fs.existsSync(binary)) return null;
   const base = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-desktop-'));
-  let running = Promise.resolve();
-  const runs = texts.map(([, text], i) => {
-    const dir = path.join(base, String(i));
-    fs.mkdirSync(dir);
-    fs.writeFileSync(path.join(dir, 'vnt.ini'), text, 'utf8');
-    // Six at a time: other builds share the machine.
-    const run = () => new Promise((resolve) => execFile(binary,
-      ['--mute', '--start', '--report-startup', '--frames', '240', '--settings-dir', dir],
-      {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
-      (error, stdout) => resolve({main: /first frame of rmMain/.test(stdout),
-                                  stored: fs.readFileSync(path.join(dir, 'vnt.ini'), 'utf8')})));
-    return run;
-  });
-  const results = [];
-  for (let i = 0; i < runs.length; i += 6) {
-    running = running.then(() => Promise.all(runs.slice(i, i + 6).map((run) => run()))
-      .then((out) => results.push(...out)));
+  const good = (await runDesktop(binary, base, null, 40, false)).stored;
+  const texts = hostileTexts(good);
+  // Six at a time: other work shares the machine.
+  let runs = Promise.resolve([]);
+  for (let i = 0; i < texts.length; i += 6) {
+    runs = runs.then((done) => Promise.all(texts.slice(i, i + 6)
+      .map(([, text]) => runDesktop(binary, base, text, 600, true))).then((more) => done.concat(more)));
   }
-  return running.then(() => {
-    fs.rmSync(base, {recursive: true, force: true});
-    return results;
-  });
+  runs = runs.finally(() => fs.rmSync(base, {recursive: true, force: true}));
+  return {good, texts, runs};
 }
 
 // Puts `text` in the page's storage (none when null); the next load starts on it.
@@ -351,53 +354,61 @@ async function firstScreen(page) {
   return shown;
 }
 const storedText = (page) => page.evaluate((key) => localStorage.getItem(key), settingsKey);
+// Polls the stored text until `done(text)` or the time is up; the last text read.
+async function storedWhen(page, done, timeout) {
+  const until = Date.now() + timeout;
+  let text = await storedText(page);
+  while (!done(text) && Date.now() < until) {
+    await sleep(200);
+    text = await storedText(page);
+  }
+  return text;
+}
 
-async function hostileStoredText(newPhonePage, url) {
+// Each text: the page starts (to the screen the desktop starts to), shows no
+// error, and after a workout's first writes stores what the desktop stores,
+// statistics aside. The page waits for its writes: a shout that counts
+// nothing writes nothing, so the first write comes at a random time.
+async function hostileStoredText(newPhonePage, url, desktop) {
   const page = await newPhonePage();
   await seed(page, url, null);
   await page.goto(url, {waitUntil: 'load'});
   await waitForScreen(page, 'rmMain');
   const good = await storedText(page);
-  const texts = hostileTexts(good);
-  const desktop = desktopRuns(texts);
-  const web = [];
-  for (const [name, text] of texts) {
+  const ran = desktop ? await desktop.runs : null;
+  if (desktop) {
+    check(good === desktop.good, 'the page\'s first-use settings are the desktop\'s');
+  } else {
+    console.log('skipped: the comparison with the desktop app (no desktop binary; build build/release)');
+  }
+  const texts = desktop ? desktop.texts : hostileTexts(good);
+  for (const [i, [name, text]] of texts.entries()) {
     await seed(page, url, text);
     const problems = problemsOf(page);
     await page.goto(url, {waitUntil: 'load'});
     const shown = await firstScreen(page);
-    if (shown === 'rmMain') {
-      await tapAt(page, ...startButton);
-      // The round's first shout writes the settings.
-      await page.waitForFunction((key, before) => localStorage.getItem(key) !== before,
-                                 {timeout: 4000, polling: 50}, settingsKey, text).catch(() => {});
-    }
-    const stored = await storedText(page);
-    web.push({shown, stored: stored ?? ''});
+    if (shown === 'rmMain') await tapAt(page, ...startButton);
+    const stored = ran
+      ? await storedWhen(page, (t) => t !== null && withoutStatistics(t) === withoutStatistics(ran[i].stored), 12000)
+      : await storedWhen(page, (t) => t !== text, 4000);
     check(shown !== '' && problems.length === 0 && stored !== null,
           name + ': the app starts (' + shown + ') and keeps its settings stored (' +
           (stored === text ? 'unchanged' : 'written') + ', ' + (stored ?? '').length +
           ' characters)' + listed(problems));
     page.removeAllListeners('console');
     page.removeAllListeners('pageerror');
-  }
-  await page.close();
-  const desktopRan = await desktop;
-  if (!desktopRan) {
-    console.log('skipped: the comparison with the desktop app (no desktop binary; build build/release)');
-    return;
-  }
-  texts.forEach(([name], i) => {
-    const screen = desktopRan[i].main ? 'rmMain' : 'rmRate';
-    const a = withoutStatistics(web[i].stored), b = withoutStatistics(desktopRan[i].stored);
+    if (!ran) continue;
+    const screen = ran[i].main ? 'rmMain' : 'rmRate';
+    const a = withoutStatistics(stored ?? ''), b = withoutStatistics(ran[i].stored);
     const al = a.split('\n'), bl = b.split('\n');
     let line = 0;
     while (line < al.length && al[line] === bl[line]) ++line;
-    check(web[i].shown === screen && a === b, name + ': the page starts to the desktop\'s first screen (' +
-          web[i].shown + ', desktop ' + screen + ') and stores what the desktop stores' + (a === b ? '' :
-          ' (first difference at line ' + (line + 1) + ': page "' + (al[line] ?? '').slice(0, 40) +
-          '", desktop "' + (bl[line] ?? '').slice(0, 40) + '")'));
-  });
+    check(shown === screen && a === b, name + ': the page starts to the desktop\'s first screen (' +
+          shown + ', desktop ' + screen + ') and stores what the desktop stores' + (a === b ? '' :
+          ' (first difference at line ' + (line + 1) + ': page "' + (al[line] ?? '(end)').slice(0, 40) +
+          '", desktop "' + (bl[line] ?? '(end)').slice(0, 40) + '")'));
+  }
+  await page.close();
 }
 
 // ---- A full storage ----
@@ -446,8 +457,9 @@ async function storageFull(newPhonePage, url, shots) {
 }
 
 await runBrowserTest('install test', async ({url, site, newPhonePage, shots}) => {
+  const desktop = desktopOnHostileTexts();
   await installable(newPhonePage, url);
   await offlineAndRebuilt(newPhonePage, site);
-  await hostileStoredText(newPhonePage, url);
+  await hostileStoredText(newPhonePage, url, await desktop);
   await storageFull(newPhonePage, url, shots);
 });
