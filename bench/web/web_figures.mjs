@@ -71,6 +71,17 @@ async function firstMainFrame(browser, url) {
   }
 }
 
+// A page of the app, its frames timed, a second into a workout.
+async function runningWorkout(browser, url) {
+  const page = await newPhonePageOf(browser);
+  await page.evaluateOnNewDocument(timeFrames);
+  await page.goto(url, {waitUntil: 'load'});
+  await waitForScreen(page, 'rmMain');
+  await tapAt(page, ...startButton);
+  await sleep(1000);
+  return page;
+}
+
 // The frame callbacks' milliseconds over `seconds` of frames: their mean and
 // the longest.
 async function frameCost(page, seconds) {
@@ -130,12 +141,7 @@ async function main() {
 
     // The app with a workout running, and the bare loop drawing one of its
     // frames, taken in turn, three times each.
-    const app = await newPhonePageOf(browser);
-    await app.evaluateOnNewDocument(timeFrames);
-    await app.goto(url, {waitUntil: 'load'});
-    await waitForScreen(app, 'rmMain');
-    await tapAt(app, ...startButton);
-    await sleep(1000);
+    const app = await runningWorkout(browser, url);
     const frame = await app.evaluate(recordDrawnFrame);
     if (!frame) throw new Error('the app drew no frame in four seconds of a workout');
     if (shots) await app.screenshot({path: path.join(shots, 'bench-web-app.png')});
@@ -143,12 +149,7 @@ async function main() {
     if (shots) fs.writeFileSync(path.join(shots, 'frame.json'), JSON.stringify(frame));
     // The recorder stays in the app's page; a fresh page is timed.
     await app.close();
-    const running = await newPhonePageOf(browser);
-    await running.evaluateOnNewDocument(timeFrames);
-    await running.goto(url, {waitUntil: 'load'});
-    await waitForScreen(running, 'rmMain');
-    await tapAt(running, ...startButton);
-    await sleep(1000);
+    const running = await runningWorkout(browser, url);
     // In a browser context of its own: a renderer of its own.
     const bareContext = await browser.createBrowserContext();
     const bare = await newPhonePageOf(bareContext);
