@@ -79,42 +79,59 @@ export function check(condition, what) {
   if (!condition) failures.push(what);
 }
 
-// Starts Chromium and serves the site, runs `body({browser, url, newPhonePage,
-// shots})`, then closes both and exits with the test's status. When Chromium
-// cannot start, says "skipped" and exits 0.
-export async function runBrowserTest(name, body) {
-  const site = path.resolve(process.argv[2] ?? '../../build/web');
-  const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+// Chromium started headless on a profile of its own: {browser, close()}.
+// Throws when it cannot start.
+export async function launchChromium() {
   const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  let browser;
   try {
     if (!fs.existsSync(chromium)) throw new Error(chromium + ' is missing');
-    browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
-                                      userDataDir: profile, timeout: 30000});
+    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
+                                            userDataDir: profile, timeout: 30000});
+    return {browser, close: async () => {
+      await browser.close();
+      fs.rmSync(profile, {recursive: true, force: true});
+    }};
+  } catch (error) {
+    fs.rmSync(profile, {recursive: true, force: true});
+    throw error;
+  }
+}
+
+// A new page of `browser` (or of a browser context) in the phone's shape.
+export async function newPhonePageOf(browser) {
+  const page = await browser.newPage();
+  await page.emulate({viewport: phone, userAgent: phoneAgent});
+  return page;
+}
+
+// Starts Chromium and serves the site, runs `body({browser, url, site,
+// newPhonePage, shots})` (site: the folder served), then closes both and
+// exits with the test's status. When Chromium cannot start, says "skipped"
+// and exits 0.
+export async function runBrowserTest(name, body) {
+  const site = path.resolve(process.argv[2] ?? '../../build/web');
+  const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+  let chromium;
+  try {
+    chromium = await launchChromium();
   } catch (error) {
     console.log(name + ' skipped: Chromium cannot start (' + error.message.split('\n')[0] + ')');
-    fs.rmSync(profile, {recursive: true, force: true});
     process.exit(0);
   }
+  const {browser} = chromium;
   const server = await serve(site);
   const url = 'http://127.0.0.1:' + server.address().port + '/';
-  const newPhonePage = async () => {
-    const page = await browser.newPage();
-    await page.emulate({viewport: phone, userAgent: phoneAgent});
-    return page;
-  };
   try {
-    await body({browser, url, newPhonePage, shots});
+    await body({browser, url, site, newPhonePage: () => newPhonePageOf(browser), shots});
   } catch (error) {
     check(false, 'the test ran to its end (' + error.message + ')');
   } finally {
-    await browser.close();
+    await chromium.close();
     server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
   }
   console.log(failures.length === 0 ? name + ': all passed' : name + ': ' + failures.length + ' failed');
   process.exit(failures.length === 0 ? 0 : 1);

@@ -1,12 +1,15 @@
-# Lays out the site (cmake -P): the page, the program, the assets; then the
-# list of pictures and sounds the page loads (files.js) and the service
-# worker, whose cache is named by a hash of every file, so that a new build
-# replaces the old cache.
+# Lays out the site (cmake -P): the page, the program, the assets and the
+# icons; then the list of pictures and sounds the page loads (files.js) and
+# the service worker (service_worker.cmake). The page takes its colours from
+# the manifest.
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
-foreach(page index.html manifest.webmanifest)
-  file(COPY ${PAGE_DIR}/${page} DESTINATION ${SITE_DIR})
-endforeach()
+file(GLOB icons ${PAGE_DIR}/*.png)
+file(COPY ${PAGE_DIR}/manifest.webmanifest ${icons} DESTINATION ${SITE_DIR})
+file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
+string(JSON VANTORA_THEME_COLOR GET "${manifest}" theme_color)
+string(JSON VANTORA_BACKGROUND_COLOR GET "${manifest}" background_color)
+configure_file(${PAGE_DIR}/index.html.in ${SITE_DIR}/index.html @ONLY)
 file(COPY ${PROGRAM_DIR}/vantora-web.js ${PROGRAM_DIR}/vantora-web.wasm DESTINATION ${SITE_DIR})
 file(COPY_FILE ${ICON} ${SITE_DIR}/icon.svg)
 foreach(folder fonts sounds pictures)
@@ -51,18 +54,5 @@ file(WRITE ${SITE_DIR}/files.js
   "// Written by the build: the pictures and sounds the page loads.\n"
   "self.vantoraFiles = {\n  pictures: [\n    ${pictures}\n  ],\n  sounds: [\n    ${sounds}\n  ]\n};\n")
 
-# The service worker caches every file of the site; "./" is the page itself.
-file(GLOB_RECURSE all RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
-list(SORT all)
-set(hashes "")
-set(cached "\"./\"")
-foreach(f ${all})
-  file(SHA256 ${SITE_DIR}/${f} h)
-  string(APPEND hashes "${h}${f}")
-  string(APPEND cached ",\n  \"${f}\"")
-endforeach()
-string(SHA256 build "${hashes}")
-string(SUBSTRING ${build} 0 16 build)
-set(VANTORA_CACHE "vantora-${VERSION}-${build}")
-set(VANTORA_CACHED_FILES "${cached}")
-configure_file(${PAGE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+set(SW_TEMPLATE ${PAGE_DIR}/sw.js.in)
+include(${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake)

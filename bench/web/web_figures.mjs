@@ -1,0 +1,191 @@
+// The figures of the web build, in headless Chromium in the phone's shape
+// the browser tests use, each printed as a FIGURE line for scripts/bench:
+//   - bytes over the wire for a first visit: every file of the site gzipped
+//     as a server sends it, summed, against the desktop's .deb;
+//   - navigation to the first frame of the main screen (fresh profile each
+//     time, median and slowest of five) against the 30 frames of rmInitial;
+//   - main-thread time per frame of a running workout (each animation-frame
+//     callback timed) against a bare canvas loop that draws the same
+//     pictures and texts (bare.html, replaying one recorded frame of the app);
+//   - page memory (JS heap, WebAssembly memory and decoded sounds) while a
+//     workout runs, against the desktop app's peak resident memory.
+//
+//   node web_figures.mjs SITE_DIR [SCREENSHOT_DIR]
+// (the screenshots: the app's recorded frame and the bare loop drawing it)
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {fileURLToPath} from 'node:url';
+import {serve} from '../../scripts/serve-static.mjs';
+import {launchChromium, newPhonePageOf, tapAt, sleep, waitForScreen} from '../../tests/web/support.mjs';
+import {figureLine} from './figures.mjs';
+import {recordDrawnFrame, timeFrames} from './page_hooks.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.argv[2] ?? path.join(here, '../../build/web'));
+const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+
+// The desktop's figures these are held against, as measured for the
+// release: the size of its .deb, and its peak resident memory running a
+// workout (bench_process).
+const desktopDebMb = 1.34;
+const desktopMemoryMb = 49.6;
+const startScreenMs = 30 * 1000 / 60;  // rmInitial's 30 frames at 60 fps
+const workoutSeconds = 5;
+const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mean = (values) => values.reduce((sum, v) => sum + v, 0) / values.length;
+
+function siteFiles(dir) {
+  return fs.readdirSync(dir, {recursive: true}).map((f) => path.join(dir, f))
+    .filter((f) => fs.statSync(f).isFile());
+}
+
+// Megabytes, gzipped, in all and by kind of file (its extension).
+function bytesOverTheWire() {
+  const byKind = {};
+  let sent = 0;
+  for (const file of siteFiles(site)) {
+    const bytes = zlib.gzipSync(fs.readFileSync(file)).length;
+    const kind = path.extname(file) || path.basename(file);
+    byKind[kind] = (byKind[kind] ?? 0) + bytes / 1e6;
+    sent += bytes;
+  }
+  return {total: sent / 1e6, byKind};
+}
+
+// Navigation start to the end of the first frame that drew the main screen,
+// on a profile with nothing cached.
+async function firstMainFrame(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPhonePageOf(context);
+    await page.evaluateOnNewDocument(timeFrames);
+    await page.goto(url, {waitUntil: 'load'});
+    await page.waitForFunction(() => window.vantoraFirstMain !== null, {timeout: 15000, polling: 20});
+    return await page.evaluate(() => window.vantoraFirstMain);
+  } finally {
+    await context.close();
+  }
+}
+
+// A page of the app, its frames timed, a second into a workout.
+async function runningWorkout(browser, url) {
+  const page = await newPhonePageOf(browser);
+  await page.evaluateOnNewDocument(timeFrames);
+  await page.goto(url, {waitUntil: 'load'});
+  await waitForScreen(page, 'rmMain');
+  await tapAt(page, ...startButton);
+  await sleep(1000);
+  return page;
+}
+
+// The frame callbacks' milliseconds over `seconds` of frames: their mean and
+// the longest.
+async function frameCost(page, seconds) {
+  await page.evaluate(() => { window.vantoraFrameTimes = []; });
+  await sleep(seconds * 1000);
+  const times = await page.evaluate(() => {
+    const taken = window.vantoraFrameTimes;
+    window.vantoraFrameTimes = null;
+    return taken;
+  });
+  return {ms: mean(times), longest: Math.max(...times), frames: times.length};
+}
+
+async function pageMemoryMb(page) {
+  const client = await page.createCDPSession();
+  const {usedSize} = await client.send('Runtime.getHeapUsage');
+  const [wasm, sounds] = await page.evaluate(() => [wasmMemory.buffer.byteLength,
+    vnt.buffers.reduce((sum, b) => sum + (b ? b.length * b.numberOfChannels * 4 : 0), 0)]);
+  await client.detach();
+  return {total: (usedSize + wasm + sounds) / 1e6, heap: usedSize / 1e6, wasm: wasm / 1e6,
+          sounds: sounds / 1e6};
+}
+
+async function main() {
+  const figures = [];
+  const sent = bytesOverTheWire();
+  console.log('web: gzipped, MB: ' + Object.entries(sent.byKind).sort((a, b) => b[1] - a[1])
+    .map(([kind, mb]) => kind + ' ' + mb.toFixed(3)).join(', '));
+  figures.push({name: 'web: bytes over the wire, first visit (every file gzipped)', value: sent.total,
+                floorName: 'the desktop .deb', floor: desktopDebMb, unit: 'MB',
+                goal: 'excess', limit: 2.5 - desktopDebMb});
+
+  let chromium;
+  try {
+    chromium = await launchChromium();
+  } catch (error) {
+    console.log('web figures skipped: Chromium cannot start (' + error.message.split('\n')[0] + ')');
+    figures.forEach((f) => console.log(figureLine(f)));
+    return;
+  }
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-bench-site-'));
+  fs.cpSync(site, copy, {recursive: true});
+  fs.mkdirSync(path.join(copy, 'bench'));
+  fs.copyFileSync(path.join(here, 'bare.html'), path.join(copy, 'bench/bare.html'));
+  const server = await serve(copy);
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  try {
+    const {browser} = chromium;
+    const starts = [];
+    for (let i = 0; i < 5; ++i) starts.push(await firstMainFrame(browser, url));
+    console.log('web: navigation to the first main-screen frame, ms: ' + starts.map((s) => s.toFixed(0)).join(' '));
+    const floorName = '30 frames of rmInitial at 60 fps';
+    figures.push({name: 'web: navigation to the first frame of rmMain (median)', value: median(starts),
+                  floorName, floor: startScreenMs, unit: 'ms', goal: 'ratio', limit: 1.1});
+    figures.push({name: 'web: navigation to the first frame of rmMain (slowest)', value: Math.max(...starts),
+                  floorName, floor: startScreenMs, unit: 'ms', goal: 'ratio', limit: 1.1});
+
+    // The app with a workout running, and the bare loop drawing one of its
+    // frames, taken in turn, three times each.
+    const app = await runningWorkout(browser, url);
+    const frame = await app.evaluate(recordDrawnFrame);
+    if (!frame) throw new Error('the app drew no frame in four seconds of a workout');
+    if (shots) await app.screenshot({path: path.join(shots, 'bench-web-app.png')});
+    fs.writeFileSync(path.join(copy, 'bench/frame.json'), JSON.stringify(frame));
+    if (shots) fs.writeFileSync(path.join(shots, 'frame.json'), JSON.stringify(frame));
+    // The recorder stays in the app's page; a fresh page is timed.
+    await app.close();
+    const running = await runningWorkout(browser, url);
+    // In a browser context of its own: a renderer of its own.
+    const bareContext = await browser.createBrowserContext();
+    const bare = await newPhonePageOf(bareContext);
+    await bare.evaluateOnNewDocument(timeFrames);
+    await bare.goto(url + 'bench/bare.html', {waitUntil: 'load'});
+    await bare.waitForFunction(() => window.vantoraBareReady === true, {timeout: 15000});
+    if (shots) await bare.screenshot({path: path.join(shots, 'bench-web-bare.png')});
+    const appCosts = [], bareCosts = [];
+    for (let i = 0; i < 3; ++i) {
+      await running.bringToFront();
+      appCosts.push(await frameCost(running, workoutSeconds));
+      await bare.bringToFront();
+      bareCosts.push(await frameCost(bare, workoutSeconds));
+    }
+    const show = (costs) => costs.map((c) => c.ms.toFixed(3) + ' ms (' + c.frames + ' frames, longest ' +
+                                             c.longest.toFixed(2) + ')').join(', ');
+    console.log('web: frame callbacks, ' + frame.calls.length + ' canvas calls a frame; app ' +
+                show(appCosts) + '; bare loop ' + show(bareCosts));
+    figures.push({name: 'web: main-thread time per frame, main screen with a workout running (median of 3)',
+                  value: median(appCosts.map((c) => c.ms)),
+                  floorName: 'bare canvas loop, the same pictures and texts', unit: 'ms/frame',
+                  floor: median(bareCosts.map((c) => c.ms)), goal: 'ratio', limit: 1.3});
+
+    await running.bringToFront();
+    const memory = await pageMemoryMb(running);
+    console.log('web: page memory ' + memory.total.toFixed(1) + ' MB: JS heap ' + memory.heap.toFixed(1) +
+                ', WebAssembly ' + memory.wasm.toFixed(1) + ', decoded sounds ' + memory.sounds.toFixed(1));
+    figures.push({name: 'web: page memory, workout running (JS heap, WebAssembly, decoded sounds)',
+                  value: memory.total, floorName: 'the desktop app\'s peak resident memory',
+                  floor: desktopMemoryMb, unit: 'MB', goal: 'ratio', limit: 1});
+  } finally {
+    await chromium.close();
+    server.close();
+    fs.rmSync(copy, {recursive: true, force: true});
+  }
+  figures.forEach((f) => console.log(figureLine(f)));
+}
+
+await main();
