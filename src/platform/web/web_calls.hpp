@@ -32,7 +32,7 @@ void vnt_sound_store(int sound, const short* samples, int frames, int channels, 
 void vnt_sound_play(int sound);
 
 int vnt_storage_usable();
-char* vnt_storage_get(const char* key);
+char* vnt_storage_get(const char* key, int* length);
 int vnt_storage_set(const char* key, const char* text, std::size_t length);
 void vnt_storage_remove(const char* key);
 

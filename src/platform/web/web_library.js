@@ -184,23 +184,29 @@ mergeInto(LibraryManager.library, {
     }
   },
   // The stored text in memory the caller frees, or 0 when there is none.
+  // The stored text's bytes (UTF-8, NULs and all), their count in *length;
+  // 0 when there is none or the storage refuses.
   vnt_storage_get__deps: ['malloc'],
-  vnt_storage_get: function (key) {
+  vnt_storage_get: function (key, length) {
     try {
       var text = window.localStorage.getItem(UTF8ToString(key));
       if (text === null) return 0;
-      var size = lengthBytesUTF8(text) + 1;
-      var out = _malloc(size);
-      stringToUTF8(text, out, size);
+      var bytes = new TextEncoder().encode(text);
+      var out = _malloc(bytes.length + 1);
+      HEAPU8.set(bytes, out);
+      HEAPU8[out + bytes.length] = 0;
+      HEAP32[length >> 2] = bytes.length;
       return out;
     } catch (e) {
       return 0;
     }
   },
-  // One setItem of the whole text: 0, or -1 when the storage refused it.
+  // One setItem of the whole text, every one of its `length` bytes: 0, or -1
+  // when the storage refused it.
   vnt_storage_set: function (key, text, length) {
     try {
-      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text, length));
+      var whole = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
+      window.localStorage.setItem(UTF8ToString(key), whole);
       return 0;
     } catch (e) {
       return -1;

@@ -67,9 +67,10 @@ int WebStorage::readAll(const std::string& path, std::string& out) {
         refused();
         return -ENOENT;
     }
-    char* text = vnt_storage_get(path.c_str());
+    int length = 0;
+    char* text = vnt_storage_get(path.c_str(), &length);
     if (text == nullptr) return -ENOENT;
-    out = text;
+    out.assign(text, static_cast<std::size_t>(length));  // a NUL in the text is kept
     std::free(text);
     return 0;
 }
