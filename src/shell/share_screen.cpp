@@ -4,6 +4,7 @@
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
 #include "core/base/text_label.hpp"
+#include "platform/virtual_screen.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/open_link.hpp"
 #include "shell/share_links.hpp"
@@ -50,7 +51,8 @@ private:
 }  // namespace
 
 void createRmShare(Context& ctx) {
-    ctx.rt.create<TextLabel>(ctx, "objLabelShare", "Share", platform::Font::Medium, 360, kTitleY);
+    ctx.rt.create<TextLabel>(ctx, "objLabelShare", "Share", platform::Font::Medium,
+                             platform::kVirtualCentreX, kTitleY);
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         auto& button = ctx.rt.create<ShareButton>(ctx, kButtons[i]);
         button.x = kButtonX;
