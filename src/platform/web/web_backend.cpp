@@ -85,6 +85,8 @@ struct WebBackend::Parts {
         return true;
     }
 
+    // A frame drawn after a picture or a font arrived is drawn whole; after
+    // it, loading ahead in the time left.
     bool frame(double now) {
         if (canvas.fitToWindow()) {
             frames.invalidate();
@@ -93,10 +95,16 @@ struct WebBackend::Parts {
             event.y = canvas.sizePixels().h;
             toRuntime(event);
         }
+        if (canvas.takeArrivals()) frames.invalidate();
+        const int screen = runtime->currentScreen();  // the one this frame draws
         if (!runFrame(*runtime, clock, now)) {
             vnt_leave();
             return false;
         }
+        if (firstScreen == kNoScreen) firstScreen = screen;
+        if (screen != firstScreen) startedUp = true;
+        if (startedUp) vnt_make_audio();
+        vnt_load_ahead();
         while (emscripten_get_now() - now < kPreloadUntilMillis && audio.loadNext()) {
         }
         return true;
@@ -113,6 +121,9 @@ struct WebBackend::Parts {
     WebUrlOpener urls;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
+    static constexpr int kNoScreen = -2;
+    int firstScreen = kNoScreen;  // the start-up screen
+    bool startedUp = false;       // a frame of another screen has run
 };
 
 namespace {
@@ -151,11 +162,15 @@ Display& WebBackend::display() { return parts_->canvas; }
 FileSystem& WebBackend::storage() { return parts_->storage; }
 
 void WebBackend::run(Runtime& runtime) {
-    parts_->runtime = &runtime;
-    parts_->clock.set(emscripten_get_now());
+    Parts& p = *parts_;
+    p.runtime = &runtime;
+    const double now = emscripten_get_now();
+    p.clock.set(now);
     vnt_listen_pointer();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    // The first frame now, not at the next display refresh.
+    if (!p.frame(now)) return;
     emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
 }
 
@@ -173,3 +188,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
     if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
 }
 
+// The page has the bytes of a sound, or has given up on them.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_sound_arrived(int index) {
+    if (thePage != nullptr) thePage->audio.arrived(index);
+}

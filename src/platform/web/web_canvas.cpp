@@ -41,6 +41,16 @@ double WebCanvas::scaleY() const { return view_.area.h > 0 ? view_.port.h / view
 double WebCanvas::pixelX(double x) const { return view_.port.x + (x - view_.area.x) * scaleX(); }
 double WebCanvas::pixelY(double y) const { return view_.port.y + (y - view_.area.y) * scaleY(); }
 
+bool WebCanvas::takeArrivals() {
+    const int arrivals = vnt_assets_arrived();
+    if (arrivals == arrivals_) return false;
+    arrivals_ = arrivals;
+    metrics_ = {};
+    widths_.clear();
+    current_ = -1;
+    return true;
+}
+
 void WebCanvas::beginFrame(const View& view) {
     view_ = view;
     vnt_clear(kBackground.r, kBackground.g, kBackground.b);
