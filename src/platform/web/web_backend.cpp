@@ -60,9 +60,20 @@ struct WebBackend::Parts {
         if (!dialogs.takePointer(event, sink)) toRuntime(event);
     }
 
+    // The browser's back: it answers a question shown no, else it is the
+    // app's back key.
+    void back() {
+        auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (!dialogs.takeKey(DialogKey::No, sink)) toRuntime(eventOf(InputEvent::Kind::Back));
+    }
+
     // True when the key was the app's (the page then does nothing with it).
     bool key(bool down, std::string_view code, bool repeat) {
         auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (isFullscreenKeyCode(code)) {
+            if (down && !repeat) vnt_toggle_fullscreen();
+            return true;
+        }
         if (!down && keysTakenByDialog.erase(std::string(code)) > 0) return true;
         if (down && !repeat) {
             if (std::optional<DialogKey> answer = dialogKeyOfCode(code);
@@ -167,6 +178,7 @@ void WebBackend::run(Runtime& runtime) {
     const double now = emscripten_get_now();
     p.clock.set(now);
     vnt_listen_pointer();
+    vnt_listen_back();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     // The first frame now, not at the next display refresh.
@@ -186,6 +198,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
                                           InputEvent::Kind::PointerMove,
                                           InputEvent::Kind::PointerUp};
     if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
+}
+
+// The browser's back (the History API's popstate).
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_back() {
+    if (thePage != nullptr) thePage->back();
 }
 
 // The page has the bytes of a sound, or has given up on them.

@@ -43,7 +43,9 @@ void vnt_storage_remove(const char* key);
 
 void vnt_keep_awake();
 void vnt_open_url(const char* url);
+void vnt_listen_back();
 void vnt_leave();
+void vnt_toggle_fullscreen();
 void vnt_say(const char* text);
 void vnt_listen_pointer();
 }

@@ -1,8 +1,9 @@
 // The browser's side of the web backend: the few calls into the page's APIs
 // that C++ cannot make itself. Canvas 2D drawing, the pictures (SVG images
 // the page loads while the app runs), Web Audio buffers and playback,
-// localStorage, the Screen Wake Lock, links and the pointer. The tables of
-// pictures and sounds and their loading are Module.vantoraAssets
+// localStorage, the Screen Wake Lock, links, the pointer, the
+// browser's back (the History API), fullscreen and leaving the page. The
+// tables of pictures and sounds and their loading are Module.vantoraAssets
 // (page/loader.js).
 mergeInto(LibraryManager.library, {
   $vnt: {
@@ -14,7 +15,14 @@ mergeInto(LibraryManager.library, {
     pictures: [],   // Module.vantoraAssets.pictures
     wakeLock: null,
     wantAwake: false,
+    entriesBefore: 0,  // entries of the tab's history before the app's own two
+    ended: false,
     color: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')'; },
+    showClosed: function () {
+      vnt.canvas.hidden = true;
+      var closed = document.getElementById('closed');
+      if (closed) closed.hidden = false;
+    },
     // The AudioContext, made once: after start-up (making it can hold the
     // page up for tens of milliseconds), or at the first touch or key when
     // that comes first.
@@ -267,12 +275,62 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },
 
-  // The app has ended (yes to the exit question): the page goes back to
-  // where the user came from, or closes when it was opened on its own.
+  // The browser's back (a phone's back gesture) is the app's back key: the
+  // app keeps an entry of its own on top of the page's in the tab's history
+  // (the guard), so that back never leaves the page; each back lands on the
+  // page's entry, puts the guard back and tells the app. A reloaded page
+  // finds its entries already there.
+  vnt_listen_back__deps: ['$vnt'],
+  vnt_listen_back: function () {
+    var state = window.history.state;
+    var ours = state && typeof state === 'object' ? state.vantora : undefined;
+    if (ours !== 'guard') {
+      var before = ours === 'page' ? state.before : window.history.length - 1;
+      if (ours !== 'page') window.history.replaceState({vantora: 'page', before: before}, '');
+      window.history.pushState({vantora: 'guard', before: before}, '');
+    }
+    vnt.entriesBefore = window.history.state.before;
+    window.addEventListener('popstate', function () {
+      var now = window.history.state;
+      if (vnt.ended || (now && now.vantora === 'guard')) return;
+      window.history.pushState({vantora: 'guard', before: vnt.entriesBefore}, '');
+      Module._vnt_back();
+    });
+    // A page the browser kept after the app had ended is no app any more.
+    window.addEventListener('pageshow', function (e) {
+      if (e.persisted && vnt.ended) window.location.reload();
+    });
+  },
+
+  // The app has ended (yes to the exit question). An installed app's window
+  // closes. A tab goes back past the app's two entries to the page the user
+  // came from; a tab opened on the app has none, and its window is asked to
+  // close. Where the page is still there a moment later (a browser keeps a
+  // tab it did not open by script), it says that the app has closed.
+  vnt_leave__deps: ['$vnt'],
   vnt_leave: function () {
+    vnt.ended = true;
     Module.vantoraAssets.leaving = true;
-    if (window.history.length > 1) window.history.back();
+    var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
+                     window.navigator.standalone === true;
+    if (!standalone && vnt.entriesBefore > 0) window.history.go(-2);
     else window.close();
+    setTimeout(vnt.showClosed, 500);
+  },
+
+  // F11: the page fills the screen, or stops filling it.
+  vnt_toggle_fullscreen: function () {
+    var root = document.documentElement;
+    var shown = document.fullscreenElement || document.webkitFullscreenElement;
+    var done = function () {};
+    if (shown) {
+      if (document.exitFullscreen) document.exitFullscreen().catch(done);
+      else if (document.webkitExitFullscreen) document.webkitExitFullscreen();
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().catch(done);
+    } else if (root.webkitRequestFullscreen) {
+      root.webkitRequestFullscreen();
+    }
   },
 
   vnt_say: function (text) {
