@@ -18,7 +18,7 @@ constexpr int kBytesGone = 2;
 
 }  // namespace
 
-WebAudio::WebAudio(Log& log) : log_(log) {
+WebAudio::WebAudio(Log& log, Clock& clock) : log_(log), clock_(clock) {
     const int count = vnt_sound_count();
     sounds_.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -63,19 +63,27 @@ void WebAudio::play(std::string_view soundName) {
     if (found == byName_.end()) return;
     const int index = found->second;
     Sound& sound = sounds_[static_cast<std::size_t>(index)];
+    const double frameAt = clock_.nowMillis();
+    const double now = emscripten_get_now();
+    if (now - frameAt > kLateMillis) {
+        log_.once(LogLevel::Warning, "web-late-sounds",
+                  "the page stood still; the sounds due meanwhile were skipped");
+        return;
+    }
     if (!sound.settled) {
         const int state = vnt_sound_state(index);
         if (state == kBytesHere) {
             decode(index);
         } else {
             if (state == kBytesNotHere && sound.waitingSince < 0) {
-                sound.waitingSince = emscripten_get_now();
+                sound.waitingSince = now;
+                sound.frameAt = frameAt;
                 vnt_sound_fetch(index);
             }
             return;  // on its way, or never to come (said by the page)
         }
     }
-    vnt_sound_play(index);
+    vnt_sound_play(index, frameAt);
 }
 
 void WebAudio::arrived(int index) {
@@ -91,7 +99,7 @@ void WebAudio::arrived(int index) {
                   "the sound " + sound.name + " came too late to be played; it was skipped");
         return;
     }
-    vnt_sound_play(index);
+    vnt_sound_play(index, sound.frameAt);
 }
 
 }  // namespace vantora::platform

@@ -4,9 +4,14 @@
 // page fetches the .ogg files while the app runs; they are decoded here one
 // by one by loadNext(), which the frame loop calls in a frame's spare time.
 //
+// A sound is started so that it is heard at the time of the frame that asked
+// for it (the app's clock): at once for a frame that has passed, on the
+// audio clock for one that the page ran ahead of time (while it is hidden).
 // A sound asked for before its turn is decoded at once when its bytes are
 // here; else it is fetched and played on arrival when that is within
-// kWaitForBytesMillis, and skipped (said once) when it is later.
+// kWaitForBytesMillis, and skipped (said once) when it is later. A sound of
+// a frame more than kLateMillis in the past (frames run after the page stood
+// still) is skipped: a call that late is no call for that moment.
 #pragma once
 
 #include <map>
@@ -22,8 +27,9 @@ class Log;
 class WebAudio : public Audio {
 public:
     static constexpr double kWaitForBytesMillis = 50;
+    static constexpr double kLateMillis = 500;
 
-    explicit WebAudio(Log& log);
+    WebAudio(Log& log, Clock& clock);
 
     void play(std::string_view soundName) override;
     // Decodes the next sound whose bytes are here. False when there was none.
@@ -36,10 +42,12 @@ private:
         std::string name;
         bool settled = false;      // decoded, or its bytes never to come
         double waitingSince = -1;  // when a play was asked for before its bytes came
+        double frameAt = 0;        // the time of the frame that asked
     };
     void decode(int index);
 
     Log& log_;
+    Clock& clock_;
     std::vector<Sound> sounds_;  // by the page's index
     std::map<std::string, int, std::less<>> byName_;
 };

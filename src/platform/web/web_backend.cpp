@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.hpp"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <set>
@@ -17,13 +18,16 @@
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_device.hpp"
 #include "platform/web/web_keys.hpp"
+#include "platform/web/web_pacer.hpp"
 #include "platform/web/web_storage.hpp"
 
 namespace vantora::platform {
 namespace {
 
-// Sounds are decoded ahead while this much of a frame's time has not gone.
+// Sounds are decoded ahead while this much of a host call's time has not gone.
 constexpr double kPreloadUntilMillis = 8;
+// The timer that runs the frames while the page is hidden; browsers slow it.
+constexpr double kHiddenTickMillis = 1000.0 / 60;
 
 constexpr const char* kStorageRefused =
     "This browser keeps no settings for this page. They last until the page is closed.";
@@ -34,11 +38,18 @@ InputEvent eventOf(InputEvent::Kind kind) {
     return event;
 }
 
+void onHiddenTick(void* data);
+
 }  // namespace
 
 struct WebBackend::Parts {
     explicit Parts(Log& sink)
-        : log(sink), canvas(sink), frames(canvas), dialogs(canvas), audio(sink) {
+        : log(sink),
+          canvas(sink),
+          frames(canvas),
+          dialogs(canvas),
+          audio(sink, clock),
+          pacer([this](double at, bool draw) { return frame(at, draw); }, emscripten_get_now()) {
         canvas.setOverlay(&dialogs);
         frames.onFrameView = [this](const View& view) { canvas.setView(view); };
         dialogs.onChange = [this] { frames.invalidate(); };
@@ -96,9 +107,31 @@ struct WebBackend::Parts {
         return true;
     }
 
-    // A frame drawn after a picture or a font arrived is drawn whole; after
-    // it, loading ahead in the time left.
-    bool frame(double now) {
+    // One frame of the app at `at`, on the canvas when `draw`. The first
+    // frame drawn after frames that were not, or after a picture or a font
+    // arrived, is drawn whole.
+    bool frame(double at, bool draw) {
+        canvas.setDrawing(draw);
+        if (draw) {
+            const bool arrived = canvas.takeArrivals();
+            if (arrived || undrawn) frames.invalidate();
+            undrawn = false;
+        } else {
+            undrawn = true;
+        }
+        const int screen = runtime->currentScreen();  // the one this frame draws
+        if (!runFrame(*runtime, clock, at)) return false;
+        if (firstScreen == kNoScreen) firstScreen = screen;
+        if (screen != firstScreen) startedUp = true;
+        return true;
+    }
+
+    // Every call of the host: the display's size first, then the frames
+    // `run` runs, then loading ahead in the time left. False once the app
+    // has ended.
+    template <class Run>
+    bool host(double start, Run&& run) {
+        if (ended) return false;
         if (canvas.fitToWindow()) {
             frames.invalidate();
             InputEvent event = eventOf(InputEvent::Kind::Resize);
@@ -106,19 +139,47 @@ struct WebBackend::Parts {
             event.y = canvas.sizePixels().h;
             toRuntime(event);
         }
-        if (canvas.takeArrivals()) frames.invalidate();
-        const int screen = runtime->currentScreen();  // the one this frame draws
-        if (!runFrame(*runtime, clock, now)) {
-            vnt_leave();
+        if (!run()) {
+            end();
             return false;
         }
-        if (firstScreen == kNoScreen) firstScreen = screen;
-        if (screen != firstScreen) startedUp = true;
         if (startedUp) vnt_make_audio();
         vnt_load_ahead();
-        while (emscripten_get_now() - now < kPreloadUntilMillis && audio.loadNext()) {
+        while (emscripten_get_now() - start < kPreloadUntilMillis && audio.loadNext()) {
         }
         return true;
+    }
+
+    bool animationFrame(double time) {
+        return host(time, [&] { return pacer.shown(time); });
+    }
+
+    void hiddenTick() {
+        const double now = emscripten_get_now();
+        host(now, [&] { return pacer.tick(now, vnt_audio_running() != 0); });
+    }
+
+    // Hidden: a timer runs the frames; shown: the animation frames again.
+    void visibility(bool hidden) {
+        if (ended) return;
+        if (hidden && tickTimer == 0) {
+            const double now = emscripten_get_now();
+            if (!host(now, [&] { return pacer.hidden(now, vnt_audio_running() != 0); })) return;
+            tickTimer = emscripten_set_interval(onHiddenTick, kHiddenTickMillis, this);
+        } else if (!hidden) {
+            stopTicks();
+        }
+    }
+
+    void stopTicks() {
+        if (tickTimer != 0) emscripten_clear_interval(tickTimer);
+        tickTimer = 0;
+    }
+
+    void end() {
+        ended = true;
+        stopTicks();
+        vnt_leave();
     }
 
     Log& log;
@@ -130,11 +191,15 @@ struct WebBackend::Parts {
     WebStorage storage;
     WebDevice device;
     WebUrlOpener urls;
+    WebPacer pacer;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
     static constexpr int kNoScreen = -2;
     int firstScreen = kNoScreen;  // the start-up screen
     bool startedUp = false;       // a frame of another screen has run
+    bool undrawn = false;         // a frame since the last drawn one was not drawn
+    bool ended = false;
+    long tickTimer = 0;
 };
 
 namespace {
@@ -142,14 +207,21 @@ namespace {
 // The page's one backend, for the entry points the page calls.
 WebBackend::Parts* thePage = nullptr;
 
+void onHiddenTick(void* data) { static_cast<WebBackend::Parts*>(data)->hiddenTick(); }
+
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* /*data*/) {
     if (thePage == nullptr) return EM_FALSE;
     return thePage->key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->code, e->repeat != 0) ? EM_TRUE
                                                                                    : EM_FALSE;
 }
 
+EM_BOOL onVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* e, void* /*data*/) {
+    if (thePage != nullptr) thePage->visibility(e->hidden != 0);
+    return EM_FALSE;
+}
+
 EM_BOOL onAnimationFrame(double time, void* /*data*/) {
-    return thePage != nullptr && thePage->frame(time) ? EM_TRUE : EM_FALSE;
+    return thePage != nullptr && thePage->animationFrame(time) ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace
@@ -160,7 +232,10 @@ WebBackend::WebBackend(Log& log) {
     thePage = parts_.get();
 }
 
-WebBackend::~WebBackend() { thePage = nullptr; }
+WebBackend::~WebBackend() {
+    if (thePage != nullptr) thePage->stopTicks();
+    thePage = nullptr;
+}
 
 Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
@@ -181,9 +256,13 @@ void WebBackend::run(Runtime& runtime) {
     vnt_listen_back();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     // The first frame now, not at the next display refresh.
-    if (!p.frame(now)) return;
+    if (!p.animationFrame(now)) return;
     emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    EmscriptenVisibilityChangeEvent shown;
+    if (emscripten_get_visibility_status(&shown) == EMSCRIPTEN_RESULT_SUCCESS && shown.hidden)
+        p.visibility(true);
 }
 
 }  // namespace vantora::platform

@@ -33,8 +33,9 @@ void vnt_sound_fetch(int sound);
 int vnt_sound_size(int sound);
 void vnt_sound_take_bytes(int sound, unsigned char* out);
 void vnt_sound_store(int sound, const short* samples, int frames, int channels, int rate);
-void vnt_sound_play(int sound);
+void vnt_sound_play(int sound, double atMillis);
 void vnt_make_audio();
+int vnt_audio_running();
 
 int vnt_storage_usable();
 char* vnt_storage_get(const char* key, int* length);

@@ -50,6 +50,9 @@ public:
     // Fits the canvas to the window again; true when its size changed.
     bool fitToWindow();
     void setOverlay(DialogOverlay* overlay) { overlay_ = overlay; }
+    // Whether the frames to come reach the canvas; a frame that is not drawn
+    // (a hidden page) is still measured in its view.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
     // True when a font, or a picture that a frame was drawn without, has
     // arrived since the last call: what was measured is measured again, and
     // the next frame must be drawn.
@@ -82,6 +85,7 @@ private:
     Size size_;
     std::array<Metrics, 3> metrics_{};
     int current_ = -1;  // the font the browser has now: its index * 100000 + pixels
+    bool drawing_ = true;
     int arrivals_ = 0;
     std::map<std::string, int, std::less<>> pictures_;
     std::unordered_map<std::string, double> widths_;  // by font, pixels and line

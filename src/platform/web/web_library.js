@@ -1,7 +1,7 @@
 // The browser's side of the web backend: the few calls into the page's APIs
 // that C++ cannot make itself. Canvas 2D drawing, the pictures (SVG images
-// the page loads while the app runs), Web Audio buffers and playback,
-// localStorage, the Screen Wake Lock, links, the pointer, the
+// the page loads while the app runs), Web Audio buffers and playback on the
+// audio clock, localStorage, the Screen Wake Lock, links, the pointer, the
 // browser's back (the History API), fullscreen and leaving the page. The
 // tables of pictures and sounds and their loading are Module.vantoraAssets
 // (page/loader.js).
@@ -18,6 +18,16 @@ mergeInto(LibraryManager.library, {
     entriesBefore: 0,  // entries of the tab's history before the app's own two
     ended: false,
     color: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')'; },
+    // The context's time at which a sound started is heard at `atMillis`
+    // (performance.now()), or 0 (at once) when that moment cannot be met.
+    contextTimeOf: function (atMillis) {
+      var audio = vnt.audio;
+      var stamp = audio.getOutputTimestamp ? audio.getOutputTimestamp() : null;
+      var when = stamp && stamp.performanceTime > 0
+        ? stamp.contextTime + (atMillis - stamp.performanceTime) / 1000
+        : audio.currentTime + (atMillis - performance.now()) / 1000;
+      return when > audio.currentTime ? when : 0;
+    },
     showClosed: function () {
       vnt.canvas.hidden = true;
       var closed = document.getElementById('closed');
@@ -206,17 +216,24 @@ mergeInto(LibraryManager.library, {
     }
     vnt.buffers[index] = buffer;
   },
+  // Starts the sound so that it is heard at `atMillis` (performance.now()),
+  // the time of the frame that asked for it: at once when that has passed,
+  // else on the audio clock. The node carries its name and that time, read
+  // by tests.
   vnt_sound_play__deps: ['$vnt'],
-  vnt_sound_play: function (index) {
+  vnt_sound_play: function (index, atMillis) {
     var buffer = vnt.buffers[index];
     if (!vnt.audio || !buffer) return;
     var source = vnt.audio.createBufferSource();
     source.buffer = buffer;
     source.connect(vnt.output);
-    source.start();
+    source.vantoraSound = {name: Module.vantoraAssets.sounds[index].name, frameAt: atMillis};
+    source.start(vnt.contextTimeOf(atMillis));
   },
   vnt_make_audio__deps: ['$vnt'],
   vnt_make_audio: function () { vnt.makeAudio(); },
+  vnt_audio_running__deps: ['$vnt'],
+  vnt_audio_running: function () { return vnt.audio && vnt.audio.state === 'running' ? 1 : 0; },
 
   // localStorage: 1 when it can be read and written, 0 when it is missing
   // or refused (private modes, blocked site data).
