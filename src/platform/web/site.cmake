@@ -16,7 +16,9 @@ foreach(folder fonts sounds pictures)
   file(COPY ${ASSET_DIR}/${folder} DESTINATION ${SITE_DIR})
 endforeach()
 
-# Pictures: "<name>.svg" has one frame, "<name>_<k>.svg" is frame k.
+# Pictures: "<name>.svg" has one frame, "<name>_<k>.svg" is frame k. Each
+# goes into the list with its frames and its size (the first frame's width
+# and height), so that the app lays out its screens before it has loaded one.
 file(GLOB svgs RELATIVE ${SITE_DIR}/pictures ${SITE_DIR}/pictures/*.svg)
 list(SORT svgs)
 set(names "")
@@ -25,6 +27,20 @@ foreach(svg ${svgs})
   list(APPEND names ${name})
 endforeach()
 list(REMOVE_DUPLICATES names)
+# The page loads them in the order of the app's table of pictures (the main
+# screen's first), then any others.
+file(STRINGS ${PICTURE_TABLE} rows REGEX "^ *\\{\"spr[A-Za-z0-9]+\"")
+set(ordered "")
+foreach(row ${rows})
+  string(REGEX MATCH "spr[A-Za-z0-9]+" name "${row}")
+  list(FIND names ${name} at)
+  if(at GREATER -1)
+    list(APPEND ordered ${name})
+    list(REMOVE_AT names ${at})
+  endif()
+endforeach()
+list(APPEND ordered ${names})
+set(names ${ordered})
 set(pictures "")
 foreach(name ${names})
   set(frames "")
@@ -38,7 +54,14 @@ foreach(name ${names})
     endwhile()
     list(JOIN frames ", " frames)
   endif()
-  list(APPEND pictures "{name: \"${name}\", frames: [${frames}]}")
+  string(REGEX MATCH "\"pictures/[^\"]+\"" first "${frames}")
+  string(REPLACE "\"" "" first "${first}")
+  file(READ ${SITE_DIR}/${first} head LIMIT 512)
+  if(NOT head MATCHES "<svg[^>]* width=\"([0-9.]+)\"[^>]* height=\"([0-9.]+)\"")
+    message(FATAL_ERROR "${first} has no width and height")
+  endif()
+  list(APPEND pictures
+       "{name: \"${name}\", w: ${CMAKE_MATCH_1}, h: ${CMAKE_MATCH_2}, frames: [${frames}]}")
 endforeach()
 list(JOIN pictures ",\n    " pictures)
 

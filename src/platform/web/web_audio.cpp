@@ -1,5 +1,7 @@
 #include "platform/web/web_audio.hpp"
 
+#include <emscripten.h>
+
 #include <vector>
 
 #include "platform/log.hpp"
@@ -7,46 +9,97 @@
 #include "platform/web/web_calls.hpp"
 
 namespace vantora::platform {
+namespace {
 
-WebAudio::WebAudio(Log& log) : log_(log) {
+// vnt_sound_state's answers.
+constexpr int kBytesNotHere = 0;
+constexpr int kBytesHere = 1;
+constexpr int kBytesGone = 2;
+
+}  // namespace
+
+WebAudio::WebAudio(Log& log, Clock& clock) : log_(log), clock_(clock) {
     const int count = vnt_sound_count();
+    sounds_.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         char name[256];
         vnt_sound_name(i, name, sizeof name);
-        sounds_[name] = Sound{i, false};
+        sounds_[static_cast<std::size_t>(i)].name = name;
+        byName_[name] = i;
     }
-    nextToLoad_ = sounds_.begin();
 }
 
-void WebAudio::decode(Table::value_type& sound) {
-    if (sound.second.decoded) return;
-    sound.second.decoded = true;
-    ++loaded_;
-    const int index = sound.second.index;
+void WebAudio::decode(int index) {
+    Sound& sound = sounds_[static_cast<std::size_t>(index)];
+    sound.settled = true;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(vnt_sound_size(index)));
     if (bytes.empty()) return;
     vnt_sound_take_bytes(index, bytes.data());
     const std::optional<Pcm> pcm = decodeOggVorbis(bytes);
     if (!pcm) {
-        log_.once(LogLevel::Error, "sound:" + sound.first,
-                  "cannot decode the sound " + sound.first + "; it plays nothing");
+        log_.once(LogLevel::Error, "sound:" + sound.name,
+                  "cannot decode the sound " + sound.name + "; it plays nothing");
         return;
     }
     vnt_sound_store(index, pcm->samples.data(), pcm->frames(), pcm->channels, pcm->rate);
 }
 
 bool WebAudio::loadNext() {
-    while (nextToLoad_ != sounds_.end() && nextToLoad_->second.decoded) ++nextToLoad_;
-    if (nextToLoad_ == sounds_.end()) return false;
-    decode(*nextToLoad_);
-    return true;
+    for (std::size_t i = 0; i < sounds_.size(); ++i) {
+        if (sounds_[i].settled) continue;
+        const int index = static_cast<int>(i);
+        const int state = vnt_sound_state(index);
+        if (state == kBytesHere) {
+            decode(index);
+            return true;
+        }
+        if (state == kBytesGone) sounds_[i].settled = true;
+    }
+    return false;
 }
 
 void WebAudio::play(std::string_view soundName) {
-    auto found = sounds_.find(soundName);
-    if (found == sounds_.end()) return;
-    decode(*found);
-    vnt_sound_play(found->second.index);
+    auto found = byName_.find(soundName);
+    if (found == byName_.end()) return;
+    const int index = found->second;
+    Sound& sound = sounds_[static_cast<std::size_t>(index)];
+    const double frameAt = clock_.nowMillis();
+    const double now = emscripten_get_now();
+    if (now - frameAt > kLateMillis) {
+        log_.once(LogLevel::Warning, "web-late-sounds",
+                  "the page stood still; the sounds due meanwhile were skipped");
+        return;
+    }
+    if (!sound.settled) {
+        const int state = vnt_sound_state(index);
+        if (state == kBytesHere) {
+            decode(index);
+        } else {
+            if (state == kBytesNotHere && sound.waitingSince < 0) {
+                sound.waitingSince = now;
+                sound.frameAt = frameAt;
+                vnt_sound_fetch(index);
+            }
+            return;  // on its way, or never to come (said by the page)
+        }
+    }
+    vnt_sound_play(index, frameAt);
+}
+
+void WebAudio::arrived(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sounds_.size()) return;
+    Sound& sound = sounds_[static_cast<std::size_t>(index)];
+    if (sound.waitingSince < 0) return;
+    const double waited = emscripten_get_now() - sound.waitingSince;
+    sound.waitingSince = -1;
+    if (sound.settled || vnt_sound_state(index) != kBytesHere) return;  // a failure is said by the page
+    decode(index);
+    if (waited > kWaitForBytesMillis) {
+        log_.once(LogLevel::Warning, "sound-late:" + sound.name,
+                  "the sound " + sound.name + " came too late to be played; it was skipped");
+        return;
+    }
+    vnt_sound_play(index, sound.frameAt);
 }
 
 }  // namespace vantora::platform

@@ -1,14 +1,22 @@
 // Sound in the browser: one AudioContext (resumed at the first touch or key,
 // which browsers require), every sound through a limiter (a Web Audio
 // DynamicsCompressorNode set as one), so that many at once never clip. The
-// page fetched the .ogg files before the app started; they are decoded here
-// one by one by loadNext(), which the frame loop calls in a frame's spare
-// time, and a sound asked for before its turn is decoded at once.
+// page fetches the .ogg files while the app runs; they are decoded here one
+// by one by loadNext(), which the frame loop calls in a frame's spare time.
+//
+// A sound is started so that it is heard at the time of the frame that asked
+// for it (the app's clock): at once for a frame that has passed, on the
+// audio clock for one that the page ran ahead of time (while it is hidden).
+// A sound asked for before its turn is decoded at once when its bytes are
+// here; else it is fetched and played on arrival when that is within
+// kWaitForBytesMillis, and skipped (said once) when it is later. A sound of
+// a frame more than kLateMillis in the past (frames run after the page stood
+// still) is skipped: a call that late is no call for that moment.
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/services.hpp"
 
@@ -18,27 +26,30 @@ class Log;
 
 class WebAudio : public Audio {
 public:
-    explicit WebAudio(Log& log);
+    static constexpr double kWaitForBytesMillis = 50;
+    static constexpr double kLateMillis = 500;
+
+    WebAudio(Log& log, Clock& clock);
 
     void play(std::string_view soundName) override;
-    // Decodes the next sound not decoded yet. False when there was none.
+    // Decodes the next sound whose bytes are here. False when there was none.
     bool loadNext();
-
-    std::size_t soundCount() const { return sounds_.size(); }
-    std::size_t loadedCount() const { return loaded_; }
+    // The page has the bytes of the sound with this index, or has given up.
+    void arrived(int index);
 
 private:
     struct Sound {
-        int index = 0;  // the page's
-        bool decoded = false;
+        std::string name;
+        bool settled = false;      // decoded, or its bytes never to come
+        double waitingSince = -1;  // when a play was asked for before its bytes came
+        double frameAt = 0;        // the time of the frame that asked
     };
-    using Table = std::map<std::string, Sound, std::less<>>;
-    void decode(Table::value_type& sound);
+    void decode(int index);
 
     Log& log_;
-    Table sounds_;
-    Table::iterator nextToLoad_;
-    std::size_t loaded_ = 0;
+    Clock& clock_;
+    std::vector<Sound> sounds_;  // by the page's index
+    std::map<std::string, int, std::less<>> byName_;
 };
 
 }  // namespace vantora::platform

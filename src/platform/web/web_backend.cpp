@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.hpp"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <set>
@@ -17,13 +18,16 @@
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_device.hpp"
 #include "platform/web/web_keys.hpp"
+#include "platform/web/web_pacer.hpp"
 #include "platform/web/web_storage.hpp"
 
 namespace vantora::platform {
 namespace {
 
-// Sounds are decoded ahead while this much of a frame's time has not gone.
+// Sounds are decoded ahead while this much of a host call's time has not gone.
 constexpr double kPreloadUntilMillis = 8;
+// The timer that runs the frames while the page is hidden; browsers slow it.
+constexpr double kHiddenTickMillis = 1000.0 / 60;
 
 constexpr const char* kStorageRefused =
     "This browser keeps no settings for this page. They last until the page is closed.";
@@ -34,11 +38,18 @@ InputEvent eventOf(InputEvent::Kind kind) {
     return event;
 }
 
+void onHiddenTick(void* data);
+
 }  // namespace
 
 struct WebBackend::Parts {
     explicit Parts(Log& sink)
-        : log(sink), canvas(sink), frames(canvas), dialogs(canvas), audio(sink) {
+        : log(sink),
+          canvas(sink),
+          frames(canvas),
+          dialogs(canvas),
+          audio(sink, clock),
+          pacer([this](double at, bool draw) { return frame(at, draw); }, emscripten_get_now()) {
         canvas.setOverlay(&dialogs);
         frames.onFrameView = [this](const View& view) { canvas.setView(view); };
         dialogs.onChange = [this] { frames.invalidate(); };
@@ -60,9 +71,20 @@ struct WebBackend::Parts {
         if (!dialogs.takePointer(event, sink)) toRuntime(event);
     }
 
+    // The browser's back: it answers a question shown no, else it is the
+    // app's back key.
+    void back() {
+        auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (!dialogs.takeKey(DialogKey::No, sink)) toRuntime(eventOf(InputEvent::Kind::Back));
+    }
+
     // True when the key was the app's (the page then does nothing with it).
     bool key(bool down, std::string_view code, bool repeat) {
         auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (isFullscreenKeyCode(code)) {
+            if (down && !repeat) vnt_toggle_fullscreen();
+            return true;
+        }
         if (!down && keysTakenByDialog.erase(std::string(code)) > 0) return true;
         if (down && !repeat) {
             if (std::optional<DialogKey> answer = dialogKeyOfCode(code);
@@ -85,7 +107,31 @@ struct WebBackend::Parts {
         return true;
     }
 
-    bool frame(double now) {
+    // One frame of the app at `at`, on the canvas when `draw`. The first
+    // frame drawn after frames that were not, or after a picture or a font
+    // arrived, is drawn whole.
+    bool frame(double at, bool draw) {
+        canvas.setDrawing(draw);
+        if (draw) {
+            const bool arrived = canvas.takeArrivals();
+            if (arrived || undrawn) frames.invalidate();
+            undrawn = false;
+        } else {
+            undrawn = true;
+        }
+        const int screen = runtime->currentScreen();  // the one this frame draws
+        if (!runFrame(*runtime, clock, at)) return false;
+        if (firstScreen == kNoScreen) firstScreen = screen;
+        if (screen != firstScreen) startedUp = true;
+        return true;
+    }
+
+    // Every call of the host: the display's size first, then the frames
+    // `run` runs, then loading ahead in the time left. False once the app
+    // has ended.
+    template <class Run>
+    bool host(double start, Run&& run) {
+        if (ended) return false;
         if (canvas.fitToWindow()) {
             frames.invalidate();
             InputEvent event = eventOf(InputEvent::Kind::Resize);
@@ -93,13 +139,47 @@ struct WebBackend::Parts {
             event.y = canvas.sizePixels().h;
             toRuntime(event);
         }
-        if (!runFrame(*runtime, clock, now)) {
-            vnt_leave();
+        if (!run()) {
+            end();
             return false;
         }
-        while (emscripten_get_now() - now < kPreloadUntilMillis && audio.loadNext()) {
+        if (startedUp) vnt_make_audio();
+        vnt_load_ahead();
+        while (emscripten_get_now() - start < kPreloadUntilMillis && audio.loadNext()) {
         }
         return true;
+    }
+
+    bool animationFrame(double time) {
+        return host(time, [&] { return pacer.shown(time); });
+    }
+
+    void hiddenTick() {
+        const double now = emscripten_get_now();
+        host(now, [&] { return pacer.tick(now, vnt_audio_running() != 0); });
+    }
+
+    // Hidden: a timer runs the frames; shown: the animation frames again.
+    void visibility(bool hidden) {
+        if (ended) return;
+        if (hidden && tickTimer == 0) {
+            const double now = emscripten_get_now();
+            if (!host(now, [&] { return pacer.hidden(now, vnt_audio_running() != 0); })) return;
+            tickTimer = emscripten_set_interval(onHiddenTick, kHiddenTickMillis, this);
+        } else if (!hidden) {
+            stopTicks();
+        }
+    }
+
+    void stopTicks() {
+        if (tickTimer != 0) emscripten_clear_interval(tickTimer);
+        tickTimer = 0;
+    }
+
+    void end() {
+        ended = true;
+        stopTicks();
+        vnt_leave();
     }
 
     Log& log;
@@ -111,8 +191,15 @@ struct WebBackend::Parts {
     WebStorage storage;
     WebDevice device;
     WebUrlOpener urls;
+    WebPacer pacer;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
+    static constexpr int kNoScreen = -2;
+    int firstScreen = kNoScreen;  // the start-up screen
+    bool startedUp = false;       // a frame of another screen has run
+    bool undrawn = false;         // a frame since the last drawn one was not drawn
+    bool ended = false;
+    long tickTimer = 0;
 };
 
 namespace {
@@ -120,14 +207,21 @@ namespace {
 // The page's one backend, for the entry points the page calls.
 WebBackend::Parts* thePage = nullptr;
 
+void onHiddenTick(void* data) { static_cast<WebBackend::Parts*>(data)->hiddenTick(); }
+
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* /*data*/) {
     if (thePage == nullptr) return EM_FALSE;
     return thePage->key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->code, e->repeat != 0) ? EM_TRUE
                                                                                    : EM_FALSE;
 }
 
+EM_BOOL onVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* e, void* /*data*/) {
+    if (thePage != nullptr) thePage->visibility(e->hidden != 0);
+    return EM_FALSE;
+}
+
 EM_BOOL onAnimationFrame(double time, void* /*data*/) {
-    return thePage != nullptr && thePage->frame(time) ? EM_TRUE : EM_FALSE;
+    return thePage != nullptr && thePage->animationFrame(time) ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace
@@ -138,7 +232,10 @@ WebBackend::WebBackend(Log& log) {
     thePage = parts_.get();
 }
 
-WebBackend::~WebBackend() { thePage = nullptr; }
+WebBackend::~WebBackend() {
+    if (thePage != nullptr) thePage->stopTicks();
+    thePage = nullptr;
+}
 
 Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
@@ -151,12 +248,21 @@ Display& WebBackend::display() { return parts_->canvas; }
 FileSystem& WebBackend::storage() { return parts_->storage; }
 
 void WebBackend::run(Runtime& runtime) {
-    parts_->runtime = &runtime;
-    parts_->clock.set(emscripten_get_now());
+    Parts& p = *parts_;
+    p.runtime = &runtime;
+    const double now = emscripten_get_now();
+    p.clock.set(now);
     vnt_listen_pointer();
+    vnt_listen_back();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+    // The first frame now, not at the next display refresh.
+    if (!p.animationFrame(now)) return;
     emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    EmscriptenVisibilityChangeEvent shown;
+    if (emscripten_get_visibility_status(&shown) == EMSCRIPTEN_RESULT_SUCCESS && shown.hidden)
+        p.visibility(true);
 }
 
 }  // namespace vantora::platform
@@ -173,3 +279,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
     if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
 }
 
+// The browser's back (the History API's popstate).
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_back() {
+    if (thePage != nullptr) thePage->back();
+}
+
+// The page has the bytes of a sound, or has given up on them.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_sound_arrived(int index) {
+    if (thePage != nullptr) thePage->audio.arrived(index);
+}

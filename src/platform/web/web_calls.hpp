@@ -17,6 +17,8 @@ double vnt_picture_width(int picture);
 double vnt_picture_height(int picture);
 int vnt_picture_frames(int picture);
 void vnt_draw_picture(int picture, int frame, double x, double y, double w, double h);
+int vnt_assets_arrived();
+void vnt_load_ahead();
 
 void vnt_set_font(int bold, int pixels);
 double vnt_font_ascent();
@@ -26,10 +28,14 @@ void vnt_fill_text(const char* text, std::size_t length, double x, double baseli
 
 int vnt_sound_count();
 void vnt_sound_name(int sound, char* out, int size);
+int vnt_sound_state(int sound);
+void vnt_sound_fetch(int sound);
 int vnt_sound_size(int sound);
 void vnt_sound_take_bytes(int sound, unsigned char* out);
 void vnt_sound_store(int sound, const short* samples, int frames, int channels, int rate);
-void vnt_sound_play(int sound);
+void vnt_sound_play(int sound, double atMillis);
+void vnt_make_audio();
+int vnt_audio_running();
 
 int vnt_storage_usable();
 char* vnt_storage_get(const char* key, int* length);
@@ -38,7 +44,9 @@ void vnt_storage_remove(const char* key);
 
 void vnt_keep_awake();
 void vnt_open_url(const char* url);
+void vnt_listen_back();
 void vnt_leave();
+void vnt_toggle_fullscreen();
 void vnt_say(const char* text);
 void vnt_listen_pointer();
 }

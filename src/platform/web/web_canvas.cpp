@@ -41,9 +41,19 @@ double WebCanvas::scaleY() const { return view_.area.h > 0 ? view_.port.h / view
 double WebCanvas::pixelX(double x) const { return view_.port.x + (x - view_.area.x) * scaleX(); }
 double WebCanvas::pixelY(double y) const { return view_.port.y + (y - view_.area.y) * scaleY(); }
 
+bool WebCanvas::takeArrivals() {
+    const int arrivals = vnt_assets_arrived();
+    if (arrivals == arrivals_) return false;
+    arrivals_ = arrivals;
+    metrics_ = {};
+    widths_.clear();
+    current_ = -1;
+    return true;
+}
+
 void WebCanvas::beginFrame(const View& view) {
     view_ = view;
-    vnt_clear(kBackground.r, kBackground.g, kBackground.b);
+    if (drawing_) vnt_clear(kBackground.r, kBackground.g, kBackground.b);
 }
 
 const WebCanvas::Metrics& WebCanvas::use(Font font, double textScale) {
@@ -107,6 +117,7 @@ void WebCanvas::drawScaledText(Font font, double scale, std::string_view text, d
 
 void WebCanvas::drawAt(Font font, double textScale, std::string_view text, double x, double y,
                        double wrapWidth) {
+    if (!drawing_) return;
     const double wrapPixels = wrapWidth > 0 ? wholePixels(wrapWidth, scaleX()) : 0;
     const auto lines = layoutLines(text, wrapPixels, [&](std::string_view line) {
         return lineWidth(font, textScale, line);
@@ -121,12 +132,14 @@ void WebCanvas::drawAt(Font font, double textScale, std::string_view text, doubl
 }
 
 void WebCanvas::fillRect(const Rect& rect, Color c) {
+    if (!drawing_) return;
     const double x0 = pixelX(rect.x), y0 = pixelY(rect.y);
     vnt_fill_rect(x0, y0, pixelX(rect.x + rect.w) - x0, pixelY(rect.y + rect.h) - y0, c.r, c.g,
                   c.b, c.a);
 }
 
 void WebCanvas::outlineRect(const Rect& rect, Color c) {
+    if (!drawing_) return;
     const double x0 = rounded(pixelX(rect.x)), y0 = rounded(pixelY(rect.y));
     vnt_outline_rect(x0, y0, rounded(pixelX(rect.x + rect.w)) - x0,
                      rounded(pixelY(rect.y + rect.h)) - y0, c.r, c.g, c.b, c.a);
@@ -151,6 +164,7 @@ Size WebCanvas::pictureSize(std::string_view picture) {
 }
 
 void WebCanvas::drawPicture(std::string_view picture, int frame, double x, double y) {
+    if (!drawing_) return;
     const int index = pictureIndex(picture);
     if (index < 0) return;
     if (frame < 0 || frame >= vnt_picture_frames(index)) {
@@ -166,7 +180,7 @@ void WebCanvas::drawPicture(std::string_view picture, int frame, double x, doubl
 }
 
 void WebCanvas::endFrame() {
-    if (overlay_ != nullptr) overlay_->draw(view_);
+    if (drawing_ && overlay_ != nullptr) overlay_->draw(view_);
 }
 
 }  // namespace vantora::platform

@@ -4,7 +4,10 @@
 // mapped through the frame's view onto those pixels. Text is drawn by the
 // browser in the app's fonts at the pixel size of the view's scale, pictures
 // are the SVG files drawn by the browser at the size they land on: both stay
-// sharp at any size.
+// sharp at any size. Pictures and fonts arrive while the app runs: a picture
+// not loaded yet draws nothing, a text is measured and drawn in the
+// browser's stand-in font until the app's font is here (takeArrivals()
+// tells when a frame must be drawn again, and forgets what was measured).
 #pragma once
 
 #include <array>
@@ -47,6 +50,13 @@ public:
     // Fits the canvas to the window again; true when its size changed.
     bool fitToWindow();
     void setOverlay(DialogOverlay* overlay) { overlay_ = overlay; }
+    // Whether the frames to come reach the canvas; a frame that is not drawn
+    // (a hidden page) is still measured in its view.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    // True when a font, or a picture that a frame was drawn without, has
+    // arrived since the last call: what was measured is measured again, and
+    // the next frame must be drawn.
+    bool takeArrivals();
 
 private:
     struct Metrics {
@@ -75,6 +85,8 @@ private:
     Size size_;
     std::array<Metrics, 3> metrics_{};
     int current_ = -1;  // the font the browser has now: its index * 100000 + pixels
+    bool drawing_ = true;
+    int arrivals_ = 0;
     std::map<std::string, int, std::less<>> pictures_;
     std::unordered_map<std::string, double> widths_;  // by font, pixels and line
 };

@@ -11,6 +11,8 @@ std::optional<Key> appKeyOfCode(std::string_view code) {
 
 bool isBackKeyCode(std::string_view code) { return code == "Escape" || code == "Backspace"; }
 
+bool isFullscreenKeyCode(std::string_view code) { return code == "F11"; }
+
 std::optional<DialogKey> dialogKeyOfCode(std::string_view code) {
     if (code == "KeyY" || code == "Enter" || code == "NumpadEnter") return DialogKey::Yes;
     if (code == "KeyN" || isBackKeyCode(code)) return DialogKey::No;

@@ -1,7 +1,7 @@
 // The keyboard in the browser, by KeyboardEvent.code (the key's place, so
 // any layout works): Space, R and Enter are the app's keys; Escape and
 // Backspace are the back key; while a question is shown, Y and Enter answer
-// yes, N and the back keys no.
+// yes, N and the back keys no. F11 puts the page in fullscreen and out.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,7 @@ namespace vantora::platform {
 
 std::optional<Key> appKeyOfCode(std::string_view code);
 bool isBackKeyCode(std::string_view code);
+bool isFullscreenKeyCode(std::string_view code);
 std::optional<DialogKey> dialogKeyOfCode(std::string_view code);
 
 }  // namespace vantora::platform

@@ -1,20 +1,58 @@
 // The browser's side of the web backend: the few calls into the page's APIs
 // that C++ cannot make itself. Canvas 2D drawing, the pictures (SVG images
-// the page loaded before the app started), Web Audio buffers and playback,
-// localStorage, the Screen Wake Lock, links and the pointer. Everything the
-// page loaded ahead is in Module.vantoraAssets (page/loader.js).
+// the page loads while the app runs), Web Audio buffers and playback on the
+// audio clock, localStorage, the Screen Wake Lock, links, the pointer, the
+// browser's back (the History API), fullscreen and leaving the page. The
+// tables of pictures and sounds and their loading are Module.vantoraAssets
+// (page/loader.js).
 mergeInto(LibraryManager.library, {
   $vnt: {
     canvas: null,
     ctx: null,
-    audio: null,    // the AudioContext, made at start, resumed at the first touch
+    audio: null,    // the AudioContext (makeAudio), resumed at the first touch
     output: null,   // the limiter every sound goes through
     buffers: [],    // decoded sounds by index
-    pictures: [],   // [{name, frames: [Image], w, h}]
+    pictures: [],   // Module.vantoraAssets.pictures
     wakeLock: null,
     wantAwake: false,
+    entriesBefore: 0,  // entries of the tab's history before the app's own two
+    ended: false,
     color: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')'; },
+    // The context's time at which a sound started is heard at `atMillis`
+    // (performance.now()), or 0 (at once) when that moment cannot be met.
+    contextTimeOf: function (atMillis) {
+      var audio = vnt.audio;
+      var stamp = audio.getOutputTimestamp ? audio.getOutputTimestamp() : null;
+      var when = stamp && stamp.performanceTime > 0
+        ? stamp.contextTime + (atMillis - stamp.performanceTime) / 1000
+        : audio.currentTime + (atMillis - performance.now()) / 1000;
+      return when > audio.currentTime ? when : 0;
+    },
+    showClosed: function () {
+      vnt.canvas.hidden = true;
+      var closed = document.getElementById('closed');
+      if (closed) closed.hidden = false;
+    },
+    // The AudioContext, made once: after start-up (making it can hold the
+    // page up for tens of milliseconds), or at the first touch or key when
+    // that comes first.
+    makeAudio: function () {
+      if (vnt.audio) return;
+      var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextClass) return;
+      vnt.audio = new AudioContextClass({latencyHint: 'interactive'});
+      // A limiter: the mix of many sounds at once is held under full scale.
+      var limiter = vnt.audio.createDynamicsCompressor();
+      limiter.threshold.value = -1;
+      limiter.knee.value = 0;
+      limiter.ratio.value = 20;
+      limiter.attack.value = 0.001;
+      limiter.release.value = 0.1;
+      limiter.connect(vnt.audio.destination);
+      vnt.output = limiter;
+    },
     resumeAudio: function () {
+      vnt.makeAudio();
       if (vnt.audio && vnt.audio.state !== 'running') vnt.audio.resume().catch(function () {});
     },
     takeWakeLock: function () {
@@ -33,19 +71,8 @@ mergeInto(LibraryManager.library, {
     vnt.ctx = vnt.canvas.getContext('2d', {alpha: false});
     var assets = Module.vantoraAssets;
     vnt.pictures = assets.pictures;
-    var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (AudioContextClass) {
-      vnt.audio = new AudioContextClass({latencyHint: 'interactive'});
-      // A limiter: the mix of many sounds at once is held under full scale.
-      var limiter = vnt.audio.createDynamicsCompressor();
-      limiter.threshold.value = -1;
-      limiter.knee.value = 0;
-      limiter.ratio.value = 20;
-      limiter.attack.value = 0.001;
-      limiter.release.value = 0.1;
-      limiter.connect(vnt.audio.destination);
-      vnt.output = limiter;
-    }
+    assets.onSound = function (index) { Module._vnt_sound_arrived(index); };
+    Module.vantoraTexts = [];
     // The first touch or key lets the page make sound (browsers keep an
     // AudioContext suspended until then).
     ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
@@ -69,6 +96,7 @@ mergeInto(LibraryManager.library, {
 
   vnt_clear__deps: ['$vnt'],
   vnt_clear: function (r, g, b) {
+    Module.vantoraTexts = [];
     vnt.ctx.fillStyle = vnt.color(r, g, b, 255);
     vnt.ctx.fillRect(0, 0, vnt.canvas.width, vnt.canvas.height);
   },
@@ -87,7 +115,8 @@ mergeInto(LibraryManager.library, {
     vnt.ctx.strokeRect(x + 0.5, y + 0.5, Math.max(0, w - 1), Math.max(0, h - 1));
   },
 
-  // The picture's index, or -1 when the page has none by that name.
+  // The picture's index, or -1 when the page has none by that name. Its size
+  // and frames are known before it is loaded (files.js).
   vnt_picture_find__deps: ['$vnt'],
   vnt_picture_find: function (name) {
     name = UTF8ToString(name);
@@ -99,13 +128,21 @@ mergeInto(LibraryManager.library, {
   vnt_picture_height__deps: ['$vnt'],
   vnt_picture_height: function (index) { return vnt.pictures[index].h; },
   vnt_picture_frames__deps: ['$vnt'],
-  vnt_picture_frames: function (index) { return vnt.pictures[index].frames.length; },
+  vnt_picture_frames: function (index) { return vnt.pictures[index].files.length; },
 
   // The browser draws the SVG itself at the size it lands on, so it is sharp.
+  // A picture not loaded yet draws nothing (and its arrival is counted).
   vnt_draw_picture__deps: ['$vnt'],
   vnt_draw_picture: function (index, frame, x, y, w, h) {
-    vnt.ctx.drawImage(vnt.pictures[index].frames[frame], x, y, w, h);
+    var picture = vnt.pictures[index];
+    if (picture.ready) vnt.ctx.drawImage(picture.frames[frame], x, y, w, h);
+    else picture.missed = true;
   },
+
+  // How many fonts, and pictures that a frame lacked, have arrived so far.
+  vnt_assets_arrived: function () { return Module.vantoraAssets.arrivals; },
+  // A few more files on their way.
+  vnt_load_ahead: function () { Module.vantoraAssets.loadAhead(); },
 
   // The font for the next measuring and drawing, and its line metrics.
   vnt_set_font__deps: ['$vnt'],
@@ -130,15 +167,24 @@ mergeInto(LibraryManager.library, {
   },
   vnt_fill_text__deps: ['$vnt'],
   vnt_fill_text: function (text, length, x, baseline) {
+    var shown = UTF8ToString(text, length);
     vnt.ctx.fillStyle = '#ffffff';
-    vnt.ctx.fillText(UTF8ToString(text, length), x, baseline);
+    vnt.ctx.fillText(shown, x, baseline);
+    Module.vantoraTexts.push({text: shown, x: x, y: baseline});
   },
 
-  // Sounds: the page fetched the .ogg files; C++ decodes them.
+  // Sounds: the page fetches the .ogg files; C++ decodes them.
   vnt_sound_count: function () { return Module.vantoraAssets.sounds.length; },
   vnt_sound_name: function (index, out, size) {
     stringToUTF8(Module.vantoraAssets.sounds[index].name, out, size);
   },
+  // 0: its bytes are not here yet; 1: they are; 2: taken, or never to come.
+  vnt_sound_state: function (index) {
+    var state = Module.vantoraAssets.sounds[index].state;
+    return state === 'here' ? 1 : state === 'taken' || state === 'failed' ? 2 : 0;
+  },
+  // Fetches the sound now, ahead of its turn.
+  vnt_sound_fetch: function (index) { Module.vantoraAssets.fetchSound(index); },
   vnt_sound_size: function (index) {
     var bytes = Module.vantoraAssets.sounds[index].bytes;
     return bytes ? bytes.byteLength : 0;
@@ -148,12 +194,21 @@ mergeInto(LibraryManager.library, {
     var sound = Module.vantoraAssets.sounds[index];
     HEAPU8.set(new Uint8Array(sound.bytes), out);
     sound.bytes = null;
+    sound.state = 'taken';
   },
-  // Interleaved 16-bit samples become the sound's AudioBuffer.
+  // Interleaved 16-bit samples become the sound's AudioBuffer (made without
+  // a context where the browser can).
   vnt_sound_store__deps: ['$vnt'],
   vnt_sound_store: function (index, samples, frames, channels, rate) {
-    if (!vnt.audio || frames <= 0) return;
-    var buffer = vnt.audio.createBuffer(channels, frames, rate);
+    if (frames <= 0) return;
+    var buffer;
+    try {
+      buffer = new AudioBuffer({length: frames, numberOfChannels: channels, sampleRate: rate});
+    } catch (e) {
+      vnt.makeAudio();
+      if (!vnt.audio) return;
+      buffer = vnt.audio.createBuffer(channels, frames, rate);
+    }
     var pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels);
     for (var c = 0; c < channels; ++c) {
       var data = buffer.getChannelData(c);
@@ -161,15 +216,24 @@ mergeInto(LibraryManager.library, {
     }
     vnt.buffers[index] = buffer;
   },
+  // Starts the sound so that it is heard at `atMillis` (performance.now()),
+  // the time of the frame that asked for it: at once when that has passed,
+  // else on the audio clock. The node carries its name and that time, read
+  // by tests.
   vnt_sound_play__deps: ['$vnt'],
-  vnt_sound_play: function (index) {
+  vnt_sound_play: function (index, atMillis) {
     var buffer = vnt.buffers[index];
     if (!vnt.audio || !buffer) return;
     var source = vnt.audio.createBufferSource();
     source.buffer = buffer;
     source.connect(vnt.output);
-    source.start();
+    source.vantoraSound = {name: Module.vantoraAssets.sounds[index].name, frameAt: atMillis};
+    source.start(vnt.contextTimeOf(atMillis));
   },
+  vnt_make_audio__deps: ['$vnt'],
+  vnt_make_audio: function () { vnt.makeAudio(); },
+  vnt_audio_running__deps: ['$vnt'],
+  vnt_audio_running: function () { return vnt.audio && vnt.audio.state === 'running' ? 1 : 0; },
 
   // localStorage: 1 when it can be read and written, 0 when it is missing
   // or refused (private modes, blocked site data).
@@ -228,11 +292,62 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },
 
-  // The app has ended (yes to the exit question): the page goes back to
-  // where the user came from, or closes when it was opened on its own.
+  // The browser's back (a phone's back gesture) is the app's back key: the
+  // app keeps an entry of its own on top of the page's in the tab's history
+  // (the guard), so that back never leaves the page; each back lands on the
+  // page's entry, puts the guard back and tells the app. A reloaded page
+  // finds its entries already there.
+  vnt_listen_back__deps: ['$vnt'],
+  vnt_listen_back: function () {
+    var state = window.history.state;
+    var ours = state && typeof state === 'object' ? state.vantora : undefined;
+    if (ours !== 'guard') {
+      var before = ours === 'page' ? state.before : window.history.length - 1;
+      if (ours !== 'page') window.history.replaceState({vantora: 'page', before: before}, '');
+      window.history.pushState({vantora: 'guard', before: before}, '');
+    }
+    vnt.entriesBefore = window.history.state.before;
+    window.addEventListener('popstate', function () {
+      var now = window.history.state;
+      if (vnt.ended || (now && now.vantora === 'guard')) return;
+      window.history.pushState({vantora: 'guard', before: vnt.entriesBefore}, '');
+      Module._vnt_back();
+    });
+    // A page the browser kept after the app had ended is no app any more.
+    window.addEventListener('pageshow', function (e) {
+      if (e.persisted && vnt.ended) window.location.reload();
+    });
+  },
+
+  // The app has ended (yes to the exit question). An installed app's window
+  // closes. A tab goes back past the app's two entries to the page the user
+  // came from; a tab opened on the app has none, and its window is asked to
+  // close. Where the page is still there a moment later (a browser keeps a
+  // tab it did not open by script), it says that the app has closed.
+  vnt_leave__deps: ['$vnt'],
   vnt_leave: function () {
-    if (window.history.length > 1) window.history.back();
+    vnt.ended = true;
+    Module.vantoraAssets.leaving = true;
+    var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
+                     window.navigator.standalone === true;
+    if (!standalone && vnt.entriesBefore > 0) window.history.go(-2);
     else window.close();
+    setTimeout(vnt.showClosed, 500);
+  },
+
+  // F11: the page fills the screen, or stops filling it.
+  vnt_toggle_fullscreen: function () {
+    var root = document.documentElement;
+    var shown = document.fullscreenElement || document.webkitFullscreenElement;
+    var done = function () {};
+    if (shown) {
+      if (document.exitFullscreen) document.exitFullscreen().catch(done);
+      else if (document.webkitExitFullscreen) document.webkitExitFullscreen();
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().catch(done);
+    } else if (root.webkitRequestFullscreen) {
+      root.webkitRequestFullscreen();
+    }
   },
 
   vnt_say: function (text) {

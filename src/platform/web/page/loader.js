@@ -1,47 +1,141 @@
-// Runs before the app (emscripten's --pre-js): the canvas, and every asset
-// loaded before main() starts, so that the first frame has its pictures,
-// fonts and sound files. The list of files is self.vantoraFiles (files.js,
-// written by the build). A file that cannot be loaded is said on the
-// console and left out; the app runs without it.
+// Runs before the app (emscripten's --pre-js): the canvas, the program the
+// page's head compiles, and the tables of the pictures and sounds the app
+// loads while it runs. The app starts at once; the files are fetched a few
+// at a time in the frames' spare time (loadAhead), pictures first. A picture is drawn from the frame after it
+// arrived, a sound is decoded by the app once its bytes are here, and the
+// fonts are in use as soon as the browser has them. The list of files is
+// self.vantoraFiles (files.js, written by the build). A file that cannot be
+// loaded is said on the console and left out; the app runs without it.
 Module.canvas = document.getElementById('screen');
-Module.vantoraAssets = {pictures: [], sounds: []};
 
-Module.vantoraLoad = function () {
+// The program the page's head compiled while the scripts loaded.
+if (self.vantoraProgram) {
+  Module.instantiateWasm = function (imports, receive) {
+    self.vantoraProgram.then(function (program) {
+      return WebAssembly.instantiate(program, imports).then(function (instance) {
+        receive(instance, program);
+      });
+    }).catch(function (error) { console.error('cannot start the program: ' + error); });
+    return {};
+  };
+}
+
+Module.vantoraAssets = (function () {
   var files = self.vantoraFiles;
-  var assets = Module.vantoraAssets;
-  function picture(entry) {
-    var frames = entry.frames.map(function (file) {
-      var image = new Image();
-      image.src = file;
-      return image.decode().then(function () { return image; });
-    });
-    return Promise.all(frames).then(function (images) {
-      assets.pictures.push({name: entry.name, frames: images,
-                            w: images[0].naturalWidth, h: images[0].naturalHeight});
-    }, function () { console.error('cannot load the picture ' + entry.name); });
+  var assets = {
+    // {name, w, h, files, frames: [Image] once its files are asked for,
+    //  ready: every frame loaded, missed: a frame was drawn without it}
+    pictures: files.pictures.map(function (entry) {
+      return {name: entry.name, w: entry.w, h: entry.h, files: entry.frames,
+              frames: entry.frames.map(function () { return null; }), ready: false,
+              missed: false};
+    }),
+    // {name, file, state: 'idle' | 'fetching' | 'here' | 'taken' | 'failed', bytes}
+    sounds: files.sounds.map(function (entry) {
+      return {name: entry.name, file: entry.file, state: 'idle', bytes: null};
+    }),
+    // Counts what arrived that changes a drawn frame: a font, a picture
+    // that a frame was drawn without.
+    arrivals: 0,
+    // Called with a sound's index when its bytes have arrived (or will not).
+    onSound: null,
+    // Set when the page is being left.
+    leaving: false,
+  };
+  // The files in the order they are loaded: the pictures' frames in the
+  // order of the app's table (the main screen's first), the sounds by name.
+  // A picture is decoded on the page's own thread when it arrives, so only
+  // a few are started at a time and the frames stay on time; a sound's bytes
+  // cost the page nothing until the app decodes them in a frame's spare time.
+  function loader(items, perCall, inFlightLimit, load) {
+    var next = 0;
+    var inFlight = 0;
+    var done = function () { --inFlight; };
+    return function () {
+      for (var started = 0; next < items.length && inFlight < inFlightLimit &&
+           started < perCall; ++next) {
+        if (load(items[next], done)) {
+          ++inFlight;
+          ++started;
+        }
+      }
+    };
   }
-  function sound(entry) {
-    return fetch(entry.file).then(function (response) {
+  // A page being left stops its loads; that is no failure to say.
+  window.addEventListener('pagehide', function () { assets.leaving = true; });
+  function failed(what) {
+    if (!assets.leaving) console.error('cannot load the ' + what);
+  }
+
+  var frames = [];
+  assets.pictures.forEach(function (picture) {
+    picture.files.forEach(function (file, frame) { frames.push({picture: picture, frame: frame}); });
+  });
+  var loadPictures = loader(frames, 2, 4, function (item, done) {
+    var picture = item.picture;
+    var image = new Image();
+    picture.frames[item.frame] = image;
+    image.onload = function () {
+      image.vantoraLoaded = true;
+      if (!picture.ready && picture.frames.every(function (i) { return i && i.vantoraLoaded; })) {
+        picture.ready = true;
+        if (picture.missed) ++assets.arrivals;
+      }
+      done();
+    };
+    image.onerror = function () {
+      failed('picture ' + picture.files[item.frame]);
+      done();
+    };
+    image.src = picture.files[item.frame];
+    return true;
+  });
+
+  function fetchSound(index, done) {
+    var sound = assets.sounds[index];
+    if (sound.state !== 'idle') return false;
+    sound.state = 'fetching';
+    fetch(sound.file).then(function (response) {
       if (!response.ok) throw new Error(response.status);
       return response.arrayBuffer();
     }).then(function (bytes) {
-      assets.sounds.push({name: entry.name, bytes: bytes});
-    }, function () { console.error('cannot load the sound ' + entry.name); });
+      sound.bytes = bytes;
+      sound.state = 'here';
+    }, function (error) {
+      sound.state = 'failed';
+      failed('sound ' + sound.name + ' (' + error.message + ')');
+    }).then(function () {
+      done();
+      if (assets.onSound) assets.onSound(index);
+    });
+    return true;
   }
-  var fonts = document.fonts
-    ? [document.fonts.load('48px VantoraSans'), document.fonts.load('bold 48px VantoraSans')]
-    : [];
-  return Promise.all(files.pictures.map(picture).concat(files.sounds.map(sound), fonts))
-    .catch(function () {});
-};
+  var loadSounds = loader(assets.sounds.map(function (sound, index) { return index; }), 4, 8,
+                          fetchSound);
+  // A sound asked for before its turn.
+  assets.fetchSound = function (index) { fetchSound(index, function () {}); };
 
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
-  addRunDependency('vantora-assets');
-  Module.vantoraLoad().then(function () { removeRunDependency('vantora-assets'); });
-});
+  // A few more files on their way.
+  assets.loadAhead = function () {
+    loadPictures();
+    loadSounds();
+  };
 
-// Read-only, for tests and the curious: the name of the screen shown.
+  if (document.fonts) {
+    ['48px VantoraSans', 'bold 48px VantoraSans'].forEach(function (font) {
+      document.fonts.load(font).then(function () { ++assets.arrivals; },
+                                     function () { failed('font ' + font); });
+    });
+  }
+  return assets;
+})();
+
+// Read-only, for tests and the curious: the name of the screen shown; the
+// texts the canvas shows, with where they stand (canvas pixels, x and
+// baseline).
 Module.vantoraScreen = function () {
   return UTF8ToString(Module._vnt_screen_name());
+};
+Module.vantoraShownTexts = function () {
+  return Module.vantoraTexts ? Module.vantoraTexts.slice() : [];
 };
