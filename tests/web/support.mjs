@@ -62,13 +62,23 @@ export const storedValue = (page, section, key) => page.evaluate((storageKey, s,
 }, settingsKey, section, key);
 
 // Run in the page before its scripts: every sound started, with the state
-// of its context at that moment, lands in window.vantoraStarted.
+// of its context at that moment, lands in window.vantoraStarted: `at` (the
+// performance.now() of the call), `when` (its first argument: 0 is at once,
+// else a time of the context's clock) and the context's `contextTime`, its
+// latencies in seconds, whether the page was shown, and the name and the
+// frame time (`frameAt`) that the page gave the sound.
 export function recordSounds() {
   window.vantoraStarted = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...rest) {
-    window.vantoraStarted.push({at: performance.now(), state: this.context.state,
-                                seconds: this.buffer ? this.buffer.duration : 0});
+    const context = this.context;
+    window.vantoraStarted.push({at: performance.now(), state: context.state,
+                                seconds: this.buffer ? this.buffer.duration : 0,
+                                when: rest[0] ?? 0, contextTime: context.currentTime,
+                                outputLatency: context.outputLatency ?? 0,
+                                baseLatency: context.baseLatency ?? 0,
+                                visibility: document.visibilityState,
+                                ...(this.vantoraSound ?? {})});
     return start.apply(this, rest);
   };
 }
@@ -80,8 +90,11 @@ export function check(condition, what) {
 }
 
 // Chromium started headless on a profile of its own: {browser, close()}.
-// Throws when it cannot start.
-export async function launchChromium() {
+// Throws when it cannot start. With `throttleHidden` Chromium treats a
+// hidden page as a browser does for its user (its animation frames stop, its
+// timers slow to about one call a second); without, as puppeteer starts it,
+// a hidden page's timers run on at full speed.
+export async function launchChromium({throttleHidden = false} = {}) {
   const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
@@ -89,8 +102,13 @@ export async function launchChromium() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   try {
     if (!fs.existsSync(chromium)) throw new Error(chromium + ' is missing');
+    const ignoreDefaultArgs = throttleHidden
+      ? ['--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+         '--disable-renderer-backgrounding']
+      : [];
     const browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
-                                            userDataDir: profile, timeout: 30000});
+                                            ignoreDefaultArgs, userDataDir: profile,
+                                            timeout: 30000});
     return {browser, close: async () => {
       await browser.close();
       fs.rmSync(profile, {recursive: true, force: true});
@@ -108,16 +126,16 @@ export async function newPhonePageOf(browser) {
   return page;
 }
 
-// Starts Chromium and serves the site, runs `body({browser, url, site,
-// newPhonePage, shots})` (site: the folder served), then closes both and
-// exits with the test's status. When Chromium cannot start, says "skipped"
-// and exits 0.
-export async function runBrowserTest(name, body) {
+// Starts Chromium (with `options` as launchChromium takes them) and serves
+// the site, runs `body({browser, url, site, newPhonePage, shots})` (site:
+// the folder served), then closes both and exits with the test's status.
+// When Chromium cannot start, says "skipped" and exits 0.
+export async function runBrowserTest(name, body, options = {}) {
   const site = path.resolve(process.argv[2] ?? '../../build/web');
   const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
   let chromium;
   try {
-    chromium = await launchChromium();
+    chromium = await launchChromium(options);
   } catch (error) {
     console.log(name + ' skipped: Chromium cannot start (' + error.message.split('\n')[0] + ')');
     process.exit(0);

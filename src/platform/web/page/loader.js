@@ -121,10 +121,17 @@ Module.vantoraAssets = (function () {
     loadSounds();
   };
 
+  // A font is used once as it arrives (its first use takes the page tens of
+  // milliseconds), so that the frame that draws in it stays on time.
   if (document.fonts) {
+    var sample = document.createElement('canvas').getContext('2d');
     ['48px VantoraSans', 'bold 48px VantoraSans'].forEach(function (font) {
-      document.fonts.load(font).then(function () { ++assets.arrivals; },
-                                     function () { failed('font ' + font); });
+      document.fonts.load(font).then(function () {
+        sample.font = font;
+        sample.measureText('Round 0123456789:');
+        sample.fillText('Round 0123456789:', 0, 48);
+        ++assets.arrivals;
+      }, function () { failed('font ' + font); });
     });
   }
   return assets;

@@ -1,0 +1,255 @@
+// The web build's life in a browser, in headless Chromium that treats a
+// hidden page as a browser does (its animation frames stop, its timers slow
+// to about one call a second):
+// - start-up: navigation start to the first frame drawn of the main screen;
+// - the browser's back is the app's back key: the exit question, No keeps
+//   the app, Yes leaves the page (back past the app's entries; a tab opened
+//   on the app says that it has closed; an installed app's window closes);
+// - F11 puts the page in fullscreen and out;
+// - a page hidden for a whole round keeps the workout's time and its calls:
+//   the cues are started on the audio clock at their moments, and the first
+//   frame shown again shows the round the workout is in.
+//
+//   node lifecycle_test.mjs SITE_DIR [SCREENSHOT_DIR]
+import path from 'node:path';
+import {timeFrames} from '../../bench/web/page_hooks.mjs';
+import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, settingsKey,
+        shownScreen, sleep, tapAt, waitForScreen} from './support.mjs';
+
+const frameMillis = 1000 / 60;
+const exitQuestion = 'Exit Vantora Workout Timer?';
+// The start-up screen's 30 frames, and what the page may add to them.
+const startUpLimitMillis = 1.1 * 500;
+
+// The texts the canvas shows, joined by spaces (a wrapped text reads whole).
+const shownText = (page) => page.evaluate(
+  () => Module.vantoraShownTexts().map((t) => t.text).join(' '));
+
+async function waitForText(page, text, shown = true, timeout = 5000) {
+  await page.waitForFunction((t, s) => window.Module && Module.vantoraShownTexts &&
+    Module.vantoraShownTexts().map((x) => x.text).join(' ').includes(t) === s,
+  {timeout, polling: 20}, text, shown).catch(() => {});
+  return (await shownText(page)).includes(text) === shown;
+}
+
+// A tap on the first shown text that reads `label` (a dialog's button).
+async function tapLabel(page, label) {
+  const at = await page.evaluate((l) => {
+    const found = Module.vantoraShownTexts().find((t) => t.text === l);
+    if (!found) return null;
+    const canvas = Module.canvas;
+    const rect = canvas.getBoundingClientRect();
+    return {x: rect.left + (found.x + 8) * rect.width / canvas.width,
+            y: rect.top + (found.y - 8) * rect.height / canvas.height};
+  }, label);
+  if (at) await page.touchscreen.tap(at.x, at.y);
+  return at !== null;
+}
+
+// A new page in `context` opens the site: the time from the navigation's
+// start to the end of the first frame that drew the main screen.
+async function firstMainFrame(context, url) {
+  const page = await newPhonePageOf(context);
+  await page.evaluateOnNewDocument(timeFrames);
+  await page.goto(url);
+  await page.waitForFunction(() => window.vantoraFirstMain !== null,
+                             {timeout: 15000, polling: 20});
+  return page.evaluate(() => window.vantoraFirstMain);
+}
+
+await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots}) => {
+  const problems = [];
+  const watch = (page) => {
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    return page;
+  };
+
+  // Start-up, three first visits (each in a fresh profile: no cache, no
+  // service worker), then a visit served by the service worker. (Their
+  // pages are closed while they still load, so their consoles are not read.)
+  const firstVisits = [];
+  for (let i = 0; i < 3; ++i) {
+    const context = await browser.createBrowserContext();
+    firstVisits.push(await firstMainFrame(context, url));
+    if (i === 2) {
+      const [page] = await context.pages();
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      console.log('     start-up served by the service worker: ' +
+                  (await firstMainFrame(context, url)).toFixed(0) + ' ms');
+    }
+    await context.close();
+  }
+  const best = Math.min(...firstVisits);
+  check(best <= startUpLimitMillis,
+        'navigation start to the first main-screen frame: ' +
+        firstVisits.map((t) => t.toFixed(0)).join(', ') + ' ms (best ' + best.toFixed(0) +
+        ', at most ' + startUpLimitMillis + ')');
+
+  // The browser's back on the main screen: the question; No keeps the app.
+  const page = watch(await newPhonePage());
+  await page.evaluateOnNewDocument(recordSounds);
+  await page.goto(url);
+  await waitForScreen(page, 'rmMain');
+  await page.goBack();
+  check(await waitForText(page, exitQuestion), 'back on the main screen asks "' + exitQuestion + '"');
+  if (shots) await page.screenshot({path: path.join(shots, 'web-exit-question.png')});
+  check(page.url() === url && await shownScreen(page) === 'rmMain',
+        'back did not leave the page: ' + page.url());
+  check(await tapLabel(page, 'No') && await waitForText(page, exitQuestion, false),
+        'No closes the question');
+  await sleep(200);
+  check(page.url() === url && await shownScreen(page) === 'rmMain',
+        'after No the app runs on, on the main screen');
+
+  // F11, where a keyboard is: fullscreen and back.
+  await page.keyboard.press('F11');
+  const full = await page.waitForFunction(() => document.fullscreenElement !== null,
+                                          {timeout: 2000}).then(() => true, () => false);
+  await page.keyboard.press('F11');
+  const left = await page.waitForFunction(() => document.fullscreenElement === null,
+                                          {timeout: 2000}).then(() => true, () => false);
+  check(full && left, 'F11 puts the page in fullscreen, F11 again takes it out');
+
+  // A second back asks again; Yes leaves the page for the one before it.
+  await page.goBack();
+  check(await waitForText(page, exitQuestion), 'a second back asks again');
+  const leaving = page.waitForNavigation({timeout: 5000}).catch(() => null);
+  await tapLabel(page, 'Yes');
+  await leaving;
+  check(page.url() === 'about:blank', 'Yes goes back past the app to the page before it: ' +
+        page.url());
+
+  // A tab opened on the app (a desktop's, answered with the keyboard) has
+  // no page before it: Yes says that the app has closed.
+  const known = new Set(browser.targets());
+  const session = await browser.target().createCDPSession();
+  await session.send('Target.createTarget', {url});
+  const alone = watch(await (await browser.waitForTarget(
+    (t) => t.type() === 'page' && !known.has(t))).page());
+  await waitForScreen(alone, 'rmMain');
+  const historyBefore = await alone.evaluate(() => window.history.state.before);
+  await alone.goBack();
+  check(await waitForText(alone, exitQuestion), 'back in a tab opened on the app asks too');
+  await alone.keyboard.press('KeyY');
+  const closedShown = await alone.waitForFunction(
+    () => !document.getElementById('closed').hidden && Module.canvas.hidden,
+    {timeout: 3000}).then(() => true, () => false);
+  if (shots) await alone.screenshot({path: path.join(shots, 'web-closed.png')});
+  check(historyBefore === 0 && closedShown,
+        'in a tab opened on the app (' + historyBefore + ' entries before it), Yes shows ' +
+        'that the app has closed');
+
+  // An installed app's window (display-mode standalone) closes.
+  const opener = await newPhonePage();
+  await opener.evaluate(() => { window.open('about:blank', '_blank'); });
+  const installed = watch(await (await browser.waitForTarget(
+    (t) => t.opener() === opener.target())).page());
+  await installed.evaluateOnNewDocument(() => {
+    const media = window.matchMedia.bind(window);
+    window.matchMedia = (query) => /display-mode:\s*standalone/.test(query)
+      ? {matches: true, media: query, addEventListener() {}, removeEventListener() {}}
+      : media(query);
+  });
+  await installed.emulate({viewport: phone, userAgent: phoneAgent});
+  await installed.goto(url);
+  await waitForScreen(installed, 'rmMain');
+  const gone = new Promise((resolve) => installed.once('close', () => resolve(true)));
+  await installed.goBack();
+  await waitForText(installed, exitQuestion);
+  await tapLabel(installed, 'Yes').catch(() => {});  // the window may close before the finger lifts
+  check(await Promise.race([gone, sleep(3000).then(() => false)]),
+        'in an installed app\'s window, Yes closes the window');
+  await opener.close();
+
+  // Hidden for a whole round: a round of 3 s, a rest of 2 s, 2 rounds.
+  const hidden = watch(await newPhonePage());
+  await hidden.evaluateOnNewDocument(recordSounds);
+  await hidden.goto(url);
+  await waitForScreen(hidden, 'rmMain');
+  await hidden.evaluate((key) => {
+    const values = {RoundMinuteTens: 0, RoundMinuteOnes: 0, RoundSecondTens: 0, RoundSecondOnes: 3,
+                    RestMinuteTens: 0, RestMinuteOnes: 0, RestSecondTens: 0, RestSecondOnes: 2,
+                    RoundQuantity: 2};
+    let text = localStorage.getItem(key);
+    for (const [name, value] of Object.entries(values))
+      text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
+    localStorage.setItem(key, text);
+  }, settingsKey);
+  await hidden.reload();
+  await waitForScreen(hidden, 'rmMain');
+  check(await waitForText(hidden, 'Round 1 of 2') && (await shownText(hidden)).includes('00:03'),
+        'the stored round of 00:03 and 2 rounds are read at start-up');
+  const loaded = await hidden.waitForFunction(
+    () => Module.vantoraAssets.sounds.every((s) => s.state === 'taken'),
+    {timeout: 5000, polling: 20}).then(() => true, () => false);
+  check(loaded, 'every sound has been fetched and decoded ahead ' +
+        (await hidden.evaluate(() => performance.now())).toFixed(0) + ' ms after navigation');
+  await tapAt(hidden, 20 + 210, 930 + 100);  // Start
+  await hidden.waitForFunction(() => vantoraStarted.some((s) => s.name === 'sndButton'),
+                               {timeout: 3000, polling: 10}).catch(() => {});
+  const front = await newPhonePage();
+  await front.bringToFront();
+  const whileHidden = await hidden.evaluate(() => document.visibilityState);
+  await hidden.evaluate(() => {
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState !== 'visible' || window.firstShown) return;
+      requestAnimationFrame(() => {
+        window.firstShown = {texts: Module.vantoraShownTexts().map((t) => t.text).join(' '),
+                             at: performance.now()};
+      });
+    });
+  });
+  await sleep(6300);  // round 1 ends at 3 s, round 2 begins at 5 s and ends at 8 s
+  await hidden.bringToFront();
+  await hidden.waitForFunction(() => window.firstShown, {timeout: 3000}).catch(() => {});
+  const shownAgain = await hidden.evaluate(() => window.firstShown ?? {texts: '', at: 0});
+  const started = await hidden.evaluate(() => vantoraStarted);
+  check(whileHidden === 'hidden', 'a tab in front hides the page (' + whileHidden + ')');
+  if (shots) await hidden.screenshot({path: path.join(shots, 'web-shown-again.png')});
+
+  const press = started.find((s) => s.name === 'sndButton');
+  check(press !== undefined && press.visibility === 'visible',
+        'the tap on Start played the click while the page was shown');
+  if (press) {
+    console.log('     visible: a sound starts ' + (press.at - press.frameAt).toFixed(1) +
+                ' ms after its frame began (when ' + press.when + ', at once); the context\'s ' +
+                'output latency ' + (press.outputLatency * 1000).toFixed(1) + ' ms, base latency ' +
+                (press.baseLatency * 1000).toFixed(1) + ' ms');
+  }
+  const pressAt = press ? press.frameAt : 0;
+  // The moment a sound's start was set for, in performance.now().
+  const startsAt = (s) => s.at + Math.max(0, s.when - s.contextTime) * 1000;
+  // The cues of the hidden workout: when each is due after the press, and
+  // how many frames the app may come to it before or after (the round timer
+  // counts from the frame before the press, and each change of phase may
+  // end a frame late; the start cue sounds in the first frame of its round).
+  const cues = [{name: 'sndBoxingEndOfRound', due: 3000, early: 2, late: 1},
+                {name: 'sndBoxingStartOfRound', due: 5000, early: 1, late: 3}];
+  for (const {name, due, early, late} of cues) {
+    const cue = started.find((s) => s.name === name && s.frameAt > pressAt + 1000);
+    if (!cue) {
+      check(false, name + ' was started while the page was hidden');
+      continue;
+    }
+    const latency = (cue.outputLatency + cue.baseLatency) * 1000;
+    const frameOff = cue.frameAt - (pressAt + due);
+    console.log('     hidden: ' + name + ' due at +' + due + ' ms, its frame at +' +
+                (cue.frameAt - pressAt).toFixed(1) + ', asked for ' +
+                (cue.frameAt - cue.at).toFixed(0) + ' ms ahead of it, set for +' +
+                (startsAt(cue) - pressAt).toFixed(1) + ' ms on the audio clock (' +
+                ((cue.when - cue.contextTime) * 1000).toFixed(0) + ' ms ahead of the context)');
+    check(cue.visibility === 'hidden' && frameOff >= -early * frameMillis - 1 &&
+          frameOff <= late * frameMillis + 1,
+          name + ' is asked for while hidden in the frame of its moment (' +
+          frameOff.toFixed(1) + ' ms off)');
+    check(Math.abs(startsAt(cue) - cue.frameAt) <= frameMillis + latency,
+          name + ' starts on the audio clock at its frame\'s moment: ' +
+          (startsAt(cue) - cue.frameAt).toFixed(1) + ' ms off (a frame and the output latency ' +
+          'allowed: ' + (frameMillis + latency).toFixed(1) + ')');
+  }
+  check(shownAgain.texts.includes('Round 2 of 2'),
+        'the first frame shown again shows round 2 of 2 (' + shownAgain.texts.slice(0, 60) + ')');
+  check(problems.length === 0, 'no errors on the console' +
+        (problems.length ? ': ' + problems.join(' | ') : ''));
+}, {throttleHidden: true});
