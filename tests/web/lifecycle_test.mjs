@@ -18,8 +18,6 @@ import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, 
 
 const frameMillis = 1000 / 60;
 const exitQuestion = 'Exit Vantora Workout Timer?';
-// The start-up screen's 30 frames, and what the page may add to them.
-const startUpLimitMillis = 1.1 * 500;
 
 // The texts the canvas shows, joined by spaces (a wrapped text reads whole).
 const shownText = (page) => page.evaluate(
@@ -80,11 +78,9 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
     }
     await context.close();
   }
-  const best = Math.min(...firstVisits);
-  check(best <= startUpLimitMillis,
-        'navigation start to the first main-screen frame: ' +
-        firstVisits.map((t) => t.toFixed(0)).join(', ') + ' ms (best ' + best.toFixed(0) +
-        ', at most ' + startUpLimitMillis + ')');
+  // A figure, not a check: its goal is judged by scripts/bench web.
+  console.log('     navigation start to the first main-screen frame: ' +
+              firstVisits.map((t) => t.toFixed(0)).join(', ') + ' ms');
 
   // The browser's back on the main screen: the question; No keeps the app.
   const page = watch(await newPhonePage());
