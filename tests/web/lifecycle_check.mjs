@@ -10,7 +10,7 @@
 //   the cues are started on the audio clock at their moments, and the first
 //   frame shown again shows the round the workout is in.
 //
-//   node lifecycle_test.mjs SITE_DIR [SCREENSHOT_DIR]
+//   node lifecycle_check.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
 import {timeFrames} from '../../bench/web/page_hooks.mjs';
 import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, settingsKey,
