@@ -247,7 +247,6 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
-  // The stored text in memory the caller frees, or 0 when there is none.
   // The stored text's bytes (UTF-8, NULs and all), their count in *length;
   // 0 when there is none or the storage refuses.
   vnt_storage_get__deps: ['malloc'],
