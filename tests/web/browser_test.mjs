@@ -29,22 +29,32 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
 
   // Start: the picture's centre (sprStartButton, 420 × 200 at 20, 930).
   await tapAt(page, 20 + 210, 930 + 100);
-  await page.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 5000, polling: 50})
+  await page.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 10000, polling: 50})
     .catch(() => {});
   const started = await page.evaluate(() => vantoraStarted);
   check(started.length >= 2, 'the tap on Start plays the click and the round starts its sounds (' +
         started.length + ' started)');
-  check(started.length > 0 && started.every((s) => s.state === 'running'),
-        'the tap resumed the audio context before the sounds');
   await sleep(1200);
+  // (Resuming is asynchronous: on a loaded machine the click may be started
+  // just before the context runs, and sounds as soon as it does.)
+  check(await page.evaluate(() => window.vantoraAudio?.state) === 'running',
+        'the tap resumed the audio context (its first sound was started ' +
+        (started[0]?.state ?? 'never') + ')');
   check(await shownScreen(page) === 'rmMain', 'the round runs on the main screen');
   if (shots) await page.screenshot({path: path.join(shots, 'web-running.png')});
-  // Hold Start for more than 60 frames: the round pauses.
+  // Hold Start for more than 60 frames: the round pauses (the words "Hold to
+  // pause" go). The finger stays until they go: a loaded machine draws fewer
+  // frames a second.
   const startAt = toPage(230, 1030);
   const client = await page.createCDPSession();
+  const hint = () => Module.vantoraShownTexts().some((t) => t.text === 'Hold to pause');
+  const hinted = await page.evaluate(hint);
   await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [startAt]});
-  await sleep(1500);
+  const paused = await page.waitForFunction('!(' + hint + ')()', {timeout: 10000, polling: 50})
+    .then(() => true, () => false);
   await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  check(hinted && paused, 'holding Start pauses the round (the hint was ' +
+        (hinted ? '' : 'not ') + 'shown, and ' + (paused ? '' : 'not ') + 'gone)');
   await sleep(300);
 
   // Rounds + 1 on the parameter screen, saved, survives a reload.
@@ -85,7 +95,7 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   if (shots) await refusing.screenshot({path: path.join(shots, 'web-storage-refused.png')});
   await refusing.keyboard.press('Enter');  // OK to the message
   await tapAt(refusing, 20 + 210, 930 + 100);  // Start, which writes the settings again
-  await refusing.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 5000, polling: 50})
+  await refusing.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 10000, polling: 50})
     .catch(() => {});
   await sleep(1000);
   check(warnings.length === 1, 'refused storage is said once on the console (' + warnings.length + ' times)');

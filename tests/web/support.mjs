@@ -66,12 +66,14 @@ export const storedValue = (page, section, key) => page.evaluate((storageKey, s,
 // performance.now() of the call), `when` (its first argument: 0 is at once,
 // else a time of the context's clock) and the context's `contextTime`, its
 // latencies in seconds, whether the page was shown, and the name and the
-// frame time (`frameAt`) that the page gave the sound.
+// frame time (`frameAt`) that the page gave the sound. window.vantoraAudio is
+// the context of the last sound.
 export function recordSounds() {
   window.vantoraStarted = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...rest) {
     const context = this.context;
+    window.vantoraAudio = context;
     window.vantoraStarted.push({at: performance.now(), state: context.state,
                                 seconds: this.buffer ? this.buffer.duration : 0,
                                 when: rest[0] ?? 0, contextTime: context.currentTime,
@@ -106,11 +108,19 @@ export async function launchChromium({throttleHidden = false} = {}) {
       ? ['--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
          '--disable-renderer-backgrounding']
       : [];
+    // A DevTools call left unanswered fails after 30 s (puppeteer's own
+    // wait is 3 minutes); VANTORA_CHROMIUM_LOG=1 shows Chromium's own output.
     const browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
                                             ignoreDefaultArgs, userDataDir: profile,
+                                            protocolTimeout: 30000,
+                                            dumpio: Boolean(process.env.VANTORA_CHROMIUM_LOG),
                                             timeout: 30000});
+    // A browser that does not close within 10 s (a page that went away
+    // mid-call can leave it waiting) is killed, so a test never hangs.
     return {browser, close: async () => {
-      await browser.close();
+      const closed = await Promise.race([browser.close().then(() => true, () => false),
+                                         sleep(10000).then(() => false)]);
+      if (!closed) browser.process()?.kill('SIGKILL');
       fs.rmSync(profile, {recursive: true, force: true});
     }};
   } catch (error) {

@@ -10,7 +10,7 @@
 //   the cues are started on the audio clock at their moments, and the first
 //   frame shown again shows the round the workout is in.
 //
-//   node lifecycle_check.mjs SITE_DIR [SCREENSHOT_DIR]
+//   node lifecycle_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
 import {timeFrames} from '../../bench/web/page_hooks.mjs';
 import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, settingsKey,
@@ -43,6 +43,13 @@ async function tapLabel(page, label) {
   if (at) await page.touchscreen.tap(at.x, at.y);
   return at !== null;
 }
+
+// A tap on a label that leaves the page (or closes its window). The page
+// may go while Chromium still owes the answer to the finger's lift: then the
+// answer is "Target closed", or never comes. So the tap is waited for at most
+// 3 s and its errors are dropped; whether the page did leave is checked after.
+const tapLeaving = (page, label) => Promise.race([
+  tapLabel(page, label).catch(() => {}), sleep(3000)]);
 
 // A new page in `context` opens the site: the time from the navigation's
 // start to the end of the first frame that drew the main screen.
@@ -111,7 +118,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await page.goBack();
   check(await waitForText(page, exitQuestion), 'a second back asks again');
   const leaving = page.waitForNavigation({timeout: 5000}).catch(() => null);
-  await tapLabel(page, 'Yes');
+  await tapLeaving(page, 'Yes');
   await leaving;
   check(page.url() === 'about:blank', 'Yes goes back past the app to the page before it: ' +
         page.url());
@@ -119,7 +126,9 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   // A tab opened on the app (a desktop's, answered with the keyboard) has
   // no page before it: Yes says that the app has closed.
   const known = new Set(browser.targets());
-  const session = await browser.target().createCDPSession();
+  // (Asked through the page's own DevTools session: a session of the browser
+  // target itself now and then closes the whole connection.)
+  const session = await page.createCDPSession();
   await session.send('Target.createTarget', {url});
   const alone = watch(await (await browser.waitForTarget(
     (t) => t.type() === 'page' && !known.has(t))).page());
@@ -153,7 +162,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   const gone = new Promise((resolve) => installed.once('close', () => resolve(true)));
   await installed.goBack();
   await waitForText(installed, exitQuestion);
-  await tapLabel(installed, 'Yes').catch(() => {});  // the window may close before the finger lifts
+  await tapLeaving(installed, 'Yes');
   check(await Promise.race([gone, sleep(3000).then(() => false)]),
         'in an installed app\'s window, Yes closes the window');
   await opener.close();
