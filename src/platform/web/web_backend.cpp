@@ -49,7 +49,8 @@ struct WebBackend::Parts {
           frames(canvas),
           dialogs(canvas),
           audio(sink, clock),
-          pacer([this](double at, bool draw) { return frame(at, draw); }, emscripten_get_now()) {
+          // The clock's 0 is the navigation's start (performance.now()).
+          pacer([this](double at, bool draw) { return frame(at, draw); }, 0) {
         canvas.setOverlay(&dialogs);
         frames.onFrameView = [this](const View& view) { canvas.setView(view); };
         dialogs.onChange = [this] { frames.invalidate(); };
@@ -119,11 +120,7 @@ struct WebBackend::Parts {
         } else {
             undrawn = true;
         }
-        const int screen = runtime->currentScreen();  // the one this frame draws
-        if (!runFrame(*runtime, clock, at)) return false;
-        if (firstScreen == kNoScreen) firstScreen = screen;
-        if (screen != firstScreen) startedUp = true;
-        return true;
+        return runFrame(*runtime, clock, at);
     }
 
     // Every call of the host: the display's size first, then the frames
@@ -143,7 +140,11 @@ struct WebBackend::Parts {
             end();
             return false;
         }
-        if (startedUp) vnt_make_audio();
+        // The audio context is made once the first frame has been shown:
+        // making it can hold the page up for tens of milliseconds, which the
+        // start-up screen's frames absorb (the pacer runs the frames it held
+        // up), where the main screen's first frame would show late.
+        if (++hostCalls > 1) vnt_make_audio();
         vnt_load_ahead();
         while (emscripten_get_now() - start < kPreloadUntilMillis && audio.loadNext()) {
         }
@@ -194,9 +195,7 @@ struct WebBackend::Parts {
     WebPacer pacer;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
-    static constexpr int kNoScreen = -2;
-    int firstScreen = kNoScreen;  // the start-up screen
-    bool startedUp = false;       // a frame of another screen has run
+    int hostCalls = 0;
     bool undrawn = false;         // a frame since the last drawn one was not drawn
     bool ended = false;
     long tickTimer = 0;
@@ -250,15 +249,14 @@ FileSystem& WebBackend::storage() { return parts_->storage; }
 void WebBackend::run(Runtime& runtime) {
     Parts& p = *parts_;
     p.runtime = &runtime;
-    const double now = emscripten_get_now();
-    p.clock.set(now);
     vnt_listen_pointer();
     vnt_listen_back();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     // The first frame now, not at the next display refresh.
-    if (!p.animationFrame(now)) return;
+    const double now = emscripten_get_now();
+    if (!p.host(now, [&] { return p.pacer.start(now); })) return;
     emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
     EmscriptenVisibilityChangeEvent shown;
     if (emscripten_get_visibility_status(&shown) == EMSCRIPTEN_RESULT_SUCCESS && shown.hidden)
