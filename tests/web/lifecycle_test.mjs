@@ -8,7 +8,8 @@
 // - F11 puts the page in fullscreen and out;
 // - a page hidden for a whole round keeps the workout's time and its calls:
 //   the cues are started on the audio clock at their moments, and the first
-//   frame shown again shows the round the workout is in.
+//   frame shown again shows the round the workout is in; the screen's wake
+//   lock is taken again.
 //
 //   node lifecycle_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
@@ -42,6 +43,33 @@ async function tapLabel(page, label) {
   }, label);
   if (at) await page.touchscreen.tap(at.x, at.y);
   return at !== null;
+}
+
+// Run in the page before its scripts: navigator.wakeLock, as a browser
+// keeps it (a lock is let go when the page is hidden), with every lock asked
+// for in window.vantoraLocks: {lock, at: the page's visibility then}.
+function fakeWakeLock() {
+  window.vantoraLocks = [];
+  const wakeLock = {
+    request(type) {
+      const lock = new EventTarget();
+      lock.type = type;
+      lock.released = false;
+      lock.release = () => {
+        if (!lock.released) {
+          lock.released = true;
+          lock.dispatchEvent(new Event('release'));
+        }
+        return Promise.resolve();
+      };
+      document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') lock.release();
+      });
+      window.vantoraLocks.push({lock, at: document.visibilityState});
+      return Promise.resolve(lock);
+    },
+  };
+  Object.defineProperty(navigator, 'wakeLock', {value: wakeLock, configurable: true});
 }
 
 // A tap on a label that leaves the page (or closes its window). The page
@@ -170,6 +198,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   // Hidden for a whole round: a round of 3 s, a rest of 2 s, 2 rounds.
   const hidden = watch(await newPhonePage());
   await hidden.evaluateOnNewDocument(recordSounds);
+  await hidden.evaluateOnNewDocument(fakeWakeLock);
   await hidden.goto(url);
   await waitForScreen(hidden, 'rmMain');
   await hidden.evaluate((key) => {
@@ -253,6 +282,15 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
           (startsAt(cue) - cue.frameAt).toFixed(1) + ' ms off (a frame and the output latency ' +
           'allowed: ' + (frameMillis + latency).toFixed(1) + ')');
   }
+  // Power saving off: the screen's wake lock is held while the page is
+  // shown; the browser lets it go when the page is hidden, and the page
+  // takes it again when it is shown.
+  await sleep(300);
+  const locks = await hidden.evaluate(() => vantoraLocks.map((l) => ({at: l.at, released: l.lock.released})));
+  check(locks.length === 2 && locks[0].at === 'visible' && locks[0].released &&
+        locks[1].at === 'visible' && !locks[1].released,
+        'the wake lock is taken while shown, and again when shown after being hidden: ' +
+        JSON.stringify(locks));
   check(shownAgain.texts.includes('Round 2 of 2'),
         'the first frame shown again shows round 2 of 2 (' + shownAgain.texts.slice(0, 60) + ')');
   check(problems.length === 0, 'no errors on the console' +
