@@ -1,13 +1,13 @@
 // The web build in headless Chromium, in a phone's shape (412 × 915 CSS
 // pixels at 2.625 device pixels each, touch): start-up reaches the main
 // screen, a real tap on Start starts the round (sounds start, and only
-// after the tap: the audio context is resumed by it), and a setting chosen
-// on the screen survives a reload (localStorage).
+// after the tap: the audio context is resumed by it), and a setting and a
+// workout chosen on the screen survive a reload (localStorage).
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, recordSounds, runBrowserTest, shownScreen, sleep, storedValue, tapAt, toPage,
-        waitForScreen} from './support.mjs';
+import {check, recordSounds, runBrowserTest, shownScreen, sleep, storedValue, tapAt, tapLabel,
+        toPage, waitForScreen, waitForText} from './support.mjs';
 
 await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   const page = await newPhonePage();
@@ -77,6 +77,32 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   await waitForScreen(page, 'rmMain', 5000);
   check(Number(await storedValue(page, 'roundquantity', 'RoundQuantity')) === chosen,
         'the reloaded app read ' + chosen + ' rounds back (saving them again keeps them)');
+
+  // A workout chosen from the list is the one the main screen shows, and
+  // still is after a reload.
+  const workoutShown = async () => (await waitForText(page, 'Workout Name')) && page.evaluate(() => {
+    const texts = Module.vantoraShownTexts();
+    const title = texts.findIndex((t) => t.text === 'Workout Name');
+    return title >= 0 && title + 1 < texts.length ? texts[title + 1].text : '';
+  });
+  const before = await workoutShown();
+  const idBefore = await storedValue(page, 'workoutid', 'workoutid');
+  check(await tapLabel(page, before), 'the main screen shows the workout "' + before + '"');
+  await waitForScreen(page, 'rmSelectWorkout', 5000);
+  await sleep(200);
+  const rows = await page.evaluate(() => Module.vantoraShownTexts().map((t) => t.text));
+  const other = rows.find((name) => name !== before && name !== 'Select Workout');
+  await tapLabel(page, other);
+  await waitForScreen(page, 'rmMain', 5000);
+  await sleep(200);
+  check(await workoutShown() === other, 'choosing "' + other + '" shows it on the main screen');
+  const storedId = await storedValue(page, 'workoutid', 'workoutid');
+  await page.reload({waitUntil: 'load'});
+  await waitForScreen(page, 'rmMain');
+  await sleep(200);
+  check(await workoutShown() === other && storedId !== idBefore,
+        'after a reload the main screen still shows "' + other + '" (workoutid ' + idBefore +
+        ' → ' + storedId + ')');
   check(problems.length === 0, 'no errors on the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
 
   // A browser that refuses storage: the app runs on its settings in memory

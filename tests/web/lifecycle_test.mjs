@@ -6,7 +6,8 @@
 //   the app, Yes leaves the page (back past the app's entries; a tab opened
 //   on the app says that it has closed; an installed app's window closes);
 // - F11 puts the page in fullscreen and out;
-// - a page hidden for a whole round keeps the workout's time and its calls:
+// - a short workout's cues sound at their moments, shown and hidden: its
+//   first round runs shown; hidden for the rest and the whole second round,
 //   the cues are started on the audio clock at their moments, and the first
 //   frame shown again shows the round the workout is in; the screen's wake
 //   lock is taken again.
@@ -15,35 +16,10 @@
 import path from 'node:path';
 import {timeFrames} from '../../bench/web/page_hooks.mjs';
 import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, settingsKey,
-        shownScreen, sleep, tapAt, waitForScreen} from './support.mjs';
+        shownScreen, shownText, sleep, tapAt, tapLabel, waitForScreen, waitForText} from './support.mjs';
 
 const frameMillis = 1000 / 60;
 const exitQuestion = 'Exit Vantora Workout Timer?';
-
-// The texts the canvas shows, joined by spaces (a wrapped text reads whole).
-const shownText = (page) => page.evaluate(
-  () => Module.vantoraShownTexts().map((t) => t.text).join(' '));
-
-async function waitForText(page, text, shown = true, timeout = 5000) {
-  await page.waitForFunction((t, s) => window.Module && Module.vantoraShownTexts &&
-    Module.vantoraShownTexts().map((x) => x.text).join(' ').includes(t) === s,
-  {timeout, polling: 20}, text, shown).catch(() => {});
-  return (await shownText(page)).includes(text) === shown;
-}
-
-// A tap on the first shown text that reads `label` (a dialog's button).
-async function tapLabel(page, label) {
-  const at = await page.evaluate((l) => {
-    const found = Module.vantoraShownTexts().find((t) => t.text === l);
-    if (!found) return null;
-    const canvas = Module.canvas;
-    const rect = canvas.getBoundingClientRect();
-    return {x: rect.left + (found.x + 8) * rect.width / canvas.width,
-            y: rect.top + (found.y - 8) * rect.height / canvas.height};
-  }, label);
-  if (at) await page.touchscreen.tap(at.x, at.y);
-  return at !== null;
-}
 
 // Run in the page before its scripts: navigator.wakeLock, as a browser
 // keeps it (a lock is let go when the page is hidden), with every lock asked
@@ -195,7 +171,9 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
         'in an installed app\'s window, Yes closes the window');
   await opener.close();
 
-  // Hidden for a whole round: a round of 3 s, a rest of 2 s, 2 rounds.
+  // A workout of 3 rounds of 3 s with rests of 2 s: its first round runs
+  // shown, then the page is hidden for the rest and the whole second round,
+  // and shown again in the third.
   const hidden = watch(await newPhonePage());
   await hidden.evaluateOnNewDocument(recordSounds);
   await hidden.evaluateOnNewDocument(fakeWakeLock);
@@ -204,7 +182,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await hidden.evaluate((key) => {
     const values = {RoundMinuteTens: 0, RoundMinuteOnes: 0, RoundSecondTens: 0, RoundSecondOnes: 3,
                     RestMinuteTens: 0, RestMinuteOnes: 0, RestSecondTens: 0, RestSecondOnes: 2,
-                    RoundQuantity: 2};
+                    RoundQuantity: 3};
     let text = localStorage.getItem(key);
     for (const [name, value] of Object.entries(values))
       text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
@@ -212,8 +190,8 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   }, settingsKey);
   await hidden.reload();
   await waitForScreen(hidden, 'rmMain');
-  check(await waitForText(hidden, 'Round 1 of 2') && (await shownText(hidden)).includes('00:03'),
-        'the stored round of 00:03 and 2 rounds are read at start-up');
+  check(await waitForText(hidden, 'Round 1 of 3') && (await shownText(hidden)).includes('00:03'),
+        'the stored round of 00:03 and 3 rounds are read at start-up');
   const loaded = await hidden.waitForFunction(
     () => Module.vantoraAssets.sounds.every((s) => s.state === 'taken'),
     {timeout: 5000, polling: 20}).then(() => true, () => false);
@@ -222,6 +200,8 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await tapAt(hidden, 20 + 210, 930 + 100);  // Start
   await hidden.waitForFunction(() => vantoraStarted.some((s) => s.name === 'sndButton'),
                                {timeout: 3000, polling: 10}).catch(() => {});
+  const pressedAt = Date.now();
+  await sleep(3500);  // round 1 ends at 3 s
   const front = await newPhonePage();
   await front.bringToFront();
   const whileHidden = await hidden.evaluate(() => document.visibilityState);
@@ -234,7 +214,8 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
       });
     });
   });
-  await sleep(6300);  // round 1 ends at 3 s, round 2 begins at 5 s and ends at 8 s
+  // Round 2 begins at 5 s and ends at 8 s, round 3 begins at 10 s.
+  await sleep(Math.max(0, pressedAt + 11000 - Date.now()));
   await hidden.bringToFront();
   await hidden.waitForFunction(() => window.firstShown, {timeout: 3000}).catch(() => {});
   const shownAgain = await hidden.evaluate(() => window.firstShown ?? {texts: '', at: 0});
@@ -254,29 +235,32 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   const pressAt = press ? press.frameAt : 0;
   // The moment a sound's start was set for, in performance.now().
   const startsAt = (s) => s.at + Math.max(0, s.when - s.contextTime) * 1000;
-  // The cues of the hidden workout: when each is due after the press, and
-  // how many frames the app may come to it before or after (the round timer
-  // counts from the frame before the press, and each change of phase may
-  // end a frame late; the start cue sounds in the first frame of its round).
-  const cues = [{name: 'sndBoxingEndOfRound', due: 3000, early: 2, late: 1},
-                {name: 'sndBoxingStartOfRound', due: 5000, early: 1, late: 3}];
-  for (const {name, due, early, late} of cues) {
-    const cue = started.find((s) => s.name === name && s.frameAt > pressAt + 1000);
+  // The cues of the workout: when each is due after the press, whether the
+  // page is shown then, and how many frames the app may come to it before or
+  // after (the round timer counts from the frame before the press, and each
+  // change of phase may end a frame late; the start cue sounds in the first
+  // frame of its round).
+  const cues = [{name: 'sndBoxingEndOfRound', due: 3000, early: 2, late: 1, shown: 'visible'},
+                {name: 'sndBoxingStartOfRound', due: 5000, early: 1, late: 3, shown: 'hidden'},
+                {name: 'sndBoxingEndOfRound', due: 8000, early: 2, late: 4, shown: 'hidden'}];
+  for (const {name, due, early, late, shown} of cues) {
+    const cue = started.find((s) => s.name === name && Math.abs(s.frameAt - (pressAt + due)) < 500);
     if (!cue) {
-      check(false, name + ' was started while the page was hidden');
+      check(false, name + ' was started about +' + due + ' ms');
       continue;
     }
     const latency = (cue.outputLatency + cue.baseLatency) * 1000;
     const frameOff = cue.frameAt - (pressAt + due);
-    console.log('     hidden: ' + name + ' due at +' + due + ' ms, its frame at +' +
-                (cue.frameAt - pressAt).toFixed(1) + ', asked for ' +
-                (cue.frameAt - cue.at).toFixed(0) + ' ms ahead of it, set for +' +
-                (startsAt(cue) - pressAt).toFixed(1) + ' ms on the audio clock (' +
-                ((cue.when - cue.contextTime) * 1000).toFixed(0) + ' ms ahead of the context)');
-    check(cue.visibility === 'hidden' && frameOff >= -early * frameMillis - 1 &&
+    console.log('     ' + shown + ': ' + name + ' due at +' + due + ' ms, its frame at +' +
+                (cue.frameAt - pressAt).toFixed(1) + (cue.when === 0
+                  ? ', started at once ' + (cue.at - cue.frameAt).toFixed(1) + ' ms after it'
+                  : ', asked for ' + (cue.frameAt - cue.at).toFixed(0) + ' ms ahead of it, set for +' +
+                    (startsAt(cue) - pressAt).toFixed(1) + ' ms on the audio clock (' +
+                    ((cue.when - cue.contextTime) * 1000).toFixed(0) + ' ms ahead of the context)'));
+    check(cue.visibility === shown && frameOff >= -early * frameMillis - 1 &&
           frameOff <= late * frameMillis + 1,
-          name + ' is asked for while hidden in the frame of its moment (' +
-          frameOff.toFixed(1) + ' ms off)');
+          name + ' is asked for while ' + shown + ' in the frame of its moment, +' + due +
+          ' ms (' + frameOff.toFixed(1) + ' ms off)');
     check(Math.abs(startsAt(cue) - cue.frameAt) <= frameMillis + latency,
           name + ' starts on the audio clock at its frame\'s moment: ' +
           (startsAt(cue) - cue.frameAt).toFixed(1) + ' ms off (a frame and the output latency ' +
@@ -291,8 +275,8 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
         locks[1].at === 'visible' && !locks[1].released,
         'the wake lock is taken while shown, and again when shown after being hidden: ' +
         JSON.stringify(locks));
-  check(shownAgain.texts.includes('Round 2 of 2'),
-        'the first frame shown again shows round 2 of 2 (' + shownAgain.texts.slice(0, 60) + ')');
+  check(shownAgain.texts.includes('Round 3 of 3'),
+        'the first frame shown again shows round 3 of 3 (' + shownAgain.texts.slice(0, 60) + ')');
   check(problems.length === 0, 'no errors on the console' +
         (problems.length ? ': ' + problems.join(' | ') : ''));
 }, {throttleHidden: true});

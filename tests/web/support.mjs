@@ -50,6 +50,32 @@ export async function waitForScreen(page, name, timeout = 15000) {
   }
 }
 
+// The texts the canvas shows, joined by spaces (a wrapped text reads whole).
+export const shownText = (page) => page.evaluate(
+  () => Module.vantoraShownTexts().map((t) => t.text).join(' '));
+
+export async function waitForText(page, text, shown = true, timeout = 5000) {
+  await page.waitForFunction((t, s) => window.Module && Module.vantoraShownTexts &&
+    Module.vantoraShownTexts().map((x) => x.text).join(' ').includes(t) === s,
+  {timeout, polling: 20}, text, shown).catch(() => {});
+  return (await shownText(page)).includes(text) === shown;
+}
+
+// A tap on the first shown text that reads `label` (a dialog's button, a
+// field, a row of a list); false when none does.
+export async function tapLabel(page, label) {
+  const at = await page.evaluate((l) => {
+    const found = Module.vantoraShownTexts().find((t) => t.text === l);
+    if (!found) return null;
+    const canvas = Module.canvas;
+    const rect = canvas.getBoundingClientRect();
+    return {x: rect.left + (found.x + 8) * rect.width / canvas.width,
+            y: rect.top + (found.y - 8) * rect.height / canvas.height};
+  }, label);
+  if (at) await page.touchscreen.tap(at.x, at.y);
+  return at !== null;
+}
+
 // A value of the settings text the page keeps; null when it has none.
 export const storedValue = (page, section, key) => page.evaluate((storageKey, s, k) => {
   const text = localStorage.getItem(storageKey) ?? '';
