@@ -147,7 +147,7 @@ mergeInto(LibraryManager.library, {
   // The font for the next measuring and drawing, and its line metrics.
   vnt_set_font__deps: ['$vnt'],
   vnt_set_font: function (bold, pixels) {
-    vnt.ctx.font = (bold ? 'bold ' : '') + pixels + 'px VantoraSans';
+    vnt.ctx.font = (bold ? 'bold ' : '') + pixels + 'px VantoraSans, sans-serif';
     vnt.ctx.textBaseline = 'alphabetic';
     vnt.ctx.textAlign = 'left';
   },
