@@ -8,6 +8,7 @@ import {fileURLToPath} from 'node:url';
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.svg': 'image/svg+xml', '.ogg': 'audio/ogg', '.ttf': 'font/ttf',
+               '.woff2': 'font/woff2',
                '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
 // Serves the files under `root` on 127.0.0.1 (port 0: any free one).
