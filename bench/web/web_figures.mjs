@@ -8,7 +8,11 @@
 //     callback timed) against a bare canvas loop that draws the same
 //     pictures and texts (bare.html, replaying one recorded frame of the app);
 //   - page memory (JS heap, WebAssembly memory and decoded sounds) while a
-//     workout runs, against the desktop app's peak resident memory.
+//     workout runs, against the desktop app's peak resident memory;
+//   - sound onset: from the start of the frame that asks for a sound to its
+//     first sample at the output (the call to start it, the context's base
+//     latency, one render quantum and its output latency), slowest of every
+//     sound of the timed workout, against 25 ms plus that output latency.
 //
 //   node web_figures.mjs SITE_DIR [SCREENSHOT_DIR]
 // (the screenshots: the app's recorded frame and the bare loop drawing it)
@@ -18,7 +22,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../scripts/serve-static.mjs';
-import {launchChromium, newPhonePageOf, tapAt, sleep, waitForScreen} from '../../tests/web/support.mjs';
+import {launchChromium, newPhonePageOf, recordSounds, tapAt, sleep, waitForScreen}
+  from '../../tests/web/support.mjs';
 import {figureLine} from './figures.mjs';
 import {recordDrawnFrame, timeFrames} from './page_hooks.mjs';
 
@@ -34,6 +39,7 @@ const desktopMemoryMb = 49.6;
 const startScreenMs = 30 * 1000 / 60;  // rmInitial's 30 frames at 60 fps
 const workoutSeconds = 5;
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
+const onsetMs = 25;  // a sound's onset after its frame, beyond the output latency
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mean = (values) => values.reduce((sum, v) => sum + v, 0) / values.length;
@@ -71,10 +77,12 @@ async function firstMainFrame(browser, url) {
   }
 }
 
-// A page of the app, its frames timed, a second into a workout.
+// A page of the app, its frames timed and its sounds recorded, a second
+// into a workout.
 async function runningWorkout(browser, url) {
   const page = await newPhonePageOf(browser);
   await page.evaluateOnNewDocument(timeFrames);
+  await page.evaluateOnNewDocument(recordSounds);
   await page.goto(url, {waitUntil: 'load'});
   await waitForScreen(page, 'rmMain');
   await tapAt(page, ...startButton);
@@ -172,6 +180,28 @@ async function main() {
                   value: median(appCosts.map((c) => c.ms)),
                   floorName: 'bare canvas loop, the same pictures and texts', unit: 'ms/frame',
                   floor: median(bareCosts.map((c) => c.ms)), goal: 'ratio', limit: 1.3});
+
+    // Every sound of the timed workout, started at once in the frame that
+    // asked for it: the milliseconds from that frame's start to its first
+    // sample at the output.
+    const sounds = await running.evaluate(() => {
+      const quantum = window.vantoraAudio ? 128 / vantoraAudio.sampleRate : 0;
+      return vantoraStarted.filter((s) => s.frameAt !== undefined && s.when === 0 &&
+                                          s.state === 'running')
+        .map((s) => ({name: s.name, call: s.at - s.frameAt,
+                      base: (s.baseLatency + quantum) * 1000, output: s.outputLatency * 1000}));
+    });
+    if (sounds.length === 0) throw new Error('the timed workout started no sound');
+    const onsets = sounds.map((s) => s.call + s.base + s.output);
+    const slowest = sounds[onsets.indexOf(Math.max(...onsets))];
+    console.log('web: ' + sounds.length + ' sounds; start called ' +
+                Math.max(...sounds.map((s) => s.call)).toFixed(1) + ' ms after its frame at most; ' +
+                'base latency and a render quantum ' + slowest.base.toFixed(1) + ' ms, output latency ' +
+                slowest.output.toFixed(1) + ' ms');
+    figures.push({name: 'web: sound onset after its frame, slowest of ' + sounds.length,
+                  value: Math.max(...onsets),
+                  floorName: onsetMs + ' ms and the output latency', unit: 'ms',
+                  floor: onsetMs + slowest.output, goal: 'ratio', limit: 1});
 
     await running.bringToFront();
     const memory = await pageMemoryMb(running);
