@@ -21,6 +21,9 @@ import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, 
 const frameMillis = 1000 / 60;
 const exitQuestion = 'Exit Vantora Workout Timer?';
 
+// A tap where the main screen has no control (above the workout's name).
+const touchNothing = (page) => tapAt(page, 360, 30);
+
 // Run in the page before its scripts: navigator.wakeLock, as a browser
 // keeps it (a lock is let go when the page is hidden), with every lock asked
 // for in window.vantoraLocks: {lock, at: the page's visibility then}.
@@ -98,6 +101,14 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await page.evaluateOnNewDocument(recordSounds);
   await page.goto(url);
   await waitForScreen(page, 'rmMain');
+  // The app's own entry goes on the tab's history at the first touch (a
+  // browser's back skips entries a page added before it was used).
+  const entries = () => page.evaluate(() => window.history.length);
+  const unused = await entries();
+  await touchNothing(page);
+  const used = await entries();
+  check(used === unused + 1 && await shownScreen(page) === 'rmMain',
+        'the first touch puts the app\'s entry on the history (' + unused + ' → ' + used + ')');
   await page.goBack();
   check(await waitForText(page, exitQuestion), 'back on the main screen asks "' + exitQuestion + '"');
   if (shots) await page.screenshot({path: path.join(shots, 'web-exit-question.png')});
@@ -137,12 +148,14 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   const alone = watch(await (await browser.waitForTarget(
     (t) => t.type() === 'page' && !known.has(t))).page());
   await waitForScreen(alone, 'rmMain');
+  await touchNothing(alone);
   const historyBefore = await alone.evaluate(() => window.history.state.before);
   await alone.goBack();
   check(await waitForText(alone, exitQuestion), 'back in a tab opened on the app asks too');
   await alone.keyboard.press('KeyY');
   const closedShown = await alone.waitForFunction(
-    () => !document.getElementById('closed').hidden && Module.canvas.hidden,
+    () => !document.getElementById('closed').hidden &&
+          getComputedStyle(Module.canvas).display === 'none',
     {timeout: 3000}).then(() => true, () => false);
   if (shots) await alone.screenshot({path: path.join(shots, 'web-closed.png')});
   check(historyBefore === 0 && closedShown,
@@ -163,6 +176,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await installed.emulate({viewport: phone, userAgent: phoneAgent});
   await installed.goto(url);
   await waitForScreen(installed, 'rmMain');
+  await touchNothing(installed);
   const gone = new Promise((resolve) => installed.once('close', () => resolve(true)));
   await installed.goBack();
   await waitForText(installed, exitQuestion);

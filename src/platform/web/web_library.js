@@ -294,18 +294,28 @@ mergeInto(LibraryManager.library, {
   // The browser's back (a phone's back gesture) is the app's back key: the
   // app keeps an entry of its own on top of the page's in the tab's history
   // (the guard), so that back never leaves the page; each back lands on the
-  // page's entry, puts the guard back and tells the app. A reloaded page
-  // finds its entries already there.
+  // page's entry, puts the guard back and tells the app. The guard is put on
+  // at the user's first touch or key, not before: a browser's back skips an
+  // entry the user never used (Firefox), or one that a page added before it
+  // was used (Chrome), so the page's own entry must have seen the user's
+  // hand first. Until then back leaves the page, as it does any page not yet
+  // used. A reloaded page finds its entries already there.
   vnt_listen_back__deps: ['$vnt'],
   vnt_listen_back: function () {
     var state = window.history.state;
     var ours = state && typeof state === 'object' ? state.vantora : undefined;
+    vnt.entriesBefore = ours ? state.before : window.history.length - 1;
+    if (!ours) window.history.replaceState({vantora: 'page', before: vnt.entriesBefore}, '');
+    var firstUse = ['pointerup', 'click', 'keydown'];
+    var guard = function () {
+      firstUse.forEach(function (type) { window.removeEventListener(type, guard, true); });
+      var now = window.history.state;
+      if (!vnt.ended && !(now && now.vantora === 'guard'))
+        window.history.pushState({vantora: 'guard', before: vnt.entriesBefore}, '');
+    };
     if (ours !== 'guard') {
-      var before = ours === 'page' ? state.before : window.history.length - 1;
-      if (ours !== 'page') window.history.replaceState({vantora: 'page', before: before}, '');
-      window.history.pushState({vantora: 'guard', before: before}, '');
+      firstUse.forEach(function (type) { window.addEventListener(type, guard, true); });
     }
-    vnt.entriesBefore = window.history.state.before;
     window.addEventListener('popstate', function () {
       var now = window.history.state;
       if (vnt.ended || (now && now.vantora === 'guard')) return;
@@ -319,7 +329,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The app has ended (yes to the exit question). An installed app's window
-  // closes. A tab goes back past the app's two entries to the page the user
+  // closes. A tab goes back past the app's entries to the page the user
   // came from; a tab opened on the app has none, and its window is asked to
   // close. Where the page is still there a moment later (a browser keeps a
   // tab it did not open by script), it says that the app has closed.
@@ -329,7 +339,9 @@ mergeInto(LibraryManager.library, {
     Module.vantoraAssets.leaving = true;
     var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
                      window.navigator.standalone === true;
-    if (!standalone && vnt.entriesBefore > 0) window.history.go(-2);
+    var state = window.history.state;
+    var ours = state && state.vantora === 'guard' ? 2 : 1;  // the app's entries
+    if (!standalone && vnt.entriesBefore > 0) window.history.go(-ours);
     else window.close();
     setTimeout(vnt.showClosed, 500);
   },

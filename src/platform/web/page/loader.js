@@ -61,8 +61,12 @@ Module.vantoraAssets = (function () {
       }
     };
   }
-  // A page being left stops its loads; that is no failure to say.
-  window.addEventListener('pagehide', function () { assets.leaving = true; });
+  // A page being left stops its loads; that is no failure to say. (Firefox
+  // stops them between beforeunload and pagehide.)
+  var leave = function () { assets.leaving = true; };
+  window.addEventListener('beforeunload', leave);
+  window.addEventListener('pagehide', leave);
+  window.addEventListener('pageshow', function (e) { if (e.persisted) assets.leaving = false; });
   function failed(what) {
     if (!assets.leaving) console.error('cannot load the ' + what);
   }
