@@ -1,13 +1,31 @@
 // The web build in headless Chromium, in a phone's shape (412 × 915 CSS
 // pixels at 2.625 device pixels each, touch): start-up reaches the main
-// screen, a real tap on Start starts the round (sounds start, and only
-// after the tap: the audio context is resumed by it), and a setting and a
-// workout chosen on the screen survive a reload (localStorage).
+// screen with every picture of it loaded, a real tap on Start starts the
+// round (sounds start, and only after the tap: the audio context is resumed
+// by it), and a setting and a workout chosen on the screen survive a reload
+// (localStorage).
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
 import {check, recordSounds, runBrowserTest, shownScreen, sleep, storedValue, tapAt, tapLabel,
         toPage, waitForScreen, waitForText} from './support.mjs';
+
+// Run in the page before its scripts: window.vantoraMissedOnMain becomes the
+// names of the pictures that the first frame of the main screen drew before
+// their files had arrived.
+function missedOnMain() {
+  window.vantoraMissedOnMain = null;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const onMain = window.vantoraMissedOnMain === null && window.Module &&
+                   Module._vnt_screen_name && Module.vantoraScreen() === 'rmMain';
+    callback(time);
+    if (onMain) {
+      window.vantoraMissedOnMain = Module.vantoraAssets.pictures.filter((p) => p.missed)
+        .map((p) => p.name);
+    }
+  });
+}
 
 await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   const page = await newPhonePage();
@@ -15,6 +33,7 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   await page.evaluateOnNewDocument(recordSounds);
+  await page.evaluateOnNewDocument(missedOnMain);
 
   const began = Date.now();
   await page.goto(url, {waitUntil: 'load'});
@@ -23,6 +42,12 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(canvas[0] === Math.round(412 * 2.625) && canvas[1] === Math.round(915 * 2.625),
         'the canvas has the device pixels of the screen: ' + canvas.join(' × '));
+  await page.waitForFunction(() => window.vantoraMissedOnMain !== null, {timeout: 5000})
+    .catch(() => {});
+  const missed = await page.evaluate(() => window.vantoraMissedOnMain);
+  check(missed !== null && missed.length === 0,
+        'the main screen\'s first frame has every picture it draws (loaded during the start-up ' +
+        'screen)' + (missed && missed.length ? '; it lacked ' + missed.join(', ') : ''));
   await sleep(300);
   if (shots) await page.screenshot({path: path.join(shots, 'web-main.png')});
   check((await page.evaluate(() => vantoraStarted.length)) === 0, 'no sound before the first tap');

@@ -131,11 +131,13 @@ mergeInto(LibraryManager.library, {
   vnt_picture_frames: function (index) { return vnt.pictures[index].files.length; },
 
   // The browser draws the SVG itself at the size it lands on, so it is sharp.
-  // A picture not loaded yet draws nothing (and its arrival is counted).
+  // A frame of a picture not loaded yet draws nothing (and the picture's
+  // next arrival is counted).
   vnt_draw_picture__deps: ['$vnt'],
   vnt_draw_picture: function (index, frame, x, y, w, h) {
     var picture = vnt.pictures[index];
-    if (picture.ready) vnt.ctx.drawImage(picture.frames[frame], x, y, w, h);
+    var image = picture.frames[frame];
+    if (image && image.vantoraLoaded) vnt.ctx.drawImage(image, x, y, w, h);
     else picture.missed = true;
   },
 

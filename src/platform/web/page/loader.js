@@ -1,11 +1,12 @@
 // Runs before the app (emscripten's --pre-js): the canvas, the program the
 // page's head compiles, and the tables of the pictures and sounds the app
 // loads while it runs. The app starts at once; the files are fetched a few
-// at a time in the frames' spare time (loadAhead), pictures first. A picture is drawn from the frame after it
-// arrived, a sound is decoded by the app once its bytes are here, and the
-// fonts are in use as soon as the browser has them. The list of files is
-// self.vantoraFiles (files.js, written by the build). A file that cannot be
-// loaded is said on the console and left out; the app runs without it.
+// at a time from the moment this script runs, pictures first (loadAhead). A
+// picture's frame is drawn from the frame after it arrived, a sound is
+// decoded by the app once its bytes are here, and the fonts are in use as
+// soon as the browser has them. The list of files is self.vantoraFiles
+// (files.js, written by the build). A file that cannot be loaded is said on
+// the console and left out; the app runs without it.
 Module.canvas = document.getElementById('screen');
 
 // The program the page's head compiled while the scripts loaded.
@@ -24,7 +25,8 @@ Module.vantoraAssets = (function () {
   var files = self.vantoraFiles;
   var assets = {
     // {name, w, h, files, frames: [Image] once its files are asked for,
-    //  ready: every frame loaded, missed: a frame was drawn without it}
+    //  ready: every frame loaded, missed: a frame was drawn without its file
+    //  since the last file arrived}
     pictures: files.pictures.map(function (entry) {
       return {name: entry.name, w: entry.w, h: entry.h, files: entry.frames,
               frames: entry.frames.map(function () { return null; }), ready: false,
@@ -42,24 +44,29 @@ Module.vantoraAssets = (function () {
     // Set when the page is being left.
     leaving: false,
   };
-  // The files in the order they are loaded: the pictures' frames in the
-  // order of the app's table (the main screen's first), the sounds by name.
-  // A picture is decoded on the page's own thread when it arrives, so only
-  // a few are started at a time and the frames stay on time; a sound's bytes
-  // cost the page nothing until the app decodes them in a frame's spare time.
-  function loader(items, perCall, inFlightLimit, load) {
+  // The files in the order they are loaded: the pictures' frames (first
+  // frames first, in the order of the app's table: the main screen's first),
+  // then the sounds by name. Each kind keeps a few files on their way from
+  // the moment this script runs, the next asked for as one arrives, so that
+  // the main screen's pictures are here before the start-up screen ends; the
+  // sounds wait until every picture has been asked for. A picture is decoded
+  // on the page's own thread when it arrives, in the start-up screen's
+  // frames, which have the time; a sound's bytes cost the page nothing until
+  // the app decodes them in a frame's spare time.
+  function loader(items, inFlightLimit, load) {
     var next = 0;
     var inFlight = 0;
-    var done = function () { --inFlight; };
-    return function () {
-      for (var started = 0; next < items.length && inFlight < inFlightLimit &&
-           started < perCall; ++next) {
-        if (load(items[next], done)) {
-          ++inFlight;
-          ++started;
-        }
+    var pump = function () {
+      for (; next < items.length && inFlight < inFlightLimit; ++next) {
+        if (load(items[next], done)) ++inFlight;
       }
     };
+    var done = function () {
+      --inFlight;
+      assets.loadAhead();
+    };
+    pump.allAsked = function () { return next >= items.length; };
+    return pump;
   }
   // A page being left stops its loads; that is no failure to say. (Firefox
   // stops them between beforeunload and pagehide.)
@@ -71,19 +78,26 @@ Module.vantoraAssets = (function () {
     if (!assets.leaving) console.error('cannot load the ' + what);
   }
 
+  // The first frame of every picture comes first (a screen shows most
+  // pictures in their first frame: the main screen's menu bar is not held up
+  // by the eight frames of the running indicator), then the second, ...
   var frames = [];
-  assets.pictures.forEach(function (picture) {
-    picture.files.forEach(function (file, frame) { frames.push({picture: picture, frame: frame}); });
-  });
-  var loadPictures = loader(frames, 2, 4, function (item, done) {
+  var most = Math.max.apply(null, assets.pictures.map(function (p) { return p.files.length; }));
+  for (var frame = 0; frame < most; ++frame) {
+    assets.pictures.forEach(function (picture) {
+      if (frame < picture.files.length) frames.push({picture: picture, frame: frame});
+    });
+  }
+  var loadPictures = loader(frames, 6, function (item, done) {
     var picture = item.picture;
     var image = new Image();
     picture.frames[item.frame] = image;
     image.onload = function () {
       image.vantoraLoaded = true;
-      if (!picture.ready && picture.frames.every(function (i) { return i && i.vantoraLoaded; })) {
-        picture.ready = true;
-        if (picture.missed) ++assets.arrivals;
+      picture.ready = picture.frames.every(function (i) { return i && i.vantoraLoaded; });
+      if (picture.missed) {
+        picture.missed = false;
+        ++assets.arrivals;
       }
       done();
     };
@@ -114,16 +128,18 @@ Module.vantoraAssets = (function () {
     });
     return true;
   }
-  var loadSounds = loader(assets.sounds.map(function (sound, index) { return index; }), 4, 8,
+  var loadSounds = loader(assets.sounds.map(function (sound, index) { return index; }), 6,
                           fetchSound);
   // A sound asked for before its turn.
   assets.fetchSound = function (index) { fetchSound(index, function () {}); };
 
-  // A few more files on their way.
+  // More files on their way, up to the few of each kind.
   assets.loadAhead = function () {
+    if (assets.leaving) return;
     loadPictures();
-    loadSounds();
+    if (loadPictures.allAsked()) loadSounds();
   };
+  assets.loadAhead();
 
   // A font is used once as it arrives (its first use takes the page tens of
   // milliseconds), so that the frame that draws in it stays on time.
