@@ -151,6 +151,19 @@ TEST(WebPacer, AHiddenPageRunsAheadAndIsDrawnAtOnceWhenShown) {
     EXPECT_NEAR(p.pacer.lastFrameMillis(), 8000, 2 * kStep);
 }
 
+// Timers 2.05 s apart (Firefox's, hidden) still get every frame run before
+// the next call: the look-ahead covers the gap.
+TEST(WebPacer, ALookAheadCoversTwoSecondTimers) {
+    Pacer p;
+    ASSERT_TRUE(p.pacer.start(10));
+    refresh(p, 60, 12, 1000);
+    ASSERT_TRUE(p.pacer.hidden(1000, true));
+    for (double t = 3050; t <= 12000; t += 2050) {
+        ASSERT_TRUE(p.pacer.tick(t, true));
+        EXPECT_GT(p.pacer.lastFrameMillis(), t + 2050) << "at " << t;
+    }
+}
+
 // Without sound a hidden page runs only up to now, and a page shown again
 // that is not ahead runs the frames it missed and draws the last.
 TEST(WebPacer, AHiddenPageWithoutSoundKeepsToNow) {

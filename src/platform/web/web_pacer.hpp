@@ -26,8 +26,9 @@
 // past now that covers the gap to the next tick, so that every sound is
 // asked for before its moment and can be started on the audio clock at the
 // time of its frame. The look-ahead follows the gaps the timer really has
-// (the longer of the last two, times 1.25, within 50 ms … 2 s; one second is
-// assumed until two have been seen). When the page is shown again, its first
+// (the longer of the last two, times 1.25, within 50 ms … 2.5 s: Firefox
+// calls a hidden page's timers about 2.05 s apart; one second is assumed
+// until two have been seen). When the page is shown again, its first
 // animation frame draws the next frame even when the app is ahead of the
 // clock; then the app's clock stands still until the browser's time has
 // caught up.
@@ -52,7 +53,7 @@ public:
     static constexpr double kAssumedTickGapMillis = 1000;
     static constexpr double kLookAheadPerGap = 1.25;
     static constexpr double kMinLookAheadMillis = 50;
-    static constexpr double kMaxLookAheadMillis = 2000;
+    static constexpr double kMaxLookAheadMillis = 2500;
 
     // Runs one frame at `at`, drawn or not; false once the app has ended.
     using Frame = std::function<bool(double at, bool draw)>;
