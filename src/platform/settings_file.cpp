@@ -133,7 +133,7 @@ bool SettingsFile::store() {
         result = saveAtomically(fs_, directory_, name_, doc_.serialize(), &step, &stored.stamp);
     if (result < 0) {
         failing_ = true;
-        log_.once(LogLevel::Error, storeProblemKey(),
+        log_.once(LogLevel::Error, storeProblemKey(path()),
                   "cannot save the settings to " + path() + " (" + step + ": " +
                       std::strerror(-result) +
                       "); keeping them in memory and trying again at the next save");
@@ -146,13 +146,15 @@ bool SettingsFile::store() {
     pendingSet_.clear();
     if (failing_) {
         failing_ = false;
-        log_.forget(storeProblemKey());
+        log_.forget(storeProblemKey(path()));
         log_.write(LogLevel::Info, "settings saved again to " + path());
     }
     return true;
 }
 
-std::string SettingsFile::storeProblemKey() const { return "settings-store:" + path(); }
+std::string SettingsFile::storeProblemKey(std::string_view path) {
+    return "settings-store:" + std::string(path);
+}
 
 SettingsFile::Lock SettingsFile::lockDirectory(std::string_view lockFileName) {
     if (lock_) return Lock::Held;

@@ -193,6 +193,10 @@ public:
     Lock lockDirectory(std::string_view lockFileName);
 
     std::string path() const;
+    // The key under which a failing store of the file at `path` is said on
+    // the Log, once until a store succeeds again. A backend that has said why
+    // its storage fails says it under this key, so that it is said once.
+    static std::string storeProblemKey(std::string_view path);
     // The document as the app sees it (what the next store will write).
     const IniDocument& document() const { return doc_; }
 
@@ -230,7 +234,6 @@ private:
     void reread(const Look& now);
     void notePending(std::string_view section, std::string_view key);
     bool store();
-    std::string storeProblemKey() const;
 
     std::string directory_;
     FileSystem& fs_;

@@ -139,7 +139,10 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
       get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
   });
   const warnings = [];
-  refusing.on('console', (message) => { if (/keeps no settings/.test(message.text())) warnings.push(message.text()); });
+  refusing.on('console', (message) => {
+    // Every word on the settings (the refusal, a failing save), said once in all.
+    if (/settings|vnt\.ini/.test(message.text())) warnings.push(message.text());
+  });
   await refusing.goto(url, {waitUntil: 'load'});
   await waitForScreen(refusing, 'rmMain');
   await sleep(300);

@@ -433,7 +433,10 @@ async function storageFull(newPhonePage, url, shots) {
     await page.evaluateOnNewDocument(fillStorage, room);
     const problems = problemsOf(page);
     const warnings = [];
-    page.on('console', (message) => { if (/keeps no settings/.test(message.text())) warnings.push(message.text()); });
+    page.on('console', (message) => {
+      // Every word on the settings (the refusal, a failing save), said once in all.
+      if (/settings|vnt\.ini/.test(message.text())) warnings.push(message.text());
+    });
     await page.goto(url, {waitUntil: 'load'});
     await waitForScreen(page, 'rmMain');
     await sleep(300);

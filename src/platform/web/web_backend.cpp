@@ -13,6 +13,7 @@
 #include "platform/frame_clock.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
+#include "platform/settings_file.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
 #include "platform/web/web_canvas.hpp"
@@ -54,8 +55,10 @@ struct WebBackend::Parts {
         canvas.setOverlay(&dialogs);
         frames.onFrameView = [this](const View& view) { canvas.setView(view); };
         dialogs.onChange = [this] { frames.invalidate(); };
-        storage.onRefused = [this] {
-            log.once(LogLevel::Warning, "web-storage", kStorageRefused);
+        // Said once: under the settings file's own key, so that its failing
+        // stores do not say it again in their words.
+        storage.onRefused = [this](const std::string& path) {
+            log.once(LogLevel::Warning, SettingsFile::storeProblemKey(path), kStorageRefused);
             dialogs.message(kStorageRefused);
         };
     }

@@ -10,10 +10,10 @@ namespace vantora::platform {
 
 WebStorage::WebStorage() : usable_(vnt_storage_usable() != 0) {}
 
-void WebStorage::refused() {
+void WebStorage::refused(const std::string& path) {
     if (saidRefused_) return;
     saidRefused_ = true;
-    if (onRefused) onRefused();
+    if (onRefused) onRefused(path);
 }
 
 int WebStorage::openForWrite(const std::string& path) {
@@ -43,11 +43,11 @@ int WebStorage::rename(const std::string& from, const std::string& to) {
     auto found = written_.find(from);
     if (found == written_.end()) return -ENOENT;
     if (!usable_) {
-        refused();
+        refused(to);
         return -EACCES;
     }
     if (vnt_storage_set(to.c_str(), found->second.data(), found->second.size()) != 0) {
-        refused();
+        refused(to);
         return -ENOSPC;
     }
     written_.erase(found);
@@ -64,7 +64,7 @@ int WebStorage::unlink(const std::string& path) {
 
 int WebStorage::readAll(const std::string& path, std::string& out) {
     if (!usable_) {
-        refused();
+        refused(path);
         return -ENOENT;
     }
     int length = 0;

@@ -5,7 +5,8 @@
 // whole text, so what is stored is always the old text or the new one.
 // Missing or refused storage (site data blocked, a private mode, full):
 // there is no file to read and every save fails, so the app runs on its
-// settings in memory; onRefused hears of it the first time.
+// settings in memory; onRefused hears of it the first time, with the path of
+// the file it failed on.
 // A browser keeps no times or inodes for its stored items.
 #pragma once
 
@@ -38,14 +39,14 @@ public:
     void unlock(int /*handle*/) override {}
 
     bool usable() const { return usable_; }
-    std::function<void()> onRefused;
+    std::function<void(const std::string& path)> onRefused;
 
 private:
     struct Open {
         std::string path;
         std::string bytes;
     };
-    void refused();
+    void refused(const std::string& path);
 
     bool usable_;
     bool saidRefused_ = false;
