@@ -148,7 +148,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   const alone = watch(await (await browser.waitForTarget(
     (t) => t.type() === 'page' && !known.has(t))).page());
   await waitForScreen(alone, 'rmMain');
-  await touchNothing(alone);
+  await alone.keyboard.press('KeyQ');  // a key the app has no use for: its first use
   const historyBefore = await alone.evaluate(() => window.history.state.before);
   await alone.goBack();
   check(await waitForText(alone, exitQuestion), 'back in a tab opened on the app asks too');
