@@ -8,7 +8,6 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -123,12 +122,6 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-std::uint64_t freshSeed() {
-    std::random_device device;
-    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return (std::uint64_t{device()} << 32) ^ device() ^ static_cast<std::uint64_t>(now);
-}
-
 double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -197,7 +190,7 @@ int runApp(const Options& options, platform::Log& log) {
     if (!backend) return 1;
 
     platform::RandomSource random;
-    random.seed(freshSeed());
+    random.seed(platform::freshSeed());
     platform::Services services = backend->services(ini, random, log);
     platform::Runtime runtime(backend->renderer(), backend->display());
     App app(runtime, services);

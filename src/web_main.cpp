@@ -1,12 +1,7 @@
 // Vantora Workout Timer in the browser: builds the web backend and the
 // services, starts the app and hands it to the page's animation frames.
 // main() returns at once; everything here lives as long as the page.
-#include <emscripten.h>
-
-#include <chrono>
-#include <cstdint>
 #include <optional>
-#include <random>
 
 #include "core/base/screen_id.hpp"
 #include "platform/log.hpp"
@@ -25,16 +20,11 @@ constexpr const char* kSettingsDirectory = "vantora";
 
 const platform::Runtime* theRuntime = nullptr;
 
-std::uint64_t freshSeed() {
-    std::random_device device;
-    const auto now = static_cast<std::uint64_t>(emscripten_get_now() * 1000);
-    return (std::uint64_t{device()} << 32) ^ device() ^ now;
-}
-
 }  // namespace
 
-// The name of the screen shown (read-only; the page's test hook).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* vnt_screen_name() {
+// The name of the screen shown (read-only; the page's test hook), exported
+// by the link's list of the program's entry points.
+extern "C" const char* vnt_screen_name() {
     if (theRuntime == nullptr) return "";
     const std::optional<ScreenId> shown = screenAt(theRuntime->currentScreen());
     return shown ? screenName(*shown).data() : "";
@@ -44,7 +34,7 @@ int main() {
     static platform::Log log;
     static platform::WebBackend backend(log);
     static platform::RandomSource random;
-    random.seed(freshSeed());
+    random.seed(platform::freshSeed());
     static platform::SettingsFile ini(kSettingsDirectory, backend.storage(), log);
     static platform::Services services = backend.services(ini, random, log);
     static platform::Runtime runtime(backend.renderer(), backend.display());

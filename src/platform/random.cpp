@@ -1,6 +1,15 @@
 #include "platform/random.hpp"
 
+#include <chrono>
+#include <random>
+
 namespace vantora::platform {
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (std::uint64_t{device()} << 32) ^ device() ^ static_cast<std::uint64_t>(now);
+}
 
 void RandomSource::seed(std::uint64_t seed) { state_ = seed; }
 

@@ -7,6 +7,10 @@
 
 namespace vantora::platform {
 
+// A seed that differs from run to run: the system's random device mixed
+// with the time.
+std::uint64_t freshSeed();
+
 class RandomSource {
 public:
     void seed(std::uint64_t seed);
