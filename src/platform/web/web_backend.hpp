@@ -30,8 +30,8 @@ public:
     // Where the settings file lives (localStorage).
     FileSystem& storage();
 
-    // Runs the app on the browser's animation frames, one frame per
-    // display refresh at the callback's time; returns at once.
+    // Runs the app on the browser's animation frames, 60 frames a second
+    // whatever the display's rate (web_pacer.hpp); returns at once.
     void run(Runtime& runtime);
 
     struct Parts;

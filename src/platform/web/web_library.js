@@ -28,6 +28,11 @@ mergeInto(LibraryManager.library, {
         : audio.currentTime + (atMillis - performance.now()) / 1000;
       return when > audio.currentTime ? when : 0;
     },
+    // The tab's history stands on the app's guard entry.
+    onGuard: function () {
+      var state = window.history.state;
+      return !!state && state.vantora === 'guard';
+    },
     showClosed: function () {
       vnt.canvas.hidden = true;
       var closed = document.getElementById('closed');
@@ -308,21 +313,22 @@ mergeInto(LibraryManager.library, {
     var ours = state && typeof state === 'object' ? state.vantora : undefined;
     vnt.entriesBefore = ours ? state.before : window.history.length - 1;
     if (!ours) window.history.replaceState({vantora: 'page', before: vnt.entriesBefore}, '');
+    // Puts the guard on; false when it is on already or the app has ended.
+    var pushGuard = function () {
+      if (vnt.ended || vnt.onGuard()) return false;
+      window.history.pushState({vantora: 'guard', before: vnt.entriesBefore}, '');
+      return true;
+    };
     var firstUse = ['pointerup', 'click', 'keydown'];
-    var guard = function () {
-      firstUse.forEach(function (type) { window.removeEventListener(type, guard, true); });
-      var now = window.history.state;
-      if (!vnt.ended && !(now && now.vantora === 'guard'))
-        window.history.pushState({vantora: 'guard', before: vnt.entriesBefore}, '');
+    var firstUsed = function () {
+      firstUse.forEach(function (type) { window.removeEventListener(type, firstUsed, true); });
+      pushGuard();
     };
     if (ours !== 'guard') {
-      firstUse.forEach(function (type) { window.addEventListener(type, guard, true); });
+      firstUse.forEach(function (type) { window.addEventListener(type, firstUsed, true); });
     }
     window.addEventListener('popstate', function () {
-      var now = window.history.state;
-      if (vnt.ended || (now && now.vantora === 'guard')) return;
-      window.history.pushState({vantora: 'guard', before: vnt.entriesBefore}, '');
-      Module._vnt_back();
+      if (pushGuard()) Module._vnt_back();
     });
     // A page the browser kept after the app had ended is no app any more.
     window.addEventListener('pageshow', function (e) {
@@ -341,8 +347,7 @@ mergeInto(LibraryManager.library, {
     Module.vantoraAssets.leaving = true;
     var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
                      window.navigator.standalone === true;
-    var state = window.history.state;
-    var ours = state && state.vantora === 'guard' ? 2 : 1;  // the app's entries
+    var ours = vnt.onGuard() ? 2 : 1;  // the app's entries
     if (!standalone && vnt.entriesBefore > 0) window.history.go(-ours);
     else window.close();
     setTimeout(vnt.showClosed, 500);

@@ -25,12 +25,11 @@ Module.vantoraAssets = (function () {
   var files = self.vantoraFiles;
   var assets = {
     // {name, w, h, files, frames: [Image] once its files are asked for,
-    //  ready: every frame loaded, missed: a frame was drawn without its file
-    //  since the last file arrived}
+    //  missed: a frame was drawn without its file since the last file
+    //  arrived}
     pictures: files.pictures.map(function (entry) {
       return {name: entry.name, w: entry.w, h: entry.h, files: entry.frames,
-              frames: entry.frames.map(function () { return null; }), ready: false,
-              missed: false};
+              frames: entry.frames.map(function () { return null; }), missed: false};
     }),
     // {name, file, state: 'idle' | 'fetching' | 'here' | 'taken' | 'failed', bytes}
     sounds: files.sounds.map(function (entry) {
@@ -94,7 +93,6 @@ Module.vantoraAssets = (function () {
     picture.frames[item.frame] = image;
     image.onload = function () {
       image.vantoraLoaded = true;
-      picture.ready = picture.frames.every(function (i) { return i && i.vantoraLoaded; });
       if (picture.missed) {
         picture.missed = false;
         ++assets.arrivals;
