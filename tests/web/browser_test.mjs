@@ -7,8 +7,8 @@
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, recordSounds, runBrowserTest, shownScreen, sleep, storedValue, tapAt, tapLabel,
-        toPage, waitForScreen, waitForText} from './support.mjs';
+import {check, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep, storedValue, tapAt,
+        tapLabel, toPage, waitForScreen, waitForText} from './support.mjs';
 
 // Run in the page before its scripts: window.vantoraMissedOnMain becomes the
 // names of the pictures that the first frame of the main screen drew before
@@ -138,11 +138,7 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
     Object.defineProperty(window, 'localStorage', {
       get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
   });
-  const warnings = [];
-  refusing.on('console', (message) => {
-    // Every word on the settings (the refusal, a failing save), said once in all.
-    if (/settings|vnt\.ini/.test(message.text())) warnings.push(message.text());
-  });
+  const warnings = settingsWords(refusing);
   await refusing.goto(url, {waitUntil: 'load'});
   await waitForScreen(refusing, 'rmMain');
   await sleep(300);

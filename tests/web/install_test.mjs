@@ -14,8 +14,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../scripts/serve-static.mjs';
-import {check, recordSounds, runBrowserTest, settingsKey, shownScreen, sleep, tapAt,
-        waitForScreen} from './support.mjs';
+import {check, recordSounds, runBrowserTest, settingsKey, settingsWords, shownScreen, sleep,
+        tapAt, waitForScreen} from './support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
@@ -432,11 +432,7 @@ async function storageFull(newPhonePage, url, shots) {
     await page.evaluateOnNewDocument(recordSounds);
     await page.evaluateOnNewDocument(fillStorage, room);
     const problems = problemsOf(page);
-    const warnings = [];
-    page.on('console', (message) => {
-      // Every word on the settings (the refusal, a failing save), said once in all.
-      if (/settings|vnt\.ini/.test(message.text())) warnings.push(message.text());
-    });
+    const warnings = settingsWords(page);
     await page.goto(url, {waitUntil: 'load'});
     await waitForScreen(page, 'rmMain');
     await sleep(300);

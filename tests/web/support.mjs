@@ -76,6 +76,17 @@ export async function tapLabel(page, label) {
   return at !== null;
 }
 
+// Every console line of `page` from now on that speaks of the settings (a
+// refusal of the storage, a failing save), in an array that fills as they
+// come.
+export function settingsWords(page) {
+  const said = [];
+  page.on('console', (message) => {
+    if (/settings|vnt\.ini/.test(message.text())) said.push(message.text());
+  });
+  return said;
+}
+
 // A value of the settings text the page keeps; null when it has none.
 export const storedValue = (page, section, key) => page.evaluate((storageKey, s, k) => {
   const text = localStorage.getItem(storageKey) ?? '';
