@@ -2,10 +2,10 @@
 
 namespace vantora::platform {
 
-bool runFrame(Runtime& runtime, FrameClock& clock, double nowMillis) {
+bool runFrame(Runtime& runtime, FrameClock& clock, double nowMillis, Runtime::Drawing drawing) {
     if (runtime.ended()) return false;
     clock.set(nowMillis);
-    runtime.frame();
+    runtime.frame(drawing);
     return !runtime.ended();
 }
 

@@ -15,6 +15,7 @@ namespace vantora::platform {
 
 // Runs one frame at `nowMillis` unless the app has already ended. Returns
 // whether the app runs on after it.
-bool runFrame(Runtime& runtime, FrameClock& clock, double nowMillis);
+bool runFrame(Runtime& runtime, FrameClock& clock, double nowMillis,
+              Runtime::Drawing drawing = Runtime::Drawing::Draw);
 
 }  // namespace vantora::platform

@@ -9,6 +9,7 @@ Log::Log() : out_(&std::cerr) {}
 Log::Log(std::ostream& out) : out_(&out) {}
 
 void Log::write(LogLevel level, std::string_view message) {
+    if (muted_) return;
     const char* tag = level == LogLevel::Error     ? "error"
                       : level == LogLevel::Warning ? "warning"
                                                    : "info";
@@ -22,7 +23,7 @@ void Log::write(LogLevel level, std::string_view message) {
 }
 
 void Log::once(LogLevel level, std::string_view key, std::string_view message) {
-    if (said_.find(key) != said_.end()) return;
+    if (muted_ || said_.find(key) != said_.end()) return;
     said_.emplace(key);
     write(level, message);
 }

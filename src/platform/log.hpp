@@ -21,9 +21,13 @@ public:
     void once(LogLevel level, std::string_view key, std::string_view message);
     // Lets a key say its message again (the problem went away and may return).
     void forget(std::string_view key);
+    // A muted log says nothing and remembers nothing as said (frames that a
+    // backend runs ahead of time, whose problems the real ones will meet).
+    void setMuted(bool muted) { muted_ = muted; }
 
 private:
     std::ostream* out_;
+    bool muted_ = false;
     std::set<std::string, std::less<>> said_;
 };
 

@@ -191,7 +191,22 @@ void Runtime::settlePhase() {
         if (!control->removed_) (persistent ? persistent_ : controls_).push_back(std::move(control));
 }
 
-void Runtime::frame() {
+bool Runtime::standsStill() const {
+    if (!appStandsStill || !input_.empty() || !pending_.empty() || requested_ >= 0) return false;
+    // A held touch or key is counted frame by frame (a hold pauses).
+    if (pointer_.down || std::find(keysDown_.begin(), keysDown_.end(), true) != keysDown_.end())
+        return false;
+    auto countingDown = [](const std::unique_ptr<Control>& c) {
+        for (int left : c->countdowns_)
+            if (left > 0) return true;
+        return false;
+    };
+    return std::none_of(controls_.begin(), controls_.end(), countingDown) &&
+           std::none_of(persistent_.begin(), persistent_.end(), countingDown) &&
+           appStandsStill();
+}
+
+void Runtime::frame(Drawing drawing) {
     ++frameNumber_;
     phase([](Control& c) { c.onStartOfFrame(); });
 
@@ -247,12 +262,14 @@ void Runtime::frame() {
     phase([](Control& c) { c.onFrame(); });
     phase([](Control& c) { c.onEndOfFrame(); });
 
-    renderer_.beginFrame(currentView());
-    ++inPhase_;
-    for (Control* c : drawOrder()) c->onDraw(renderer_);
-    --inPhase_;
-    settlePhase();
-    renderer_.endFrame();
+    if (drawing == Drawing::Draw) {
+        renderer_.beginFrame(currentView());
+        ++inPhase_;
+        for (Control* c : drawOrder()) c->onDraw(renderer_);
+        --inPhase_;
+        settlePhase();
+        renderer_.endFrame();
+    }
 
     if (requested_ >= 0 && !ended_) {
         const int next = requested_;

@@ -95,8 +95,11 @@ public:
 
     void pushInput(const InputEvent& event);
     // One frame: start of frame, countdowns, input, per-frame work, end of
-    // frame, drawing; then a requested change of screen.
-    void frame();
+    // frame, drawing (unless the backend shows no frame drawn now: a frame
+    // run to catch up, or ahead of time, is drawn by no one); then a
+    // requested change of screen.
+    enum class Drawing { Draw, Skip };
+    void frame(Drawing drawing = Drawing::Draw);
     std::uint64_t frameNumber() const { return frameNumber_; }
 
     // Called when the display changes size, before the frame's input is handled.
@@ -104,6 +107,13 @@ public:
 
     void endApp() { ended_ = true; }
     bool ended() const { return ended_; }
+
+    // The app's test that nothing it does depends on time passing (no timer
+    // of its own runs). The runtime stands still when that test says so, no
+    // input waits and no control counts down: a backend may then leave out
+    // frames that would change nothing (a page that slept for hours).
+    std::function<bool()> appStandsStill;
+    bool standsStill() const;
 
 private:
     struct Pointer {

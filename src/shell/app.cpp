@@ -4,6 +4,7 @@
 #include "core/base/context.hpp"
 #include "core/base/screen_id.hpp"
 #include "core/sound_table.hpp"
+#include "core/base/timer_state.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
 #include "shell/screens.hpp"
@@ -21,6 +22,8 @@ void App::start() {
     registerScreens(*context_);
     // A window that changes shape is fitted again at once.
     context_->rt.onDisplayResized = [ctx = context_.get()] { refitView(*ctx); };
+    // Only a running timer makes time matter: the rest waits for input.
+    context_->rt.appStandsStill = [st = state_.get()] { return !timerRunning(*st); };
     context_->rt.createPersistent<objBackButtonControl>(*context_);
     context_->rt.start(screenIndex(ScreenId::rmInitial));
 }

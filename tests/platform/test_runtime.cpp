@@ -258,6 +258,52 @@ TEST_F(RuntimeTest, ACountdownOfNFramesRunsOutInTheNthFrame) {
     EXPECT_EQ(fired1, std::vector<int>{30});
 }
 
+// The runtime stands still only while the app says so and nothing of its own
+// counts frames: a countdown, a held touch or key, input waiting, a change
+// of screen asked for. A frame skipped then would have changed nothing.
+TEST_F(RuntimeTest, StandsStillOnlyWhenNothingCountsFrames) {
+    bool appStill = true;
+    Control* c = nullptr;
+    const int a = addScreen([&] { c = &rt.create<Recorder>("r", log); });
+    const int b = addScreen([&] { rt.create<Recorder>("b", log); });
+    rt.start(a);
+    frame();
+    EXPECT_FALSE(rt.standsStill()) << "an app that gave no test never stands still";
+    rt.appStandsStill = [&] { return appStill; };
+    EXPECT_TRUE(rt.standsStill());
+    appStill = false;
+    EXPECT_FALSE(rt.standsStill()) << "the app's own timer runs";
+    appStill = true;
+
+    c->startCountdown(1, 3);
+    EXPECT_FALSE(rt.standsStill()) << "a countdown runs";
+    for (int f = 0; f < 3; ++f) frame();
+    EXPECT_TRUE(rt.standsStill()) << "the countdown has run out";
+
+    push(InputEvent::Kind::PointerDown, 50, 50);
+    EXPECT_FALSE(rt.standsStill()) << "input waits";
+    frame();
+    EXPECT_FALSE(rt.standsStill()) << "a touch is held";
+    push(InputEvent::Kind::PointerUp, 50, 50);
+    frame();
+    EXPECT_TRUE(rt.standsStill());
+
+    InputEvent key{InputEvent::Kind::KeyDown};
+    key.key = Key::Space;
+    rt.pushInput(key);
+    frame();
+    EXPECT_FALSE(rt.standsStill()) << "a key is held";
+    key.kind = InputEvent::Kind::KeyUp;
+    rt.pushInput(key);
+    frame();
+    EXPECT_TRUE(rt.standsStill());
+
+    rt.gotoScreen(b);
+    EXPECT_FALSE(rt.standsStill()) << "a change of screen is asked for";
+    frame();
+    EXPECT_TRUE(rt.standsStill());
+}
+
 TEST_F(RuntimeTest, ControlsMadeOrRemovedDuringAPhaseChangeFromTheNextPhase) {
     class Spawner : public Control {
     public:

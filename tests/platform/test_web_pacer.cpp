@@ -1,11 +1,12 @@
 // The browser backend's pacer, driven by made-up animation frames and timer
 // calls: the app's frames come 60 a second whatever the display's rate, the
-// start-up counts from the page's start, a hidden page runs ahead of its
-// sounds, and a page shown again is drawn at once.
+// start-up counts from the page's start, a hidden page runs the minutes to
+// come ahead of time while sound plays, and a long gap follows the clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/web/web_pacer.hpp"
@@ -122,77 +123,175 @@ TEST(WebPacer, TheStartUpCountsFromThePagesStart) {
     }
 }
 
-// Hidden: a timer's calls a second apart run the frames ahead of now while
-// sound plays (by 1.25 of the gap), none of them drawn; shown again, the
-// first refresh draws at once, and the app then waits for the clock.
-TEST(WebPacer, AHiddenPageRunsAheadAndIsDrawnAtOnceWhenShown) {
-    Pacer p;
-    ASSERT_TRUE(p.pacer.start(10));
-    refresh(p, 60, 12, 1000);
-    const std::size_t shownFrames = p.ran.size();
-    ASSERT_TRUE(p.pacer.hidden(1000, true));
-    EXPECT_NEAR(p.pacer.lastFrameMillis(), 1000 + 1250, kStep);
-    for (double t = 2000; t <= 5000; t += 1000) {
-        ASSERT_TRUE(p.pacer.tick(t, true));
-        EXPECT_NEAR(p.pacer.lastFrameMillis(), t + 1250, kStep) << "at " << t;
-    }
-    EXPECT_EQ(p.drawnSince(shownFrames), 0);
-    for (std::size_t i = shownFrames; i < p.ran.size(); ++i) {
-        ASSERT_NEAR(p.ran[i].at - p.ran[i - 1].at, kStep, 1e-6) << "frame " << i;
-    }
+// What the pacer asked of running ahead, and whether frames run now are
+// ahead of time. (The real one keeps the whole program; this one keeps
+// nothing, which the pacer must not rely on.)
+struct FakeAhead : AheadRun {
+    bool ahead = false;
+    bool holds = true;
+    int keptReal = 0, keptAhead = 0, restoredReal = 0, restoredAhead = 0;
+    std::vector<double> takenBackAfter;
+    double forgotThrough = -1;
+    const std::vector<double>* early = nullptr;
+    std::vector<double> keptAheadAt;  // the last frame run ahead, at each keep
 
-    const std::size_t beforeShown = p.ran.size();
-    ASSERT_TRUE(p.pacer.shown(5300));
-    ASSERT_EQ(p.ran.size(), beforeShown + 1);
-    EXPECT_TRUE(p.ran.back().drawn) << "the first refresh shown again draws";
-    const Refreshes waiting = refresh(p, 60, 5316, 6200);
-    EXPECT_GE(waiting.idle, 50) << "the app waits for the clock to catch up";
-    refresh(p, 60, 6200, 8000);
-    EXPECT_NEAR(p.pacer.lastFrameMillis(), 8000, 2 * kStep);
+    void keep(Slot slot) override {
+        ++(slot == Slot::Real ? keptReal : keptAhead);
+        if (slot == Slot::Ahead && early != nullptr && !early->empty())
+            keptAheadAt.push_back(early->back());
+    }
+    void restore(Slot slot) override { ++(slot == Slot::Real ? restoredReal : restoredAhead); }
+    void setAhead(bool on) override { ahead = on; }
+    bool scheduleHolds() override { return holds; }
+    void takeBackAfter(double millis) override { takenBackAfter.push_back(millis); }
+    void forgetThrough(double millis) override { forgotThrough = millis; }
+};
+
+// A pacer whose frames are told apart: run for real, or ahead of time.
+struct AheadPacer {
+    FakeAhead ahead;
+    std::vector<double> real, early;  // the moments of the frames of each kind
+    WebPacer pacer{[this](double at, bool) {
+                       (ahead.ahead ? early : real).push_back(at);
+                       return true;
+                   },
+                   0};
+    AheadPacer() {
+        ahead.early = &early;
+        pacer.runAheadWith(&ahead);
+        EXPECT_TRUE(pacer.start(10));
+        for (double t = 12; t < 1000; t += kStep) EXPECT_TRUE(pacer.shown(t));
+    }
+};
+
+void expectOneStepApart(const std::vector<double>& moments, std::size_t from = 1) {
+    for (std::size_t i = from; i < moments.size(); ++i)
+        ASSERT_NEAR(moments[i] - moments[i - 1], kStep, 1e-6) << "frame " << i;
 }
 
-// Timers 2.05 s apart (Firefox's, hidden) still get every frame run before
-// the next call: the look-ahead covers the gap.
-TEST(WebPacer, ALookAheadCoversTwoSecondTimers) {
-    Pacer p;
-    ASSERT_TRUE(p.pacer.start(10));
-    refresh(p, 60, 12, 1000);
+// Hidden while sound plays: the frames run up to now for real, and the ten
+// minutes after it ahead of time, on the copy kept aside; the real frames
+// that follow are those same moments, so they ask for the sounds that were
+// scheduled for them.
+TEST(WebPacer, AHiddenPageRunsTheMinutesToComeAheadOfTime) {
+    AheadPacer p;
     ASSERT_TRUE(p.pacer.hidden(1000, true));
-    for (double t = 3050; t <= 12000; t += 2050) {
-        ASSERT_TRUE(p.pacer.tick(t, true));
-        EXPECT_GT(p.pacer.lastFrameMillis(), t + 2050) << "at " << t;
-    }
+    EXPECT_LE(p.pacer.lastFrameMillis(), 1000);
+    EXPECT_GT(p.pacer.lastFrameMillis(), 1000 - kStep);
+    ASSERT_FALSE(p.early.empty());
+    EXPECT_NEAR(p.early.front(), p.pacer.lastFrameMillis() + kStep, 1e-6);
+    EXPECT_NEAR(p.early.back(), 1000 + WebPacer::kAheadMillis, kStep);
+    expectOneStepApart(p.early);
+    EXPECT_FALSE(p.ahead.ahead) << "the real app runs on after it";
+    // The first seconds first, then the rest from the copy as it stood.
+    ASSERT_EQ(p.ahead.keptAheadAt.size(), 2u);
+    EXPECT_NEAR(p.ahead.keptAheadAt[0], 1000 + WebPacer::kFirstAheadMillis, kStep);
+    EXPECT_EQ(p.ahead.restoredAhead, 1);
+    EXPECT_EQ(p.ahead.keptReal, 2);
+    EXPECT_EQ(p.ahead.restoredReal, 2);
+
+    // A minute of ticks a second apart: the real frames are the moments that
+    // were run ahead, and the copy is made longer from where it stood.
+    const std::size_t realBefore = p.real.size();
+    for (double t = 2000; t <= 61000; t += 1000) ASSERT_TRUE(p.pacer.tick(t, true));
+    const std::vector<double> realHidden(p.real.begin() + static_cast<long>(realBefore),
+                                         p.real.end());
+    ASSERT_FALSE(realHidden.empty());
+    for (std::size_t i = 0; i < realHidden.size(); ++i)
+        ASSERT_DOUBLE_EQ(realHidden[i], p.early[i]) << "real frame " << i;
+    EXPECT_EQ(p.ahead.restoredAhead, 2) << "one refill, from the copy as it stood";
+    expectOneStepApart(p.early);
+    EXPECT_GE(p.pacer.aheadUntilMillis(), 61000 + WebPacer::kRefillMillis);
+    EXPECT_NEAR(p.ahead.forgotThrough, p.pacer.lastFrameMillis(), 1e-9);
+    EXPECT_TRUE(p.ahead.takenBackAfter.empty());
 }
+
+// What was run ahead is taken back when the page is shown again, when input
+// comes, when the audio clock no longer keeps the schedule, and when sound
+// stops; then the copy is made afresh from the real app.
+struct TakeBack {
+    const char* what;
+    void (*act)(AheadPacer&, double now);
+};
+
+class WebPacerTakeBack : public ::testing::TestWithParam<TakeBack> {};
+
+TEST_P(WebPacerTakeBack, TakesBackWhatIsNotHeardYet) {
+    AheadPacer p;
+    ASSERT_TRUE(p.pacer.hidden(1000, true));
+    ASSERT_TRUE(p.pacer.tick(2000, true));
+    const std::size_t early = p.early.size();
+    GetParam().act(p, 3000);
+    ASSERT_EQ(p.ahead.takenBackAfter.size(), 1u);
+    EXPECT_GE(p.ahead.takenBackAfter[0], p.pacer.lastFrameMillis() - 1000 - kStep);
+    EXPECT_LE(p.ahead.takenBackAfter[0], 3000 + WebPacer::kEarlyMillis);
+    ASSERT_TRUE(p.pacer.tick(4000, true));
+    // Made afresh from the real app, not from the copy that was taken back.
+    ASSERT_GT(p.early.size(), early);
+    EXPECT_LE(p.early[early], 4000 + kStep);
+    EXPECT_GE(p.pacer.aheadUntilMillis(), 4000 + WebPacer::kRefillMillis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, WebPacerTakeBack,
+    ::testing::Values(
+        TakeBack{"Shown", [](AheadPacer& p, double now) { EXPECT_TRUE(p.pacer.shown(now)); }},
+        TakeBack{"Input", [](AheadPacer& p, double) { p.pacer.inputCame(); }},
+        TakeBack{"AudioClockStood",
+                 [](AheadPacer& p, double now) {
+                     p.ahead.holds = false;
+                     EXPECT_TRUE(p.pacer.tick(now, true));
+                     p.ahead.holds = true;
+                 },
+                 },
+        TakeBack{"SoundStopped",
+                 [](AheadPacer& p, double now) { EXPECT_TRUE(p.pacer.tick(now, false)); }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Without sound a hidden page runs only up to now, and a page shown again
-// that is not ahead runs the frames it missed and draws the last.
+// runs the frames it missed and draws the last.
 TEST(WebPacer, AHiddenPageWithoutSoundKeepsToNow) {
-    Pacer p;
-    ASSERT_TRUE(p.pacer.start(10));
-    refresh(p, 60, 12, 1000);
+    AheadPacer p;
     ASSERT_TRUE(p.pacer.hidden(1000, false));
     ASSERT_TRUE(p.pacer.tick(2000, false));
+    EXPECT_TRUE(p.early.empty());
     EXPECT_LE(p.pacer.lastFrameMillis(), 2000);
     EXPECT_GT(p.pacer.lastFrameMillis(), 2000 - kStep);
-    const std::size_t before = p.ran.size();
+    const std::size_t before = p.real.size();
     ASSERT_TRUE(p.pacer.shown(2500));
-    EXPECT_NEAR(static_cast<double>(p.ran.size() - before), 500 / kStep, 1);
-    EXPECT_EQ(p.drawnSince(before), 1);
+    EXPECT_NEAR(static_cast<double>(p.real.size() - before), 500 / kStep, 1);
 }
 
-// A page frozen for five minutes runs the last minute frame by frame, not
-// all of it, and its clock then stands where the browser's does.
-TEST(WebPacer, ALongGapRunsItsLastMinute) {
+// Hidden and shown again with no frame between (a page frozen for six
+// minutes): every frame of the gap is run, so the workout stands where the
+// wall clock puts it; the one drawn is the last.
+TEST(WebPacer, ALongGapIsRunWhole) {
     Pacer p;
     ASSERT_TRUE(p.pacer.start(10));
     refresh(p, 60, 12, 1000);
     const std::size_t before = p.ran.size();
     const double last = p.pacer.lastFrameMillis();
-    ASSERT_TRUE(p.pacer.shown(last + 5 * 60 * 1000));
-    const double frames = static_cast<double>(p.ran.size() - before);
-    EXPECT_NEAR(frames, WebPacer::kMaxCatchUpMillis / kStep, 1);
-    EXPECT_NEAR(p.pacer.lastFrameMillis(), last + 5 * 60 * 1000, kStep);
+    ASSERT_TRUE(p.pacer.shown(last + 6 * 60 * 1000));
+    EXPECT_NEAR(static_cast<double>(p.ran.size() - before), 6 * 60 * 1000 / kStep, 1);
+    EXPECT_NEAR(p.pacer.lastFrameMillis(), last + 6 * 60 * 1000, kStep);
     EXPECT_EQ(p.drawnSince(before), 1);
+}
+
+// An app that stands still (its workout over) has the rest of a long gap
+// skipped: a page that slept for eight hours runs the frames up to the end
+// of the workout, then the last one.
+TEST(WebPacer, TheStillRestOfAGapIsSkipped) {
+    Pacer p;
+    const double workoutEnds = 5000;
+    p.pacer.skipWhen([&p, workoutEnds] { return !p.ran.empty() && p.ran.back().at >= workoutEnds; });
+    ASSERT_TRUE(p.pacer.start(10));
+    refresh(p, 60, 12, 1000);
+    const std::size_t before = p.ran.size();
+    const double woken = 8 * 3600 * 1000.0;
+    ASSERT_TRUE(p.pacer.shown(woken));
+    EXPECT_NEAR(static_cast<double>(p.ran.size() - before), (workoutEnds - 1000) / kStep, 3);
+    EXPECT_NEAR(p.pacer.lastFrameMillis(), woken, kStep);
+    EXPECT_TRUE(p.ran.back().drawn);
 }
 
 // A frame that ends the app ends the pacer's call: no frame runs after it.

@@ -15,6 +15,7 @@ namespace {
 constexpr int kBytesNotHere = 0;
 constexpr int kBytesHere = 1;
 constexpr int kBytesGone = 2;
+constexpr int kDecoded = 3;  // its buffer is made (also by frames run ahead)
 
 }  // namespace
 
@@ -53,9 +54,18 @@ bool WebAudio::loadNext() {
             decode(index);
             return true;
         }
-        if (state == kBytesGone) sounds_[i].settled = true;
+        if (state == kBytesGone || state == kDecoded) sounds_[i].settled = true;
     }
     return false;
+}
+
+bool WebAudio::ready(int index) {
+    Sound& sound = sounds_[static_cast<std::size_t>(index)];
+    if (sound.settled) return true;
+    const int state = vnt_sound_state(index);
+    if (state == kBytesHere) decode(index);
+    if (state == kDecoded) sound.settled = true;
+    return sound.settled;
 }
 
 void WebAudio::play(std::string_view soundName) {
@@ -64,26 +74,30 @@ void WebAudio::play(std::string_view soundName) {
     const int index = found->second;
     Sound& sound = sounds_[static_cast<std::size_t>(index)];
     const double frameAt = clock_.nowMillis();
+    ordinal_ = frameAt == lastFrameAt_ ? ordinal_ + 1 : 0;
+    lastFrameAt_ = frameAt;
+    if (vnt_sound_ahead_has(index, frameAt, ordinal_) != 0) return;  // on its way already
+    if (ahead_) {
+        // Only a sound at hand is scheduled ahead: the real frame fetches
+        // one that is not.
+        if (ready(index)) vnt_sound_play(index, frameAt, ordinal_, 1);
+        return;
+    }
     const double now = emscripten_get_now();
     if (now - frameAt > kLateMillis) {
         log_.once(LogLevel::Warning, "web-late-sounds",
                   "the page stood still; the sounds due meanwhile were skipped");
         return;
     }
-    if (!sound.settled) {
-        const int state = vnt_sound_state(index);
-        if (state == kBytesHere) {
-            decode(index);
-        } else {
-            if (state == kBytesNotHere && sound.waitingSince < 0) {
-                sound.waitingSince = now;
-                sound.frameAt = frameAt;
-                vnt_sound_fetch(index);
-            }
-            return;  // on its way, or never to come (said by the page)
+    if (!ready(index)) {
+        if (vnt_sound_state(index) == kBytesNotHere && sound.waitingSince < 0) {
+            sound.waitingSince = now;
+            sound.frameAt = frameAt;
+            vnt_sound_fetch(index);
         }
+        return;  // on its way, or never to come (said by the page)
     }
-    vnt_sound_play(index, frameAt);
+    vnt_sound_play(index, frameAt, ordinal_, 0);
 }
 
 void WebAudio::arrived(int index) {
@@ -99,7 +113,7 @@ void WebAudio::arrived(int index) {
                   "the sound " + sound.name + " came too late to be played; it was skipped");
         return;
     }
-    vnt_sound_play(index, sound.frameAt);
+    vnt_sound_play(index, sound.frameAt, -1, 0);
 }
 
 }  // namespace vantora::platform

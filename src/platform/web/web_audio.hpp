@@ -12,6 +12,11 @@
 // kWaitForBytesMillis, and skipped (said once) when it is later. A sound of
 // a frame more than kLateMillis in the past (frames run after the page stood
 // still) is skipped: a call that late is no call for that moment.
+//
+// Ahead of time (ahead_run.hpp) a sound is scheduled on the audio clock for
+// its frame's moment and remembered by that moment, its place among the
+// frame's sounds and its name; when the real frame asks for it later, it is
+// on its way already and is not played again.
 #pragma once
 
 #include <map>
@@ -36,6 +41,8 @@ public:
     bool loadNext();
     // The page has the bytes of the sound with this index, or has given up.
     void arrived(int index);
+    // The frames from now on run ahead of time, or not.
+    void setAhead(bool ahead) { ahead_ = ahead; }
 
 private:
     struct Sound {
@@ -45,11 +52,16 @@ private:
         double frameAt = 0;        // the time of the frame that asked
     };
     void decode(int index);
+    // Whether the sound can play now, decoding it when its bytes are here.
+    bool ready(int index);
 
     Log& log_;
     Clock& clock_;
     std::vector<Sound> sounds_;  // by the page's index
     std::map<std::string, int, std::less<>> byName_;
+    bool ahead_ = false;
+    double lastFrameAt_ = -1;  // the frame that asked for the last sound
+    int ordinal_ = 0;          // that sound's place among the frame's sounds
 };
 
 }  // namespace vantora::platform

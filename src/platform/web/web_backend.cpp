@@ -14,6 +14,8 @@
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/settings_file.hpp"
+#include "platform/web/ahead_files.hpp"
+#include "platform/web/web_ahead_run.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
 #include "platform/web/web_canvas.hpp"
@@ -50,8 +52,12 @@ struct WebBackend::Parts {
           frames(canvas),
           dialogs(canvas),
           audio(sink, clock),
+          files(storage),
+          aheadRun(audio, files, sink),
           // The clock's 0 is the navigation's start (performance.now()).
           pacer([this](double at, bool draw) { return frame(at, draw); }, 0) {
+        if (aheadRun.usable()) pacer.runAheadWith(&aheadRun);
+        pacer.skipWhen([this] { return runtime != nullptr && runtime->standsStill(); });
         canvas.setOverlay(&dialogs);
         frames.onFrameView = [this](const View& view) { canvas.setView(view); };
         dialogs.onChange = [this] { frames.invalidate(); };
@@ -64,7 +70,9 @@ struct WebBackend::Parts {
     }
 
     void toRuntime(const InputEvent& event) {
-        if (runtime != nullptr) runtime->pushInput(event);
+        if (runtime == nullptr) return;
+        pacer.inputCame();
+        runtime->pushInput(event);
     }
 
     void pointer(InputEvent::Kind kind, double x, double y) {
@@ -123,7 +131,7 @@ struct WebBackend::Parts {
         } else {
             undrawn = true;
         }
-        return runFrame(*runtime, clock, at);
+        return runFrame(*runtime, clock, at, draw ? Runtime::Drawing::Draw : Runtime::Drawing::Skip);
     }
 
     // Every call of the host: the display's size first, then the frames
@@ -193,6 +201,8 @@ struct WebBackend::Parts {
     DialogOverlay dialogs;
     WebAudio audio;
     WebStorage storage;
+    AheadFiles files;  // what the settings file stores through
+    WebAheadRun aheadRun;
     WebDevice device;
     WebUrlOpener urls;
     WebPacer pacer;
@@ -247,7 +257,7 @@ Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log)
 
 Renderer& WebBackend::renderer() { return parts_->frames; }
 Display& WebBackend::display() { return parts_->canvas; }
-FileSystem& WebBackend::storage() { return parts_->storage; }
+FileSystem& WebBackend::storage() { return parts_->files; }
 
 void WebBackend::run(Runtime& runtime) {
     Parts& p = *parts_;

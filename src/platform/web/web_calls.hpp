@@ -33,7 +33,13 @@ void vnt_sound_fetch(int sound);
 int vnt_sound_size(int sound);
 void vnt_sound_take_bytes(int sound, unsigned char* out);
 void vnt_sound_store(int sound, const short* samples, int frames, int channels, int rate);
-void vnt_sound_play(int sound, double atMillis);
+void vnt_sound_play(int sound, double atMillis, int ordinal, int ahead);
+int vnt_sound_ahead_has(int sound, double atMillis, int ordinal);
+int vnt_ahead_holds();
+void vnt_ahead_take_back(double afterMillis);
+void vnt_ahead_forget(double throughMillis);
+void vnt_checkpoint_keep(int slot, const void* stackLow, const void* stackHigh, const void* top);
+void vnt_checkpoint_restore(int slot);
 void vnt_make_audio();
 int vnt_audio_running();
 

@@ -185,8 +185,11 @@ mergeInto(LibraryManager.library, {
   vnt_sound_name: function (index, out, size) {
     stringToUTF8(Module.vantoraAssets.sounds[index].name, out, size);
   },
-  // 0: its bytes are not here yet; 1: they are; 2: taken, or never to come.
+  // 0: its bytes are not here yet; 1: they are; 2: taken, or never to come;
+  // 3: decoded, its buffer made.
+  vnt_sound_state__deps: ['$vnt'],
   vnt_sound_state: function (index) {
+    if (vnt.buffers[index]) return 3;
     var state = Module.vantoraAssets.sounds[index].state;
     return state === 'here' ? 1 : state === 'taken' || state === 'failed' ? 2 : 0;
   },
@@ -225,17 +228,26 @@ mergeInto(LibraryManager.library, {
   },
   // Starts the sound so that it is heard at `atMillis` (performance.now()),
   // the time of the frame that asked for it: at once when that has passed,
-  // else on the audio clock. The node carries its name and that time, read
+  // else on the audio clock. A sound asked for `ahead` of time is remembered
+  // by its frame's moment and its place among the frame's sounds
+  // (web_ahead_library.js). The node carries its name and that time, read
   // by tests.
-  vnt_sound_play__deps: ['$vnt'],
-  vnt_sound_play: function (index, atMillis) {
+  vnt_sound_play__deps: ['$vnt', '$vntAhead'],
+  vnt_sound_play: function (index, atMillis, ordinal, ahead) {
     var buffer = vnt.buffers[index];
     if (!vnt.audio || !buffer) return;
+    var when = vnt.contextTimeOf(atMillis);
+    if (ahead && when === 0) return;  // its moment has come: the real frame plays it
     var source = vnt.audio.createBufferSource();
     source.buffer = buffer;
     source.connect(vnt.output);
-    source.vantoraSound = {name: Module.vantoraAssets.sounds[index].name, frameAt: atMillis};
-    source.start(vnt.contextTimeOf(atMillis));
+    source.vantoraSound = {name: Module.vantoraAssets.sounds[index].name, frameAt: atMillis,
+                           ahead: !!ahead};
+    source.start(when);
+    if (ahead) {
+      vntAhead.scheduled().set(vntAhead.keyOf(index, atMillis, ordinal),
+                             {source: source, at: atMillis, when: when});
+    }
   },
   vnt_make_audio__deps: ['$vnt'],
   vnt_make_audio: function () { vnt.makeAudio(); },

@@ -21,27 +21,30 @@
 // opens, and the loading of the page is not added to it.
 //
 // While the page is hidden the browser stops its animation frames and slows
-// its timers, often to one call a second. A timer calls tick() instead, and
-// the frames are run up to now, or, while sound plays, up to a look-ahead
-// past now that covers the gap to the next tick, so that every sound is
-// asked for before its moment and can be started on the audio clock at the
-// time of its frame. The look-ahead follows the gaps the timer really has
-// (the longer of the last two, times 1.25, within 50 ms … 2.5 s: Firefox
-// calls a hidden page's timers about 2.05 s apart; one second is assumed
-// until two have been seen). When the page is shown again, its first
-// animation frame draws the next frame even when the app is ahead of the
-// clock; then the app's clock stands still until the browser's time has
-// caught up.
+// its timers (once a second, once a minute when it throttles hard, not at
+// all while it has frozen the page). A timer calls tick() instead, and the
+// frames are run up to now, however long the gap: the workout's time follows
+// the wall clock. While sound plays, the minutes after now are run ahead of
+// time as well, on a copy of the app (ahead_run.hpp), kAheadMillis of them,
+// (the first kFirstAheadMillis of them first, so that the sounds due soon are
+// scheduled before the long run holds the page up), and made longer
+// whenever less than kRefillMillis is left: their sounds are
+// scheduled on the audio clock, so every call and cue sounds at its moment
+// whenever the page wakes. The sounds not yet heard are taken back when the
+// page is shown again, when input comes, or when the audio clock no longer
+// keeps the schedule (the browser froze the audio with the page); the real
+// frames then ask for them again, or skip those whose moment has passed.
 //
-// A gap longer than kMaxCatchUpMillis (a page the browser froze, a computer
-// that slept) is not run frame by frame, which would hold the page up for
-// seconds: its last minute is, and the time before it is handed to the
-// first of those frames at once.
+// A gap in which the app stands still (its `still` test: nothing counts
+// down) is not run frame by frame, which would hold a page that slept for
+// hours up for seconds: the frames of the rest of the gap are skipped.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/web/ahead_run.hpp"
 
 namespace vantora::platform {
 
@@ -49,30 +52,40 @@ class WebPacer {
 public:
     static constexpr double kStepMillis = 1000.0 / 60;
     static constexpr double kEarlyMillis = kStepMillis / 4;
-    static constexpr double kMaxCatchUpMillis = 60 * 1000;
-    static constexpr double kAssumedTickGapMillis = 1000;
-    static constexpr double kLookAheadPerGap = 1.25;
-    static constexpr double kMinLookAheadMillis = 50;
-    static constexpr double kMaxLookAheadMillis = 2500;
+    static constexpr double kAheadMillis = 10 * 60 * 1000;
+    static constexpr double kRefillMillis = 9 * 60 * 1000;
+    // Running ten minutes ahead holds the page up for a good part of a
+    // second, during which the first of those sounds would come due before
+    // they were scheduled: the first seconds are run, and scheduled, first.
+    static constexpr double kFirstAheadMillis = 2000;
 
     // Runs one frame at `at`, drawn or not; false once the app has ended.
     using Frame = std::function<bool(double at, bool draw)>;
+    using Still = std::function<bool()>;
 
     WebPacer(Frame frame, double startMillis) : frame_(std::move(frame)), base_(startMillis) {}
+    // Without these, a hidden page runs no frame ahead and every gap is run
+    // frame by frame.
+    void runAheadWith(AheadRun* ahead) { ahead_ = ahead; }
+    void skipWhen(Still still) { still_ = std::move(still); }
 
     // The app starts at `now`: the frames since the start, the last drawn.
     bool start(double now);
     // An animation frame at `now`. False once the app has ended.
     bool shown(double now);
-    // The page was hidden at `now`; ticks follow. `ahead`: sound plays, so
-    // the frames are run ahead of now. False once the app has ended.
-    bool hidden(double now, bool ahead);
-    // A timer's call while hidden.
-    bool tick(double now, bool ahead);
+    // The page was hidden at `now`, or a timer called it while hidden.
+    // `sounding`: the audio runs, so the minutes to come are run ahead.
+    // False once the app has ended.
+    bool hidden(double now, bool sounding) { return tick(now, sounding); }
+    bool tick(double now, bool sounding);
+    // Input came: what was run ahead no longer holds.
+    void inputCame();
 
     // The moment of the last frame run.
-    double lastFrameMillis() const { return momentOf(count_); }
-    double lookAheadMillis() const;
+    double lastFrameMillis() const { return momentOf(state_.count); }
+    // The moment up to which frames have been run ahead; below the last
+    // frame's when none has.
+    double aheadUntilMillis() const { return momentOf(aheadCount_); }
 
 private:
     double momentOf(std::int64_t frame) const {
@@ -85,18 +98,26 @@ private:
     // The frames before `at`, then one at `at`, drawn, from which the steps
     // count on.
     bool placeAt(double at);
-    // The frames of a hidden page, up to now or up to the look-ahead past it.
-    bool runAhead(double now, bool ahead);
+    // Runs the frames after the last real one (or after those run ahead
+    // before) through `until` on the copy, and comes back to the real app.
+    void runAhead(double until);
+    void takeBack(double after);
+
+    // What changes as frames run; kept aside while frames run ahead.
+    struct State {
+        // The last frame run is frame count after base_; the first frame of
+        // all is at base_ itself.
+        std::int64_t count = -1;
+        bool undrawn = false;  // the last frame run was not drawn
+    };
 
     Frame frame_;
+    Still still_;
+    AheadRun* ahead_ = nullptr;
     double base_;
-    // The last frame run is frame count_ after base_; the first frame of all
-    // is at base_ itself.
-    std::int64_t count_ = -1;
-    bool placed_ = false;     // the steps lie on the display's refreshes
-    bool undrawn_ = false;    // the last frame run was not drawn
-    double lastTick_ = 0;
-    double gaps_[2] = {kAssumedTickGapMillis, kAssumedTickGapMillis};
+    State state_;
+    bool placed_ = false;           // the steps lie on the display's refreshes
+    std::int64_t aheadCount_ = -1;  // the last frame run ahead (its copy is kept)
 };
 
 }  // namespace vantora::platform
