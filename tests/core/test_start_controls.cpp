@@ -337,6 +337,21 @@ TEST_P(StartHold, EachPressWhileRunningAddsAnIndicatorAndAPauseRemovesThemAll) {
 INSTANTIATE_TEST_SUITE_P(StartControl, StartHold, ::testing::Values(Input::Finger, Input::Space),
                          [](const auto& info) { return std::string(name(info.param)); });
 
+// The app stands still (frames a backend may skip change nothing) exactly
+// while no timer runs: ready or paused, not while a round or a rest counts.
+TEST_F(StartControl, TheAppStandsStillOnlyWhileNoTimerRuns) {
+    for (const TimerPhase phase : {TimerPhase::Ready, TimerPhase::RoundRunning,
+                                   TimerPhase::RoundPaused, TimerPhase::RestRunning,
+                                   TimerPhase::RestPaused}) {
+        SCOPED_TRACE(name(phase));
+        setUpTheWorkout();
+        enter(phase);
+        ear.runFrames(1);
+        const bool running = phase == TimerPhase::RoundRunning || phase == TimerPhase::RestRunning;
+        EXPECT_EQ(app.rt().standsStill(), !running);
+    }
+}
+
 TEST_F(StartControl, ASlideOffKeepsTheCountForTheNextHold) {
     enter(TimerPhase::RoundRunning);
     down();

@@ -12,8 +12,8 @@
 //
 //   node hidden_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, newPhonePageOf, recordSounds, runBrowserTest, settingsKey, sleep, tapAt,
-        waitForScreen, waitForText} from './support.mjs';
+import {check, newPhonePageOf, recordSounds, runBrowserTest, settingsKey, sleep, storedValue,
+        tapAt, waitForScreen} from './support.mjs';
 
 const frameMillis = 1000 / 60;
 
@@ -153,12 +153,15 @@ async function runCase(browser, url, c) {
   const shown = await page.evaluate(() => window.firstShown ?? {texts: '', at: 0});
   await sleep(500);
   const started = await page.evaluate(() => vantoraStarted.map(({node, ...rest}) => rest));
+  const stats = {rounds: Number(await storedValue(page, 'stats', 'LastRounds')),
+                 minutes: Number(await storedValue(page, 'stats', 'LastMinutes')),
+                 at: await page.evaluate(() => performance.now())};
   await context.close();
-  return {c, hidden, shown, started, wokenAt, problems};
+  return {c, hidden, shown, started, wokenAt, stats, problems};
 }
 
 // What one case must show.
-function judge({c, hidden, shown, started, wokenAt, problems}) {
+function judge({c, hidden, shown, started, wokenAt, stats, problems}) {
   check(hidden === 'hidden', c.name + ': a page in front hides it (' + hidden + ')');
   const press = started.find((s) => s.name === 'sndButton');
   if (!press) {
@@ -230,6 +233,17 @@ function judge({c, hidden, shown, started, wokenAt, problems}) {
   check(says, c.name + ': the first frame shown again shows ' +
         (at ? 'round ' + at.number + ', ' + at.mode + ' ' + clock(at.left) : 'the timer ready') +
         ' (' + shown.texts.slice(0, 80) + ')');
+  // The statistics stored count the rounds and the minutes of round time
+  // that the wall clock has run (minutes in steps of 5 s).
+  const elapsed = stats.at - pressAt;
+  const period = (c.round + c.rest) * 1000;
+  const done = Math.min(c.rounds, Math.floor((elapsed + c.rest * 1000) / period));
+  const roundMs = Math.min(c.rounds * c.round * 1000, done * c.round * 1000 +
+    (done < c.rounds ? Math.min(c.round * 1000, Math.max(0, elapsed - done * period)) : 0));
+  check(stats.rounds === done && Math.abs(stats.minutes - roundMs / 60000) <= 5 / 60 + 0.01,
+        c.name + ': the statistics stored count ' + stats.rounds + ' rounds (' + done +
+        ' by the clock) and ' + stats.minutes.toFixed(3) + ' minutes (' +
+        (roundMs / 60000).toFixed(3) + ')');
   check(problems.length === 0, c.name + ': no errors on the console' +
         (problems.length ? ': ' + problems.join(' | ') : ''));
 }
