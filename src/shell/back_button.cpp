@@ -16,9 +16,13 @@ void objBackButtonControl::onScreenChange(int ended, int) {
 void objBackButtonControl::onBackKey() {
     const bool onMain = ctx.rt.currentScreen() == screenIndex(ScreenId::rmMain);
     if (onMain) exitQuestion_ = ctx.sv.dialogs.ask(kExitQuestion);
+    if (!leadsBack()) return;
+    ctx.rt.gotoScreen(static_cast<int>(ctx.st.varLastRoom));
+}
+
+bool objBackButtonControl::leadsBack() const {
     const double last = ctx.st.varLastRoom;
-    if (!(last >= 0 && last < ctx.rt.screenCount())) return;
-    ctx.rt.gotoScreen(static_cast<int>(last));
+    return last >= 0 && last < ctx.rt.screenCount();
 }
 
 void objBackButtonControl::onAnswer(int questionId, bool yes) {

@@ -16,6 +16,9 @@ public:
     void onBackKey() override;
     void onAnswer(int questionId, bool yes) override;
 
+    // Whether a back press leads to a screen: one shown before is recorded.
+    bool leadsBack() const;
+
 private:
     // Only the newest exit question counts; 0 is none.
     int exitQuestion_ = 0;

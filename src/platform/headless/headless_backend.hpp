@@ -70,8 +70,7 @@ class RecordingRenderer : public Renderer, public Display {
 public:
     void beginFrame(const View& view) override;
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
-    void drawText(Font font, std::string_view text, double x, double y,
-                  double wrapWidth) override;
+    void drawText(Font font, std::string_view text, double x, double y, double wrapWidth) override;
     Size measureText(Font font, std::string_view text, double wrapWidth) override;
     void drawScaledText(Font font, double scale, std::string_view text, double x,
                         double y) override;
@@ -116,7 +115,11 @@ public:
     void powerSavingOff() override { ++powerSavingOffCalls; }
     void doubleTapOn() override { ++doubleTapOnCalls; }
     void advertisingOn(int adType, double x, double y) override;
+    bool hasBackGesture() override { return backGesture; }
     int powerSavingOffCalls = 0;
+    // Whether the device has a back gesture of its own; none unless a test
+    // gives it one.
+    bool backGesture = false;
     int doubleTapOnCalls = 0;
     struct Ad {
         int type;
@@ -129,8 +132,7 @@ public:
 // test chooses and the real random source.
 class HeadlessBackend {
 public:
-    explicit HeadlessBackend(std::string settingsDirectory,
-                             FileSystem& fs = posixFileSystem());
+    explicit HeadlessBackend(std::string settingsDirectory, FileSystem& fs = posixFileSystem());
 
     Services& services() { return services_; }
     Runtime& runtime() { return runtime_; }
