@@ -32,6 +32,7 @@ public:
     virtual void play(std::string_view soundName) = 0;
 };
 
+
 struct Size {
     double w = 0;
     double h = 0;

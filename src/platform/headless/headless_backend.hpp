@@ -70,7 +70,8 @@ class RecordingRenderer : public Renderer, public Display {
 public:
     void beginFrame(const View& view) override;
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
-    void drawText(Font font, std::string_view text, double x, double y, double wrapWidth) override;
+    void drawText(Font font, std::string_view text, double x, double y,
+                  double wrapWidth) override;
     Size measureText(Font font, std::string_view text, double wrapWidth) override;
     void drawScaledText(Font font, double scale, std::string_view text, double x,
                         double y) override;
@@ -132,7 +133,8 @@ public:
 // test chooses and the real random source.
 class HeadlessBackend {
 public:
-    explicit HeadlessBackend(std::string settingsDirectory, FileSystem& fs = posixFileSystem());
+    explicit HeadlessBackend(std::string settingsDirectory,
+                             FileSystem& fs = posixFileSystem());
 
     Services& services() { return services_; }
     Runtime& runtime() { return runtime_; }
