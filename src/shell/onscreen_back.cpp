@@ -32,7 +32,7 @@ void objBackButton::onPressed() {
 
 void objBackButton::onEndOfFrame() {
     const platform::View& v = ctx.rt.currentView();
-    x = kX;
+    x = v.area.x + kX;
     y = v.area.y + v.area.h - kAboveBottom;
 }
 

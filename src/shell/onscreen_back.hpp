@@ -2,7 +2,9 @@
 // gesture or key (an installed app on an iPhone, a desktop window without a
 // keyboard): the screens whose only way out is the back key carry it. It
 // stands at the bottom left of the visible area, also on a screen that
-// scrolls, where the menu bar stands on the menu screens.
+// scrolls: on a tall phone in the margin below the screen, on a wide window
+// in the margin beside it, and at 9:16 where the menu bar stands on the
+// menu screens.
 #pragma once
 
 #include "core/base/picture_control.hpp"
@@ -11,7 +13,7 @@ namespace vantora {
 
 class objBackButton : public PictureControl {
 public:
-    static constexpr double kX = 10;
+    static constexpr double kX = 10;  // from the visible area's left edge
     // Its top edge, above the visible area's bottom edge: on a scrolled list
     // it sits clear of the last row, in the room left below the swipe stopper.
     static constexpr double kAboveBottom = 120;
