@@ -4,8 +4,15 @@
 
 namespace vantora {
 
-objBackButtonControl::objBackButtonControl(Context& ctx)
-    : AppControl(ctx, "objBackButtonControl") {}
+namespace {
+constexpr const char* kName = "objBackButtonControl";
+}  // namespace
+
+objBackButtonControl::objBackButtonControl(Context& ctx) : AppControl(ctx, kName) {}
+
+objBackButtonControl* backKeyControl(Context& ctx) {
+    return dynamic_cast<objBackButtonControl*>(ctx.rt.first(kName));
+}
 
 // The start-up screen is never a screen to go back to.
 void objBackButtonControl::onScreenChange(int ended, int) {

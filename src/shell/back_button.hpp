@@ -24,4 +24,7 @@ private:
     int exitQuestion_ = 0;
 };
 
+// The one of the run; null before the app has made it.
+objBackButtonControl* backKeyControl(Context& ctx);
+
 }  // namespace vantora

@@ -5,15 +5,6 @@
 
 namespace vantora {
 
-namespace {
-
-// The back key's component, which lives for the whole run.
-objBackButtonControl* backKey(Context& ctx) {
-    return dynamic_cast<objBackButtonControl*>(ctx.rt.first("objBackButtonControl"));
-}
-
-}  // namespace
-
 objBackButton::objBackButton(Context& ctx)
     : PictureControl(ctx, "objBackButton", "sprBackButton", "Back") {
     // Over the content, which a list scrolls beneath it, and the only one a
@@ -24,7 +15,7 @@ objBackButton::objBackButton(Context& ctx)
 }
 
 void objBackButton::onPressed() {
-    objBackButtonControl* key = backKey(ctx);
+    objBackButtonControl* key = backKeyControl(ctx);
     if (key == nullptr || !key->leadsBack()) return;
     playSound(ctx, kClickSound);
     key->onBackKey();
