@@ -999,6 +999,18 @@ def draw_swipe_thumb(svg, p, n):
         line(svg, cx - 5, y, cx + 5, y, WHITE, 3, stroke_opacity=0.4)
 
 
+def draw_back_button(svg, p, n):
+    """The way back where the device has no back gesture: a slate button
+    like Cancel, its arrow pointing back."""
+    cy = raised(svg, 0, 0, p.w, p.h, 20)
+    text, size = "BACK", 38
+    arrow, gap = 40, 16  # the chevron is half as wide as it is high
+    total = arrow / 2 + gap + letters().width(text, size)
+    x = (p.w - total) / 2
+    chevron(svg, x + arrow / 4, cy, arrow, "left", WHITE, 8)
+    word(svg, text, size, x + arrow / 2 + gap, cy, fill=WHITE, align="start")
+
+
 # ---------------------------------------------------------------------------
 
 DRAW = {
@@ -1044,6 +1056,7 @@ DRAW = {
     "sprRateOk": draw_rate_ok,
     "sprWorkoutRow": draw_workout_row,
     "sprSwipeThumb": draw_swipe_thumb,
+    "sprBackButton": draw_back_button,
 }
 
 

@@ -133,13 +133,16 @@ public:
 
 // Device switches: keeping the display awake, double-tap detection (Android
 // only) and the advertising service (a desktop has no ad network: there it
-// does nothing).
+// does nothing); and whether the system gives the user a back gesture or key
+// that reaches the app as its back key (Android does; an installed app on an
+// iPhone, a desktop window without a keyboard do not).
 class Device {
 public:
     virtual ~Device() = default;
     virtual void powerSavingOff() = 0;
     virtual void doubleTapOn() = 0;
     virtual void advertisingOn(int adType, double x, double y) = 0;
+    virtual bool hasBackGesture() = 0;
 };
 
 // Every service, by reference. Built by a backend, handed to the app.

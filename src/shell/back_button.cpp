@@ -4,8 +4,15 @@
 
 namespace vantora {
 
-objBackButtonControl::objBackButtonControl(Context& ctx)
-    : AppControl(ctx, "objBackButtonControl") {}
+namespace {
+constexpr const char* kName = "objBackButtonControl";
+}  // namespace
+
+objBackButtonControl::objBackButtonControl(Context& ctx) : AppControl(ctx, kName) {}
+
+objBackButtonControl* backKeyControl(Context& ctx) {
+    return dynamic_cast<objBackButtonControl*>(ctx.rt.first(kName));
+}
 
 // The start-up screen is never a screen to go back to.
 void objBackButtonControl::onScreenChange(int ended, int) {
@@ -16,9 +23,13 @@ void objBackButtonControl::onScreenChange(int ended, int) {
 void objBackButtonControl::onBackKey() {
     const bool onMain = ctx.rt.currentScreen() == screenIndex(ScreenId::rmMain);
     if (onMain) exitQuestion_ = ctx.sv.dialogs.ask(kExitQuestion);
+    if (!leadsBack()) return;
+    ctx.rt.gotoScreen(static_cast<int>(ctx.st.varLastRoom));
+}
+
+bool objBackButtonControl::leadsBack() const {
     const double last = ctx.st.varLastRoom;
-    if (!(last >= 0 && last < ctx.rt.screenCount())) return;
-    ctx.rt.gotoScreen(static_cast<int>(last));
+    return last >= 0 && last < ctx.rt.screenCount();
 }
 
 void objBackButtonControl::onAnswer(int questionId, bool yes) {

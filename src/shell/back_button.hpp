@@ -16,9 +16,15 @@ public:
     void onBackKey() override;
     void onAnswer(int questionId, bool yes) override;
 
+    // Whether a back press leads to a screen: one shown before is recorded.
+    bool leadsBack() const;
+
 private:
     // Only the newest exit question counts; 0 is none.
     int exitQuestion_ = 0;
 };
+
+// The one of the run; null before the app has made it.
+objBackButtonControl* backKeyControl(Context& ctx);
 
 }  // namespace vantora

@@ -9,6 +9,7 @@
 #include "editing/editing_screens.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/menu/menu_bar.hpp"
+#include "shell/onscreen_back.hpp"
 #include "shell/rate_screen.hpp"
 #include "stats/stats_screen.hpp"
 
@@ -25,29 +26,32 @@ ScreenCreate plain(ScreenId) {
 constexpr int menu(MenuEntry e) { return static_cast<int>(e); }
 
 using V = ScreenView;
+using Out = WayOut;
 using Id = ScreenId;
 
 // The ordered list, in the order of the identifiers.
 constexpr ScreenEntry kScreens[] = {
-    {Id::rmMain, plain<createRmMain>, enterRmMain, -1, V::Fitted},
-    {Id::rmSettings, plain<createRmSettings>, nullptr, menu(MenuEntry::Settings), V::Fitted},
-    {Id::rmEdit, plain<createRmEdit>, nullptr, menu(MenuEntry::Edit), V::Fitted},
-    {Id::rmHelp, plain<createRmHelp>, nullptr, menu(MenuEntry::Help), V::Fitted},
-    {Id::rmInitial, plain<createRmInitial>, nullptr, -1, V::AsDesigned},
-    {Id::rmShare, plain<createRmShare>, nullptr, menu(MenuEntry::Share), V::Fitted},
-    {Id::rmStats, plain<createRmStats>, nullptr, menu(MenuEntry::Stats), V::Fitted},
-    {Id::rmRate, plain<createRmRate>, nullptr, -1, V::Fitted},
-    {Id::rmWorkoutParameterSet, plain<createRmWorkoutParameterSet>, nullptr, -1, V::Fitted},
-    {Id::rmSelectWorkout, plain<createRmSelectWorkout>, nullptr, -1, V::Fitted},
-    {Id::rmNumberPicker, plain<createRmNumberPicker>, nullptr, -1, V::Fitted},
-    {Id::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
-    {Id::rmRoundEndSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
-    {Id::rmRoundWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
-    {Id::rmRestWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
-    {Id::rmRepeatingChimeSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted},
-    {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1, V::Fitted},
-    {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1, V::Fitted},
-    {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1, V::Fitted},
+    {Id::rmMain, plain<createRmMain>, enterRmMain, -1, V::Fitted, Out::Own},
+    {Id::rmSettings, plain<createRmSettings>, nullptr, menu(MenuEntry::Settings), V::Fitted,
+     Out::Own},
+    {Id::rmEdit, plain<createRmEdit>, nullptr, menu(MenuEntry::Edit), V::Fitted, Out::Own},
+    {Id::rmHelp, plain<createRmHelp>, nullptr, menu(MenuEntry::Help), V::Fitted, Out::Own},
+    {Id::rmInitial, plain<createRmInitial>, nullptr, -1, V::AsDesigned, Out::Own},
+    {Id::rmShare, plain<createRmShare>, nullptr, menu(MenuEntry::Share), V::Fitted, Out::Own},
+    {Id::rmStats, plain<createRmStats>, nullptr, menu(MenuEntry::Stats), V::Fitted, Out::Own},
+    {Id::rmRate, plain<createRmRate>, nullptr, -1, V::Fitted, Out::Own},
+    {Id::rmWorkoutParameterSet, plain<createRmWorkoutParameterSet>, nullptr, -1, V::Fitted,
+     Out::Own},
+    {Id::rmSelectWorkout, plain<createRmSelectWorkout>, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmNumberPicker, plain<createRmNumberPicker>, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmRoundStartSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmRoundEndSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmRoundWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmRestWarningSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmRepeatingChimeSoundSelector, soundPickerScreen, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
+    {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
+    {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
 };
 
 constexpr bool everyScreenInItsPlace() {
@@ -68,9 +72,10 @@ void registerScreens(Context& ctx, std::span<const ScreenEntry> list) {
             throw std::logic_error(std::string(screenName(e.id)) +
                                    " is out of its place in the screen list");
         platform::ScreenDef def;
-        def.create = [&ctx, create = e.make(e.id), menu = e.menu] {
+        def.create = [&ctx, create = e.make(e.id), menu = e.menu, out = e.out] {
             create(ctx);
             if (menu >= 0) createMenuBar(ctx, static_cast<MenuEntry>(menu));
+            if (out == WayOut::BackButton) createOnScreenBack(ctx);
         };
         if (e.enter) def.enter = [&ctx, enter = e.enter] { enter(ctx); };
         def.fitsDisplay = e.view == ScreenView::Fitted;

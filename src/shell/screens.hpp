@@ -1,5 +1,6 @@
 // The app's ordered list of screens: each screen's identifier, what builds
-// it, whether it carries the menu bar and how the view scaling treats it. A
+// it, whether it carries the menu bar, how the view scaling treats it and
+// whether it carries the on-screen back control. A
 // screen's position in the list is its identifier's index in the runtime.
 #pragma once
 
@@ -17,6 +18,13 @@ enum class ScreenView {
     AsDesigned,  // left as designed (the start-up screen, shown for half a second)
 };
 
+// How the user leaves a screen on a device without a back gesture.
+enum class WayOut {
+    Own,         // the menu bar, controls of its own (Save and Cancel, a prompt's
+                 // answers), or by itself (the start-up screen)
+    BackButton,  // else only the back key: it carries the on-screen back control
+};
+
 using ScreenCreate = std::function<void(Context&)>;
 
 struct ScreenEntry {
@@ -28,6 +36,7 @@ struct ScreenEntry {
     // The menu screens carry the menu bar with their own button marked.
     int menu;  // −1: no menu bar (rmMain places its own)
     ScreenView view;
+    WayOut out;
 };
 
 std::span<const ScreenEntry> screenList();

@@ -1,7 +1,8 @@
 // Displays of every shape, from a tall phone to a wide window: everything
 // each screen draws lies wholly on the display (on a scrolling screen, where
 // scrolling can bring it), the menu bar stands at the display's bottom edge,
-// and a tap in window pixels reaches the control the display shows there.
+// the back control on the screen covers nothing, and a tap in window pixels
+// reaches the control the display shows there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/screens.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
@@ -191,6 +193,33 @@ TEST_P(DisplayShapes, TheMainScreensFieldsAndWhatTheyOpenAreReachedByTaps) {
     app.runFrames(6);
     tapOnDisplay("objSaveWorkoutParameters");
     EXPECT_EQ(app.screenId(), ScreenId::rmMain);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The back control on the screen covers nothing its screen draws (on the
+// workout list, whose rows scroll beneath it, once scrolled to the end: the
+// last row comes clear of it), and a tap on it in window pixels leads back.
+TEST_P(DisplayShapes, TheOnScreenBackCoversNothingAndATapOnItLeadsBack) {
+    for (const ScreenEntry& e : screenList()) {
+        if (e.out != WayOut::BackButton) continue;
+        SCOPED_TRACE(screenName(e.id));
+        show(ScreenId::rmMain);
+        show(e.id);
+        if (app.rt().first("objSwipeStopper") != nullptr) {
+            app.rt().currentView().area.y = 100000;  // the swipe controller stops it at the limit
+            app.runFrames(1);
+        }
+        const Rect back = app.rt().bounds(control("objBackButton"));
+        for (const Item& item : drawnItems()) {
+            if (item.what == "sprBackButton") continue;
+            EXPECT_FALSE(overlap(back, item.r)) << item.what;
+        }
+        tapOnDisplay("objBackButton");
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, DisplayShapes,

@@ -87,30 +87,30 @@ TEST_P(BrokenList, StopsTheRegistrationWithAMessage) {
     EXPECT_EQ(ctx.rt.screenCount(), 0) << "no screen was added";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BrokenList,
-                         ::testing::Values(BrokenListCase{"NoPickerRow",
-                                                          {ScreenId::rmMain, soundPickerScreen,
-                                                           nullptr, -1, ScreenView::Fitted},
-                                                          {"rmMain", "sound picker table"}},
-                                           BrokenListCase{"NoTimeScreenRow",
-                                                          {ScreenId::rmMain, cueTimeScreen, nullptr,
-                                                           -1, ScreenView::Fitted},
-                                                          {"rmMain", "cue time screen table"}},
-                                           BrokenListCase{
-                                               "OutOfPlace",
-                                               {ScreenId::rmRoundStartSoundSelector,
-                                                soundPickerScreen, nullptr, -1, ScreenView::Fitted},
-                                               {"rmRoundStartSoundSelector", "out of its place"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BrokenList,
+    ::testing::Values(BrokenListCase{"NoPickerRow",
+                                     {ScreenId::rmMain, soundPickerScreen, nullptr, -1,
+                                      ScreenView::Fitted, WayOut::Own},
+                                     {"rmMain", "sound picker table"}},
+                      BrokenListCase{"NoTimeScreenRow",
+                                     {ScreenId::rmMain, cueTimeScreen, nullptr, -1,
+                                      ScreenView::Fitted, WayOut::Own},
+                                     {"rmMain", "cue time screen table"}},
+                      BrokenListCase{"OutOfPlace",
+                                     {ScreenId::rmRoundStartSoundSelector, soundPickerScreen,
+                                      nullptr, -1, ScreenView::Fitted, WayOut::Own},
+                                     {"rmRoundStartSoundSelector", "out of its place"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The view scaling fits the screens the list marks as fitted, wherever they
 // stand, and leaves the others and the screens past the list as they are.
 TEST_F(BareRuntime, TheListDecidesWhichViewsAreFitted) {
     constexpr auto empty = [](ScreenId) -> ScreenCreate { return [](Context&) {}; };
     const ScreenEntry list[] = {
-        {ScreenId::rmMain, empty, nullptr, -1, ScreenView::AsDesigned},
-        {ScreenId::rmSettings, empty, nullptr, -1, ScreenView::Fitted},
-        {ScreenId::rmEdit, empty, nullptr, -1, ScreenView::Fitted},
+        {ScreenId::rmMain, empty, nullptr, -1, ScreenView::AsDesigned, WayOut::Own},
+        {ScreenId::rmSettings, empty, nullptr, -1, ScreenView::Fitted, WayOut::Own},
+        {ScreenId::rmEdit, empty, nullptr, -1, ScreenView::Fitted, WayOut::Own},
     };
     registerScreens(ctx, list);
     ctx.rt.addScreen({});

@@ -21,7 +21,7 @@ struct PictureDef {
     double textRight = 0;
 };
 
-inline constexpr std::array<PictureDef, 42> kPictures{{
+inline constexpr std::array<PictureDef, 43> kPictures{{
     // Main screen.
     {"sprRoundTimer", 680, 300, 2, 24, 24},   // 0 active, 1 inactive
     {"sprRestTimer", 680, 130, 2, 24, 24},    // 0 active, 1 inactive
@@ -73,6 +73,8 @@ inline constexpr std::array<PictureDef, 42> kPictures{{
     // Scrolling screens.
     {"sprWorkoutRow", 650, 130, 1, 22, 64},  // a row of the workout selection, up to the track
     {"sprSwipeThumb", 50, 96, 1},            // where the list stands on the scroll track
+    // The way back on a device without a back gesture.
+    {"sprBackButton", 240, 110, 1},
 }};
 
 constexpr const PictureDef* findPicture(std::string_view name) {

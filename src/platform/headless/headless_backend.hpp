@@ -116,7 +116,11 @@ public:
     void powerSavingOff() override { ++powerSavingOffCalls; }
     void doubleTapOn() override { ++doubleTapOnCalls; }
     void advertisingOn(int adType, double x, double y) override;
+    bool hasBackGesture() override { return backGesture; }
     int powerSavingOffCalls = 0;
+    // Whether the device has a back gesture of its own; none unless a test
+    // gives it one.
+    bool backGesture = false;
     int doubleTapOnCalls = 0;
     struct Ad {
         int type;

@@ -1,6 +1,7 @@
 // Device switches on a desktop. The display is kept awake through SDL; a
 // desktop has no double-tap gesture to switch on and no ad network, so those
-// two do nothing.
+// two do nothing. A desktop window has no back gesture (Escape and Backspace
+// need a keyboard); only a build for Android has one.
 #pragma once
 
 #include "platform/services.hpp"
@@ -12,6 +13,7 @@ public:
     void powerSavingOff() override;
     void doubleTapOn() override {}
     void advertisingOn(int /*adType*/, double /*x*/, double /*y*/) override {}
+    bool hasBackGesture() override;
 };
 
 }  // namespace vantora::platform

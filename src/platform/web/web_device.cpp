@@ -4,9 +4,15 @@
 
 #include "platform/web/web_calls.hpp"
 
+// 1 when the browser runs on Android (its user agent says so); the call is
+// the last block of web_library.js.
+extern "C" int vnt_back_gesture();
+
 namespace vantora::platform {
 
 void WebDevice::powerSavingOff() { vnt_keep_awake(); }
+
+bool WebDevice::hasBackGesture() { return vnt_back_gesture() != 0; }
 
 UrlOpenResult WebUrlOpener::open(std::string_view url) {
     if (!url.starts_with("https://") && !url.starts_with("http://"))

@@ -2,6 +2,8 @@
 // the Screen Wake Lock while the page is visible (taken again whenever it is
 // shown); a link opens in a new tab that cannot reach back into this page.
 // A browser has no double-tap detection to switch on and no ad network.
+// Only on Android does the browser's back (the phone's back gesture) reach
+// the page; an iPhone's or an iPad's installed app and a desktop have none.
 #pragma once
 
 #include "platform/services.hpp"
@@ -13,6 +15,7 @@ public:
     void powerSavingOff() override;
     void doubleTapOn() override {}
     void advertisingOn(int /*adType*/, double /*x*/, double /*y*/) override {}
+    bool hasBackGesture() override;
 };
 
 class WebUrlOpener : public UrlOpener {

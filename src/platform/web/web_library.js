@@ -418,3 +418,13 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   },
 });
+
+// Whether the phone has a back gesture that reaches the page as the
+// browser's back: Android's, in its browsers and in an app installed from
+// one. An iPhone's or an iPad's installed app has no back at all, and a
+// desktop has no gesture for it.
+mergeInto(LibraryManager.library, {
+  vnt_back_gesture: function () {
+    return /\bAndroid\b/i.test(navigator.userAgent) ? 1 : 0;
+  },
+});
