@@ -3,7 +3,7 @@
 // screen with every picture of it loaded, a real tap on Start starts the
 // round (sounds start, and only after the tap: the audio context is resumed
 // by it), and a setting and a workout chosen on the screen survive a reload
-// (localStorage).
+// (IndexedDB).
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
@@ -130,20 +130,23 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
         ' → ' + storedId + ')');
   check(problems.length === 0, 'no errors on the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
 
-  // A browser that refuses storage: the app runs on its settings in memory
-  // and says so once on the console and once on the screen.
+  // A browser that refuses storage (IndexedDB and localStorage): the app
+  // runs on its settings in memory and says so once on the console and once
+  // on the screen, in a notice that needs no answer.
   const refusing = await newPhonePage();
   await refusing.evaluateOnNewDocument(recordSounds);
   await refusing.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'localStorage', {
-      get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
+    for (const name of ['indexedDB', 'localStorage']) {
+      Object.defineProperty(window, name, {
+        get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
+    }
   });
   const warnings = settingsWords(refusing);
   await refusing.goto(url, {waitUntil: 'load'});
   await waitForScreen(refusing, 'rmMain');
-  await sleep(300);
+  check(await waitForText(refusing, 'This browser keeps no settings for this page.'),
+        'refused storage is said on the screen');
   if (shots) await refusing.screenshot({path: path.join(shots, 'web-storage-refused.png')});
-  await refusing.keyboard.press('Enter');  // OK to the message
   await tapAt(refusing, 20 + 210, 930 + 100);  // Start, which writes the settings again
   await refusing.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 10000, polling: 50})
     .catch(() => {});
