@@ -7,8 +7,8 @@
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep, storedValue, tapAt,
-        tapLabel, toPage, waitForScreen, waitForText} from './support.mjs';
+import {check, holdStartUntilPaused, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
+        storedValue, tapAt, tapLabel, waitForScreen, waitForText} from './support.mjs';
 
 // Run in the page before its scripts: window.vantoraMissedOnMain becomes the
 // names of the pictures that the first frame of the main screen drew before
@@ -67,17 +67,8 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
         (started[0]?.state ?? 'never') + ')');
   check(await shownScreen(page) === 'rmMain', 'the round runs on the main screen');
   if (shots) await page.screenshot({path: path.join(shots, 'web-running.png')});
-  // Hold Start for more than 60 frames: the round pauses (the words "Hold to
-  // pause" go). The finger stays until they go: a loaded machine draws fewer
-  // frames a second.
-  const startAt = toPage(230, 1030);
-  const client = await page.createCDPSession();
-  const hint = () => Module.vantoraShownTexts().some((t) => t.text === 'Hold to pause');
-  const hinted = await page.evaluate(hint);
-  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [startAt]});
-  const paused = await page.waitForFunction('!(' + hint + ')()', {timeout: 10000, polling: 50})
-    .then(() => true, () => false);
-  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  // Hold Start for more than 60 frames: the round pauses.
+  const {hinted, paused} = await holdStartUntilPaused(page, await page.createCDPSession());
   check(hinted && paused, 'holding Start pauses the round (the hint was ' +
         (hinted ? '' : 'not ') + 'shown, and ' + (paused ? '' : 'not ') + 'gone)');
   await sleep(300);

@@ -11,9 +11,9 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {check, clearStorage, launchChromium, newPhonePageOf, phone, recordSounds, runBrowserTest,
-        sleep, storedText, storeText, tapAt, toPage, valueIn, waitForScreen,
-        waitForText} from './support.mjs';
+import {check, clearStorage, holdStartUntilPaused, launchChromium, newPhonePageOf, phone,
+        recordSounds, runBrowserTest, sleep, storedText, storeText, tapAt, toPage, valueIn,
+        waitForScreen, waitForText} from './support.mjs';
 
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 const roundTimerTop = 294;                  // where the main screen's round timer begins
@@ -223,13 +223,7 @@ async function fullInARound(browser, url, shots) {
         timerTop.toFixed(0) + ')');
 
   // Held for more than 60 frames, Start pauses the round under the notice.
-  const startAt = toPage(...startButton);
-  const hint = () => Module.vantoraShownTexts().some((t) => t.text === 'Hold to pause');
-  const hinted = await page.evaluate(hint);
-  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [startAt]});
-  const paused = await page.waitForFunction('!(' + hint + ')()', {timeout: 10000, polling: 50})
-    .then(() => true, () => false);
-  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  const {hinted, paused} = await holdStartUntilPaused(page, client);
   const stillSaid = (await noticeLines(page)).length > 0;
   check(hinted && paused && stillSaid, 'with the notice shown, holding Start pauses the round ' +
         '(the hint was ' + (hinted ? '' : 'not ') + 'shown and ' + (paused ? '' : 'not ') + 'gone)');

@@ -1,8 +1,8 @@
 // What every browser test of the web build shares: the phone it emulates,
 // Chromium started headless (or the test skipped when it cannot start), the
 // site served on a free port, taps placed in the app's virtual units, the
-// screen the app shows, the stored settings (IndexedDB), the sounds started, and the
-// ok/FAIL lines with the exit status.
+// screen the app shows, the stored settings (IndexedDB), the sounds
+// started, and the ok/FAIL lines with the exit status.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -35,6 +35,22 @@ export async function tapAt(page, x, y) {
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Holds Start (sprStartButton's centre; a finger put down through the
+// page's DevTools session `client`) until the round pauses: the words "Hold
+// to pause" go after more than 60 frames. The finger stays until they go: a
+// loaded machine draws fewer frames a second. {hinted, paused}: the words
+// were shown before, and went.
+export async function holdStartUntilPaused(page, client) {
+  const startAt = toPage(20 + 210, 930 + 100);
+  const hint = () => Module.vantoraShownTexts().some((t) => t.text === 'Hold to pause');
+  const hinted = await page.evaluate(hint);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [startAt]});
+  const paused = await page.waitForFunction('!(' + hint + ')()', {timeout: 10000, polling: 50})
+    .then(() => true, () => false);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  return {hinted, paused};
+}
 
 export const shownScreen = (page) => page.evaluate(
   () => window.Module && Module._vnt_screen_name ? Module.vantoraScreen() : '(no app)');
