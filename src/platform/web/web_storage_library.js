@@ -244,8 +244,11 @@ mergeInto(LibraryManager.library, {
       vntStore.busy = true;
       write.oncomplete = function () {
         vntStore.busy = false;
-        vntStore.stored[path] = pieces;
-        vntStore.kept[path] = text !== null;
+        // Another tab's store since this one was made may have come before
+        // it: what IndexedDB holds is known again once it is read again.
+        if (vntStore.reread[path]) delete vntStore.stored[path];
+        else vntStore.stored[path] = pieces;
+        vntStore.kept[path] = text !== null || !!vntStore.reread[path];
         var counts = vntStore.counts;
         counts.written += 1;
         counts.characters += characters;
