@@ -12,7 +12,13 @@
 //   - sound onset: from the start of the frame that asks for a sound to its
 //     first sample at the output (the call to start it, the context's base
 //     latency, one render quantum and its output latency), slowest of every
-//     sound of the timed workout, against 25 ms plus that output latency.
+//     sound of the timed workout, against 25 ms plus that output latency;
+//   - storage: from a store of the settings to its IndexedDB transaction's
+//     completion (strict durability: on disk), the median against the
+//     desktop's durable store and the slowest against the second after which
+//     a killed browser must still have it; and the characters written per
+//     minute of the running round, against the desktop's, which writes the
+//     whole file at each store (the same stores, the app being the same).
 //
 //   node web_figures.mjs SITE_DIR [SCREENSHOT_DIR]
 // (the screenshots: the app's recorded frame and the bare loop drawing it)
@@ -36,6 +42,10 @@ const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
 // workout (bench_process).
 const desktopDebMb = 1.34;
 const desktopMemoryMb = 49.6;
+// The desktop's median store of the settings, made durable (bench_settings:
+// write, fsync, rename, fsync of the folder), on this machine's disk.
+const desktopDurableStoreMs = 0.84;
+const killMomentMs = 1000;
 const startScreenMs = 30 * 1000 / 60;  // rmInitial's 30 frames at 60 fps
 const workoutSeconds = 5;
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
@@ -113,6 +123,39 @@ async function pageMemoryMb(page) {
           sounds: sounds / 1e6};
 }
 
+// What the page's stores have cost so far, and the whole settings text.
+const storeCounts = (page) => page.evaluate(() => {
+  const storage = Module.vantoraStorage();
+  return {at: performance.now(), kind: storage.kind, ...storage.counts,
+          fileCharacters: (storage.texts['vantora/vnt.ini'] ?? '').length};
+});
+
+function storeFigures(from, to) {
+  if (to.kind !== 'indexeddb') throw new Error('the page keeps its settings in ' + to.kind);
+  const minutes = (to.at - from.at) / 60000;
+  const stores = to.stores - from.stores;
+  const written = to.characters - from.characters;
+  const completed = to.written - from.written;
+  const durable = completed > 0 ? to.durableMs.slice(-completed) : [];
+  if (stores === 0 || durable.length === 0) throw new Error('the running round stored nothing');
+  const desktop = stores * to.fileCharacters / minutes;
+  console.log('web: ' + stores + ' stores in ' + (minutes * 60).toFixed(1) + ' s of a round, ' +
+              written + ' characters written (the file: ' + to.fileCharacters + '); ' +
+              'store to durable, ms: median ' + median(durable).toFixed(1) + ', slowest ' +
+              Math.max(...durable).toFixed(1));
+  return [
+    {name: 'web: a store of the settings to durable in IndexedDB (median of ' + durable.length + ')',
+     value: median(durable), floorName: 'the desktop\'s durable store (bench_settings)',
+     floor: desktopDurableStoreMs, unit: 'ms', goal: 'ratio', limit: 10},
+    {name: 'web: a store of the settings to durable in IndexedDB (slowest of ' + durable.length + ')',
+     value: Math.max(...durable), floorName: 'a kill a second after the store', floor: killMomentMs,
+     unit: 'ms', goal: 'ratio', limit: 0.25},
+    {name: 'web: characters stored per minute of a running round', value: written / minutes,
+     floorName: 'the desktop: the whole file at each store', floor: desktop, unit: 'chars/min',
+     goal: 'ratio', limit: 0.1},
+  ];
+}
+
 async function main() {
   const figures = [];
   const sent = bytesOverTheWire();
@@ -158,6 +201,7 @@ async function main() {
     // The recorder stays in the app's page; a fresh page is timed.
     await app.close();
     const running = await runningWorkout(browser, url);
+    const storesFrom = await storeCounts(running);
     // In a browser context of its own: a renderer of its own.
     const bareContext = await browser.createBrowserContext();
     const bare = await newPhonePageOf(bareContext);
@@ -204,6 +248,7 @@ async function main() {
                   floor: onsetMs + slowest.output, goal: 'ratio', limit: 1});
 
     await running.bringToFront();
+    figures.push(...storeFigures(storesFrom, await storeCounts(running)));
     const memory = await pageMemoryMb(running);
     console.log('web: page memory ' + memory.total.toFixed(1) + ' MB: JS heap ' + memory.heap.toFixed(1) +
                 ', WebAssembly ' + memory.wasm.toFixed(1) + ', decoded sounds ' + memory.sounds.toFixed(1));

@@ -15,6 +15,14 @@ constexpr Color kBoxColor{28, 28, 36, 255};
 constexpr Color kFrameColor{200, 200, 210, 255};
 constexpr Color kButtonColor{64, 64, 80, 255};
 
+// The notice: the small font, so that the longest of the backends' notices
+// (four lines) keeps the banner within the top 200 units of the view, clear
+// of the round timer under it.
+constexpr Font kNoticeFont = Font::Small;
+constexpr double kNoticePadding = 20;
+constexpr Color kNoticeColor{72, 56, 16, 255};
+constexpr Color kNoticeEdgeColor{230, 190, 90, 255};
+
 }  // namespace
 
 int DialogOverlay::ask(std::string_view question) {
@@ -26,6 +34,23 @@ int DialogOverlay::ask(std::string_view question) {
 void DialogOverlay::message(std::string_view text) {
     open_.push_back({0, std::string(text)});
     changed();
+}
+
+void DialogOverlay::notice(std::string_view text) {
+    notice_ = std::string(text);
+    noticeSince_.reset();
+    changed();
+}
+
+void DialogOverlay::tick(double nowMillis) {
+    if (!notice_) return;
+    if (!noticeSince_) {
+        noticeSince_ = nowMillis;
+    } else if (nowMillis - *noticeSince_ >= kNoticeMillis) {
+        notice_.reset();
+        noticeSince_.reset();
+        changed();
+    }
 }
 
 void DialogOverlay::changed() {
@@ -54,8 +79,29 @@ std::optional<DialogOverlay::Layout> DialogOverlay::layout() const {
     return layout;
 }
 
+std::optional<DialogOverlay::NoticeLayout> DialogOverlay::noticeLayout() const {
+    if (!notice_) return std::nullopt;
+    const Rect& area = view_.area;
+    const double width = std::max(std::min(area.w, kVirtualWidth) - 2 * kNoticePadding, 0.0);
+    const Size text = renderer_.measureText(kNoticeFont, *notice_, width);
+    NoticeLayout layout;
+    layout.banner = {area.x, area.y, area.w, kNoticePadding + text.h + kNoticePadding};
+    layout.text = {area.x + (area.w - width) / 2, area.y + kNoticePadding, width, text.h};
+    return layout;
+}
+
+void DialogOverlay::drawNotice() {
+    std::optional<NoticeLayout> at = noticeLayout();
+    if (!at) return;
+    renderer_.fillRect(at->banner, kNoticeColor);
+    const Rect& b = at->banner;
+    renderer_.fillRect({b.x, b.y + b.h - 2, b.w, 2}, kNoticeEdgeColor);
+    renderer_.drawText(kNoticeFont, *notice_, at->text.x, at->text.y, at->text.w);
+}
+
 void DialogOverlay::draw(const View& view) {
     view_ = view;
+    drawNotice();
     std::optional<Layout> at = layout();
     if (!at) return;
     renderer_.fillRect(at->box, kBoxColor);

@@ -2,6 +2,10 @@
 // drawn over the app's frame. ask() and message() return at once; the newest
 // open dialog is the one shown and the only one that takes input. Answering a
 // question sends an Answer input for its identifier and closes it.
+// A notice is news that needs no answer and must not stop the user (the
+// storage is full, say, in the middle of a round): a banner across the top
+// edge of the view, under any dialog, that takes no touch and no key and goes
+// by itself.
 //
 // The overlay knows nothing of any backend: it draws through the Renderer in
 // virtual units of the frame's view and takes the runtime's own input events,
@@ -34,6 +38,15 @@ public:
     int ask(std::string_view question) override;
     void message(std::string_view text) override;
 
+    // Shows `text` as the notice from the next frame on, for kNoticeMillis
+    // of the frames' time; a newer notice takes the place of the one shown.
+    void notice(std::string_view text);
+    // Each frame's time, drawn or not: the shown notice goes when its time
+    // has run.
+    void tick(double nowMillis);
+    static constexpr double kNoticeMillis = 8000;
+
+    // A dialog (not a notice) is open.
     bool showing() const { return !open_.empty(); }
     // Called whenever what the overlay shows changes (a dialog opened or
     // closed). The overlay is drawn over the app's frame by the renderer, so
@@ -58,6 +71,12 @@ public:
     };
     // Where the shown dialog stands, in virtual units; nothing when none is open.
     std::optional<Layout> layout() const;
+    struct NoticeLayout {
+        Rect banner;
+        Rect text;
+    };
+    // Where the notice stands, in virtual units; nothing when none is shown.
+    std::optional<NoticeLayout> noticeLayout() const;
 
 private:
     struct Open {
@@ -69,9 +88,12 @@ private:
     void close(bool yes, const AnswerSink& answer);
     void changed();
     void drawButton(const Rect& rect, std::string_view label);
+    void drawNotice();
 
     Renderer& renderer_;
     std::vector<Open> open_;
+    std::optional<std::string> notice_;
+    std::optional<double> noticeSince_;  // the time of the first frame that showed it
     int lastId_ = 0;
     View view_;
     PointerOwner pointerOwner_ = PointerOwner::None;

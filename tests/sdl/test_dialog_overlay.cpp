@@ -1,7 +1,9 @@
 // The dialog overlay on a renderer that only records: which dialog is shown,
-// what answers which question, and which pointer input the app still sees.
+// what answers which question, which pointer input the app still sees, and
+// where a notice stands and when it goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include <string>
@@ -16,13 +18,14 @@ using vantora::platform::DialogKey;
 using vantora::platform::DialogOverlay;
 using vantora::platform::Font;
 using vantora::platform::InputEvent;
+using vantora::platform::kVirtualWidth;
 using vantora::platform::Rect;
 using vantora::platform::Size;
 using vantora::platform::View;
 using Kind = InputEvent::Kind;
 
-// Every character is 20 units wide and a line 60 high; no wrapping is needed
-// to tell the dialogs apart.
+// Every character is 20 units wide and a line 60 high; a text wrapped to a
+// width takes as many lines as its characters need.
 class RecordingRenderer : public vantora::platform::Renderer {
 public:
     void beginFrame(const View&) override {}
@@ -30,8 +33,10 @@ public:
     void drawText(Font, std::string_view text, double, double, double) override {
         texts.emplace_back(text);
     }
-    Size measureText(Font, std::string_view text, double) override {
-        return {20.0 * text.size(), 60};
+    Size measureText(Font, std::string_view text, double wrapWidth) override {
+        const double width = 20.0 * text.size();
+        if (wrapWidth <= 0 || width <= wrapWidth) return {width, 60};
+        return {wrapWidth, 60 * std::ceil(width / wrapWidth)};
     }
     void drawScaledText(Font, double, std::string_view text, double, double) override {
         texts.emplace_back(text);
@@ -234,6 +239,88 @@ TEST_F(DialogOverlayTest, AHoverOverTheBoxIsNotTheApps) {
     DialogOverlay::Layout at = shown();
     EXPECT_TRUE(pointerAt(Kind::PointerMove, middle(at.box.x, at.box.w), middle(at.box.y, at.box.h)));
     EXPECT_FALSE(pointerAt(Kind::PointerMove, 20, 420));
+}
+
+// ---- Notices ----
+
+constexpr const char* kNotice =
+    "This browser's storage for this page is full. The settings stay as they were last stored.";
+
+TEST_F(DialogOverlayTest, ANoticeStandsAcrossTheTopEdgeOfTheView) {
+    overlay_.notice(kNotice);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{kNotice}));
+    const auto at = overlay_.noticeLayout();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->banner.x, view_.area.x);
+    EXPECT_EQ(at->banner.y, view_.area.y);
+    EXPECT_EQ(at->banner.w, view_.area.w);
+    EXPECT_GE(at->text.y, at->banner.y);
+    EXPECT_LE(at->text.y + at->text.h, at->banner.y + at->banner.h);
+    EXPECT_LE(at->text.x + at->text.w, at->banner.x + at->banner.w);
+    // Its three lines take less than a fifth of the screen's height.
+    EXPECT_LT(at->banner.h, 1280 / 5.0);
+    EXPECT_FALSE(overlay_.showing());  // no dialog waits for an answer
+}
+
+// On a display wider than 9:16 the view is wider than 720 units: the text
+// keeps the width of the designed screen, in the middle.
+TEST_F(DialogOverlayTest, OnAWideDisplayTheNoticesTextStaysInTheMiddle) {
+    view_ = View{{-280, 0, 1280, 1280}, {0, 0, 1280, 1280}};
+    overlay_.notice(kNotice);
+    drawn();
+    const auto at = overlay_.noticeLayout();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->banner.w, 1280);
+    EXPECT_LE(at->text.w, kVirtualWidth);
+    EXPECT_NEAR(at->text.x + at->text.w / 2, 360, 1e-9);
+}
+
+// A notice takes no touch and no key: every touch anywhere, on the banner
+// too, is the app's (a hold on Start under it still pauses the round).
+TEST_F(DialogOverlayTest, ANoticeTakesNoTouchAndNoKey) {
+    overlay_.notice(kNotice);
+    drawn();
+    const auto at = overlay_.noticeLayout();
+    ASSERT_TRUE(at.has_value());
+    const double x = middle(at->banner.x, at->banner.w), y = middle(at->banner.y, at->banner.h);
+    for (const auto& [px, py] : {std::pair{x, y}, std::pair{230.0, 1030.0}}) {
+        EXPECT_FALSE(pointerAt(Kind::PointerDown, px, py));
+        EXPECT_FALSE(pointerAt(Kind::PointerMove, px, py));
+        EXPECT_FALSE(pointerAt(Kind::PointerUp, px, py));
+    }
+    EXPECT_FALSE(overlay_.takeKey(DialogKey::Yes, sink_));
+    EXPECT_EQ(drawn(), (std::vector<std::string>{kNotice}));
+}
+
+// The notice's time counts from the first frame that shows it, however late
+// that comes; a newer notice starts its own time.
+TEST_F(DialogOverlayTest, ANoticeGoesByItselfAfterItsTime) {
+    int changes = 0;
+    overlay_.onChange = [&] { ++changes; };
+    overlay_.tick(1000);  // nothing shown: nothing to time
+    overlay_.notice("Full");
+    EXPECT_EQ(changes, 1);
+    overlay_.tick(50000);
+    overlay_.tick(50000 + DialogOverlay::kNoticeMillis - 1);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Full"}));
+    overlay_.notice("Full again");
+    overlay_.tick(50000 + DialogOverlay::kNoticeMillis);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Full again"}));
+    overlay_.tick(50000 + 2 * DialogOverlay::kNoticeMillis);
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_FALSE(overlay_.noticeLayout().has_value());
+    EXPECT_EQ(changes, 3);  // shown, replaced, gone: each frame after is drawn again
+}
+
+// A dialog opened over a notice is drawn over it and answered as ever.
+TEST_F(DialogOverlayTest, ADialogIsDrawnOverANotice) {
+    overlay_.notice("Full");
+    const int id = overlay_.ask("Exit?");
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Full", "Exit?", "Yes", "No"}));
+    EXPECT_TRUE(tap(shown().no));
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].questionId, id);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"Full"}));
 }
 
 }  // namespace

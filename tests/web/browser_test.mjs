@@ -3,12 +3,12 @@
 // screen with every picture of it loaded, a real tap on Start starts the
 // round (sounds start, and only after the tap: the audio context is resumed
 // by it), and a setting and a workout chosen on the screen survive a reload
-// (localStorage).
+// (IndexedDB).
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep, storedValue, tapAt,
-        tapLabel, toPage, waitForScreen, waitForText} from './support.mjs';
+import {check, holdStartUntilPaused, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
+        storedValue, tapAt, tapLabel, waitForScreen, waitForText} from './support.mjs';
 
 // Run in the page before its scripts: window.vantoraMissedOnMain becomes the
 // names of the pictures that the first frame of the main screen drew before
@@ -67,17 +67,8 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
         (started[0]?.state ?? 'never') + ')');
   check(await shownScreen(page) === 'rmMain', 'the round runs on the main screen');
   if (shots) await page.screenshot({path: path.join(shots, 'web-running.png')});
-  // Hold Start for more than 60 frames: the round pauses (the words "Hold to
-  // pause" go). The finger stays until they go: a loaded machine draws fewer
-  // frames a second.
-  const startAt = toPage(230, 1030);
-  const client = await page.createCDPSession();
-  const hint = () => Module.vantoraShownTexts().some((t) => t.text === 'Hold to pause');
-  const hinted = await page.evaluate(hint);
-  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [startAt]});
-  const paused = await page.waitForFunction('!(' + hint + ')()', {timeout: 10000, polling: 50})
-    .then(() => true, () => false);
-  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  // Hold Start for more than 60 frames: the round pauses.
+  const {hinted, paused} = await holdStartUntilPaused(page, await page.createCDPSession());
   check(hinted && paused, 'holding Start pauses the round (the hint was ' +
         (hinted ? '' : 'not ') + 'shown, and ' + (paused ? '' : 'not ') + 'gone)');
   await sleep(300);
@@ -130,20 +121,23 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
         ' → ' + storedId + ')');
   check(problems.length === 0, 'no errors on the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
 
-  // A browser that refuses storage: the app runs on its settings in memory
-  // and says so once on the console and once on the screen.
+  // A browser that refuses storage (IndexedDB and localStorage): the app
+  // runs on its settings in memory and says so once on the console and once
+  // on the screen, in a notice that needs no answer.
   const refusing = await newPhonePage();
   await refusing.evaluateOnNewDocument(recordSounds);
   await refusing.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'localStorage', {
-      get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
+    for (const name of ['indexedDB', 'localStorage']) {
+      Object.defineProperty(window, name, {
+        get() { throw new DOMException('The site may not store data', 'SecurityError'); }});
+    }
   });
   const warnings = settingsWords(refusing);
   await refusing.goto(url, {waitUntil: 'load'});
   await waitForScreen(refusing, 'rmMain');
-  await sleep(300);
+  check(await waitForText(refusing, 'This browser keeps no settings for this page.'),
+        'refused storage is said on the screen');
   if (shots) await refusing.screenshot({path: path.join(shots, 'web-storage-refused.png')});
-  await refusing.keyboard.press('Enter');  // OK to the message
   await tapAt(refusing, 20 + 210, 930 + 100);  // Start, which writes the settings again
   await refusing.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 10000, polling: 50})
     .catch(() => {});

@@ -12,8 +12,8 @@
 //
 //   node hidden_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, newPhonePageOf, recordSounds, runBrowserTest, settingsKey, sleep, storedValue,
-        tapAt, waitForScreen} from './support.mjs';
+import {check, newPhonePageOf, recordSounds, runBrowserTest, sleep, storedText, storedValue,
+        storeText, tapAt, waitForScreen} from './support.mjs';
 
 const frameMillis = 1000 / 60;
 
@@ -92,15 +92,14 @@ function recordStops() {
 async function storeWorkout(page, c) {
   const [rmt, rmo, rst, rso] = digits(c.round);
   const [qmt, qmo, qst, qso] = digits(c.rest);
-  await page.evaluate((key, values) => {
-    let text = localStorage.getItem(key);
-    for (const [name, value] of Object.entries(values))
-      text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
-    localStorage.setItem(key, text);
-  }, settingsKey, {workoutid: c.workoutId, RoundMinuteTens: rmt, RoundMinuteOnes: rmo,
-                   RoundSecondTens: rst, RoundSecondOnes: rso, RestMinuteTens: qmt,
-                   RestMinuteOnes: qmo, RestSecondTens: qst, RestSecondOnes: qso,
-                   RoundQuantity: c.rounds});
+  const values = {workoutid: c.workoutId, RoundMinuteTens: rmt, RoundMinuteOnes: rmo,
+                  RoundSecondTens: rst, RoundSecondOnes: rso, RestMinuteTens: qmt,
+                  RestMinuteOnes: qmo, RestSecondTens: qst, RestSecondOnes: qso,
+                  RoundQuantity: c.rounds};
+  let text = await storedText(page);
+  for (const [name, value] of Object.entries(values))
+    text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
+  await storeText(page, text);
   await page.reload();
   await waitForScreen(page, 'rmMain');
 }

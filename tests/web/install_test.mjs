@@ -14,8 +14,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../scripts/serve-static.mjs';
-import {check, recordSounds, runBrowserTest, settingsKey, settingsWords, shownScreen, sleep,
-        tapAt, waitForScreen} from './support.mjs';
+import {check, clearStorage, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
+        storedText, storeText, tapAt, waitForScreen, waitForText} from './support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
@@ -337,10 +337,8 @@ async function desktopOnHostileTexts() {
 // Puts `text` in the page's storage (none when null); the next load starts on it.
 async function seed(page, url, text) {
   await page.goto(url + 'manifest.webmanifest');
-  await page.evaluate((key, value) => {
-    localStorage.clear();
-    if (value !== null) localStorage.setItem(key, value);
-  }, settingsKey, text);
+  await clearStorage(page);
+  if (text !== null) await storeText(page, text);
 }
 // The first screen after start-up: the main screen, or the rate prompt for
 // a user who has trained long enough.
@@ -353,7 +351,6 @@ async function firstScreen(page) {
   }
   return shown;
 }
-const storedText = (page) => page.evaluate((key) => localStorage.getItem(key), settingsKey);
 // Polls the stored text until `done(text)` or the time is up; the last text read.
 async function storedWhen(page, done, timeout) {
   const until = Date.now() + timeout;
@@ -413,9 +410,13 @@ async function hostileStoredText(newPhonePage, url, desktop) {
 
 // ---- A full storage ----
 
-// Run in the page before its scripts: setItem throws as a full storage
-// does, for every text longer than `room` characters.
-function fillStorage(room) {
+const fullWords = 'This browser\'s storage for this page is full, so no settings are stored.';
+
+// Run in the page before its scripts: no IndexedDB, and localStorage's
+// setItem throws as a full storage does for every text longer than `room`
+// characters.
+function fullLocalStorage(room) {
+  Object.defineProperty(window, 'indexedDB', {value: undefined});
   const setItem = Storage.prototype.setItem;
   Storage.prototype.setItem = function (key, value) {
     if (String(value).length > room) {
@@ -425,23 +426,41 @@ function fillStorage(room) {
   };
 }
 
+// The site's quota, `bytes`, for as long as the page is open, on a site
+// whose data is gone (a database emptied still takes room on disk).
+async function overrideQuota(page, origin, bytes) {
+  const client = await page.createCDPSession();
+  await client.send('Storage.clearDataForOrigin', {origin, storageTypes: 'all'});
+  await client.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: bytes});
+  return () => client.detach().catch(() => {});
+}
+
+// The ways a storage is full at the first start: the browser's quota for
+// the site (IndexedDB's transactions fail), or localStorage where there is
+// no IndexedDB. `fill(page, origin)` before the page loads; it returns what
+// undoes it once the page has closed.
+const fullStorages = [
+  ['a full storage', (page, origin) => overrideQuota(page, origin, 1)],
+  ['a storage with room for small items only', (page, origin) => overrideQuota(page, origin, 1000)],
+  ['a full localStorage without IndexedDB', async (page) => {
+    await page.evaluateOnNewDocument(fullLocalStorage, 1000);
+    return async () => {};
+  }],
+];
+
 async function storageFull(newPhonePage, url, shots) {
-  for (const [name, room] of [['a full storage', 0], ['a storage with room for small items only', 1000]]) {
+  const origin = url.replace(/\/$/, '');
+  for (const [name, fill] of fullStorages) {
     const page = await newPhonePage();
     await seed(page, url, null);
     await page.evaluateOnNewDocument(recordSounds);
-    await page.evaluateOnNewDocument(fillStorage, room);
+    const undo = await fill(page, origin);
     const problems = problemsOf(page);
     const warnings = settingsWords(page);
     await page.goto(url, {waitUntil: 'load'});
     await waitForScreen(page, 'rmMain');
-    await sleep(300);
-    const withMessage = await page.screenshot();
-    if (shots) fs.writeFileSync(path.join(shots, 'web-storage-full-' + room + '.png'), withMessage);
-    await page.keyboard.press('Enter');  // OK to the message
-    await sleep(300);
-    const afterOk = await page.screenshot();
-    check(!withMessage.equals(afterOk), name + ': a message is on the screen until OK');
+    check(await waitForText(page, fullWords), name + ': the screen says that it is full');
+    if (shots) await page.screenshot({path: path.join(shots, 'web-storage-full-' + name.replace(/ /g, '-') + '.png')});
     await tapAt(page, ...startButton);  // Start, whose shouts write the settings again
     await page.waitForFunction(() => vantoraStarted.length >= 2, {timeout: 5000, polling: 50})
       .catch(() => {});
@@ -450,8 +469,13 @@ async function storageFull(newPhonePage, url, shots) {
     check(await shownScreen(page) === 'rmMain' &&
           (await page.evaluate(() => vantoraStarted.length)) >= 2 && problems.length === 0,
           name + ': the app runs on: Start starts the round' + listed(problems));
-    check((await storedText(page)) === null, name + ': nothing was stored');
     await page.close();
+    await undo();
+    const look = await newPhonePage();
+    await look.goto(url + 'manifest.webmanifest');
+    check((await storedText(look)) === null &&
+          (await look.evaluate(() => localStorage.length)) === 0, name + ': nothing was stored');
+    await look.close();
   }
 }
 

@@ -15,8 +15,9 @@
 //   node lifecycle_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
 import {timeFrames} from '../../bench/web/page_hooks.mjs';
-import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, settingsKey,
-        shownScreen, shownText, sleep, tapAt, tapLabel, waitForScreen, waitForText} from './support.mjs';
+import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, shownScreen,
+        shownText, sleep, storedText, storeText, tapAt, tapLabel, waitForScreen,
+        waitForText} from './support.mjs';
 
 const frameMillis = 1000 / 60;
 const exitQuestion = 'Exit Vantora Workout Timer?';
@@ -193,15 +194,13 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await hidden.evaluateOnNewDocument(fakeWakeLock);
   await hidden.goto(url);
   await waitForScreen(hidden, 'rmMain');
-  await hidden.evaluate((key) => {
-    const values = {RoundMinuteTens: 0, RoundMinuteOnes: 0, RoundSecondTens: 0, RoundSecondOnes: 3,
-                    RestMinuteTens: 0, RestMinuteOnes: 0, RestSecondTens: 0, RestSecondOnes: 2,
-                    RoundQuantity: 3};
-    let text = localStorage.getItem(key);
-    for (const [name, value] of Object.entries(values))
-      text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
-    localStorage.setItem(key, text);
-  }, settingsKey);
+  const values = {RoundMinuteTens: 0, RoundMinuteOnes: 0, RoundSecondTens: 0, RoundSecondOnes: 3,
+                  RestMinuteTens: 0, RestMinuteOnes: 0, RestSecondTens: 0, RestSecondOnes: 2,
+                  RoundQuantity: 3};
+  let shortWorkout = await storedText(hidden);
+  for (const [name, value] of Object.entries(values))
+    shortWorkout = shortWorkout.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
+  await storeText(hidden, shortWorkout);
   await hidden.reload();
   await waitForScreen(hidden, 'rmMain');
   check(await waitForText(hidden, 'Round 1 of 3') && (await shownText(hidden)).includes('00:03'),

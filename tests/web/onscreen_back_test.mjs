@@ -9,7 +9,7 @@
 //
 //   node onscreen_back_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, phone, phoneAgent, runBrowserTest, settingsKey, shownScreen, sleep, toPage,
+import {check, phone, phoneAgent, runBrowserTest, shownScreen, sleep, storedText, toPage,
         waitForScreen} from './support.mjs';
 
 const iPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -47,8 +47,6 @@ const soundFields = [
 ].map(([screen, y]) => ({screen, at: {x: 435, y}}));
 const frequency = {x: 545 + 55, y: 560 + 38};
 const workoutName = {x: 360, y: 44 + 65};
-
-const settings = (page) => page.evaluate((key) => localStorage.getItem(key), settingsKey);
 
 async function tap(page, viewport, at) {
   const p = toPage(at.x, at.y, viewport);
@@ -99,11 +97,11 @@ await runBrowserTest('on-screen back test', async ({browser, url, shots}) => {
     if (shots && opened) {
       await page.screenshot({path: path.join(shots, 'web-onscreen-back-' + trip.screen + '.png')});
     }
-    const before = await settings(page);
+    const before = await storedText(page);
     const out = opened && await open(page, iPhone, back(iPhone), trip.from);
     await sleep(200);
     // Nothing is chosen on the way (on the list a row lies under the control).
-    check(out && await settings(page) === before,
+    check(out && await storedText(page) === before,
           'on ' + trip.screen + ' (opened from ' + trip.from + ': ' + opened + ') the back on ' +
           'the screen leads back to ' + trip.from + ' (shows ' + await shownScreen(page) +
           ') and changes no setting');

@@ -1,8 +1,8 @@
 // What every browser test of the web build shares: the phone it emulates,
 // Chromium started headless (or the test skipped when it cannot start), the
 // site served on a free port, taps placed in the app's virtual units, the
-// screen the app shows, the stored settings, the sounds started, and the
-// ok/FAIL lines with the exit status.
+// screen the app shows, the stored settings (IndexedDB), the sounds
+// started, and the ok/FAIL lines with the exit status.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -35,6 +35,22 @@ export async function tapAt(page, x, y) {
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Holds Start (sprStartButton's centre; a finger put down through the
+// page's DevTools session `client`) until the round pauses: the words "Hold
+// to pause" go after more than 60 frames. The finger stays until they go: a
+// loaded machine draws fewer frames a second. {hinted, paused}: the words
+// were shown before, and went.
+export async function holdStartUntilPaused(page, client) {
+  const startAt = toPage(20 + 210, 930 + 100);
+  const hint = () => Module.vantoraShownTexts().some((t) => t.text === 'Hold to pause');
+  const hinted = await page.evaluate(hint);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [startAt]});
+  const paused = await page.waitForFunction('!(' + hint + ')()', {timeout: 10000, polling: 50})
+    .then(() => true, () => false);
+  await client.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  return {hinted, paused};
+}
 
 export const shownScreen = (page) => page.evaluate(
   () => window.Module && Module._vnt_screen_name ? Module.vantoraScreen() : '(no app)');
@@ -87,16 +103,62 @@ export function settingsWords(page) {
   return said;
 }
 
-// A value of the settings text the page keeps; null when it has none.
-export const storedValue = (page, section, key) => page.evaluate((storageKey, s, k) => {
-  const text = localStorage.getItem(storageKey) ?? '';
+// The page's stored texts as the page keeps them: IndexedDB's database
+// "vantora", one record per section of a file under [path, number], the
+// sections in order. These run in the page, on its origin, with or without
+// the app.
+function storedIn(key, text, clearAll) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open('vantora', 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore('sections');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const mode = text === undefined && !clearAll ? 'readonly' : 'readwrite';
+      const access = db.transaction('sections', mode, {durability: 'strict'});
+      const table = access.objectStore('sections');
+      const range = IDBKeyRange.bound([key, 0], [key, Infinity]);
+      let read = null;
+      if (clearAll) table.clear();
+      if (text === undefined) read = table.getAll(range);
+      else table.delete(range);
+      if (typeof text === 'string') table.put(text, [key, 0]);
+      access.oncomplete = () => {
+        db.close();
+        if (mode === 'readwrite') {
+          // As another tab of the page says it.
+          const channel = new BroadcastChannel('vantora-storage');
+          channel.postMessage({path: key});
+          channel.close();
+        }
+        resolve(read && read.result.length > 0 ? read.result.join('') : null);
+      };
+      access.onabort = () => reject(access.error);
+    };
+  });
+}
+// The settings text the page keeps; null when it has none.
+export const storedText = (page) => page.evaluate(storedIn, settingsKey, undefined, false);
+// Stores `text` as the page's settings (none when null), as another tab
+// would.
+export const storeText = (page, text) => page.evaluate(storedIn, settingsKey, text, false);
+// Nothing stored: IndexedDB and localStorage emptied.
+export async function clearStorage(page) {
+  await page.evaluate(storedIn, settingsKey, null, true);
+  await page.evaluate(() => localStorage.clear());
+}
+
+// A value of a settings text; null when it has none.
+export function valueIn(text, section, key) {
   let inSection = false;
-  for (const line of text.split('\n')) {
-    if (line.startsWith('[')) inSection = line === '[' + s + ']';
-    else if (inSection && line.startsWith(k + '=')) return line.slice(k.length + 1);
+  for (const line of (text ?? '').split('\n')) {
+    if (line.startsWith('[')) inSection = line === '[' + section + ']';
+    else if (inSection && line.startsWith(key + '=')) return line.slice(key.length + 1);
   }
   return null;
-}, settingsKey, section, key);
+}
+// A value of the settings text the page keeps; null when it has none.
+export const storedValue = async (page, section, key) => valueIn(await storedText(page), section, key);
 
 // Run in the page before its scripts: every sound started, with the state
 // of its context at that moment, lands in window.vantoraStarted: `at` (the
@@ -128,14 +190,17 @@ export function check(condition, what) {
   if (!condition) failures.push(what);
 }
 
-// Chromium started headless on a profile of its own: {browser, close()}.
-// Throws when it cannot start. With `throttleHidden` Chromium treats a
-// hidden page as a browser does for its user (its animation frames stop, its
-// timers slow to about one call a second); without, as puppeteer starts it,
-// a hidden page's timers run on at full speed.
-export async function launchChromium({throttleHidden = false} = {}) {
+// Chromium started headless on a profile of its own: {browser, close(),
+// kill()}. Throws when it cannot start. With `throttleHidden` Chromium treats
+// a hidden page as a browser does for its user (its animation frames stop,
+// its timers slow to about one call a second); without, as puppeteer starts
+// it, a hidden page's timers run on at full speed. With `profile` (a folder)
+// it starts on that profile and leaves it there; kill() ends it with
+// SIGKILL, as a crash or the system would, and waits until it has gone.
+export async function launchChromium({throttleHidden = false, profile: kept = null} = {}) {
   const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-chromium-'));
+  const profile = kept ?? fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-chromium-'));
+  const removeProfile = () => { if (!kept) fs.rmSync(profile, {recursive: true, force: true}); };
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -154,14 +219,21 @@ export async function launchChromium({throttleHidden = false} = {}) {
                                             timeout: 30000});
     // A browser that does not close within 10 s (a page that went away
     // mid-call can leave it waiting) is killed, so a test never hangs.
-    return {browser, close: async () => {
+    const kill = async () => {
+      const child = browser.process();
+      if (!child || child.exitCode !== null || child.signalCode !== null) return;
+      const gone = new Promise((resolve) => child.once('exit', resolve));
+      child.kill('SIGKILL');
+      await gone;
+    };
+    return {browser, kill, close: async () => {
       const closed = await Promise.race([browser.close().then(() => true, () => false),
                                          sleep(10000).then(() => false)]);
-      if (!closed) browser.process()?.kill('SIGKILL');
-      fs.rmSync(profile, {recursive: true, force: true});
+      if (!closed) await kill();
+      removeProfile();
     }};
   } catch (error) {
-    fs.rmSync(profile, {recursive: true, force: true});
+    removeProfile();
     throw error;
   }
 }

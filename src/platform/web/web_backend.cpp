@@ -32,9 +32,6 @@ constexpr double kPreloadUntilMillis = 8;
 // The timer that runs the frames while the page is hidden; browsers slow it.
 constexpr double kHiddenTickMillis = 1000.0 / 60;
 
-constexpr const char* kStorageRefused =
-    "This browser keeps no settings for this page. They last until the page is closed.";
-
 InputEvent eventOf(InputEvent::Kind kind) {
     InputEvent event;
     event.kind = kind;
@@ -59,13 +56,19 @@ struct WebBackend::Parts {
         if (aheadRun.usable()) pacer.runAheadWith(&aheadRun);
         pacer.skipWhen([this] { return runtime != nullptr && runtime->standsStill(); });
         canvas.setOverlay(&dialogs);
-        frames.onFrameView = [this](const View& view) { canvas.setView(view); };
+        frames.onFrameView = [this](const View& view) {
+            canvas.setView(view);
+            dialogs.tick(clock.nowMillis());
+        };
         dialogs.onChange = [this] { frames.invalidate(); };
-        // Said once: under the settings file's own key, so that its failing
-        // stores do not say it again in their words.
-        storage.onRefused = [this](const std::string& path) {
-            log.once(LogLevel::Warning, SettingsFile::storeProblemKey(path), kStorageRefused);
-            dialogs.message(kStorageRefused);
+        // Under the settings file's own key, so that its failing stores do
+        // not say it again in their words; a notice, which leaves a running
+        // round and its touches alone.
+        storage.onTrouble = [this](const std::string& path, std::string_view words) {
+            const std::string key = SettingsFile::storeProblemKey(path);
+            log.forget(key);
+            log.once(LogLevel::Warning, key, words);
+            dialogs.notice(words);
         };
     }
 

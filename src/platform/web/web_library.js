@@ -1,7 +1,7 @@
 // The browser's side of the web backend: the few calls into the page's APIs
 // that C++ cannot make itself. Canvas 2D drawing, the pictures (SVG images
 // the page loads while the app runs), Web Audio buffers and playback on the
-// audio clock, localStorage, the Screen Wake Lock, links, the pointer, the
+// audio clock, the Screen Wake Lock, links, the pointer, the
 // browser's back (the History API), fullscreen and leaving the page. The
 // tables of pictures and sounds and their loading are Module.vantoraAssets
 // (page/loader.js).
@@ -253,52 +253,6 @@ mergeInto(LibraryManager.library, {
   vnt_make_audio: function () { vnt.makeAudio(); },
   vnt_audio_running__deps: ['$vnt'],
   vnt_audio_running: function () { return vnt.audio && vnt.audio.state === 'running' ? 1 : 0; },
-
-  // localStorage: 1 when it can be read and written, 0 when it is missing
-  // or refused (private modes, blocked site data).
-  vnt_storage_usable: function () {
-    try {
-      var probe = 'vnt.probe';
-      window.localStorage.setItem(probe, '1');
-      window.localStorage.removeItem(probe);
-      return 1;
-    } catch (e) {
-      return 0;
-    }
-  },
-  // The stored text's bytes (UTF-8, NULs and all), their count in *length;
-  // 0 when there is none or the storage refuses.
-  vnt_storage_get__deps: ['malloc'],
-  vnt_storage_get: function (key, length) {
-    try {
-      var text = window.localStorage.getItem(UTF8ToString(key));
-      if (text === null) return 0;
-      var bytes = new TextEncoder().encode(text);
-      var out = _malloc(bytes.length + 1);
-      HEAPU8.set(bytes, out);
-      HEAPU8[out + bytes.length] = 0;
-      HEAP32[length >> 2] = bytes.length;
-      return out;
-    } catch (e) {
-      return 0;
-    }
-  },
-  // One setItem of the whole text, every one of its `length` bytes: 0, or -1
-  // when the storage refused it.
-  vnt_storage_set: function (key, text, length) {
-    try {
-      var whole = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
-      window.localStorage.setItem(UTF8ToString(key), whole);
-      return 0;
-    } catch (e) {
-      return -1;
-    }
-  },
-  vnt_storage_remove: function (key) {
-    try {
-      window.localStorage.removeItem(UTF8ToString(key));
-    } catch (e) {}
-  },
 
   vnt_keep_awake__deps: ['$vnt'],
   vnt_keep_awake: function () {

@@ -8,12 +8,41 @@
 
 namespace vantora::platform {
 
-WebStorage::WebStorage() : usable_(vnt_storage_usable() != 0) {}
+namespace {
 
-void WebStorage::refused(const std::string& path) {
-    if (saidRefused_) return;
-    saidRefused_ = true;
-    if (onRefused) onRefused(path);
+// The page's one storage, for the page's report of trouble.
+WebStorage* thePageStorage = nullptr;
+
+}  // namespace
+
+WebStorage::WebStorage() : usable_(vnt_storage_usable() != 0) { thePageStorage = this; }
+
+WebStorage::~WebStorage() {
+    if (thePageStorage == this) thePageStorage = nullptr;
+}
+
+std::string_view WebStorage::wordsOf(Trouble trouble) {
+    switch (trouble) {
+        case Trouble::Refused:
+            return "This browser keeps no settings for this page. They last until the page is "
+                   "closed.";
+        case Trouble::Full:
+            return "This browser's storage for this page is full. The settings stay as they were "
+                   "last stored; the changes since then last until the page is closed, unless "
+                   "room comes back.";
+        case Trouble::FullNothingKept:
+            return "This browser's storage for this page is full, so no settings are stored. "
+                   "They last until the page is closed, unless room comes back.";
+        case Trouble::None:
+            break;
+    }
+    return {};
+}
+
+void WebStorage::report(Trouble trouble) {
+    if (trouble == said_) return;
+    said_ = trouble;
+    if (trouble != Trouble::None && onTrouble) onTrouble(lastPath_, wordsOf(trouble));
 }
 
 int WebStorage::openForWrite(const std::string& path) {
@@ -42,14 +71,14 @@ int WebStorage::close(int fd) {
 int WebStorage::rename(const std::string& from, const std::string& to) {
     auto found = written_.find(from);
     if (found == written_.end()) return -ENOENT;
+    lastPath_ = to;
     if (!usable_) {
-        refused(to);
+        report(Trouble::Refused);
         return -EACCES;
     }
-    if (vnt_storage_set(to.c_str(), found->second.data(), found->second.size()) != 0) {
-        refused(to);
-        return -ENOSPC;
-    }
+    // A refusal said at once has been reported already.
+    if (vnt_storage_set(to.c_str(), found->second.data(), found->second.size()) != 0)
+        return said_ == Trouble::Refused ? -EACCES : -ENOSPC;
     written_.erase(found);
     return 0;
 }
@@ -63,8 +92,9 @@ int WebStorage::unlink(const std::string& path) {
 }
 
 int WebStorage::readAll(const std::string& path, std::string& out) {
+    lastPath_ = path;
     if (!usable_) {
-        refused(path);
+        report(Trouble::Refused);
         return -ENOENT;
     }
     int length = 0;
@@ -97,3 +127,13 @@ int WebStorage::stamp(const std::string& path, FileStamp& out) {
 int WebStorage::lock(const std::string& /*path*/) { return -ENOTSUP; }
 
 }  // namespace vantora::platform
+
+// The page's storage stored again (0), or refused (1), or is full (2, 3),
+// as web_storage_library.js tells it; exported by the link's list of the
+// program's entry points.
+extern "C" void vnt_storage_trouble(int trouble) {
+    using vantora::platform::WebStorage;
+    WebStorage* storage = vantora::platform::thePageStorage;
+    if (storage == nullptr || trouble < 0 || trouble > 3) return;
+    storage->report(static_cast<WebStorage::Trouble>(trouble));
+}
