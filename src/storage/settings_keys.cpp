@@ -1,6 +1,8 @@
 #include "storage/settings_keys.hpp"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "core/base/stat_counters.hpp"
@@ -49,62 +51,75 @@ SettingKey marker(std::string section, std::string key, double firstUse) {
     return {std::move(section), std::move(key), nullptr, nullptr, firstUse, {}, {}, {}, {}, {}};
 }
 
+// The four digits of a time setting, minute tens to second ones, under
+// `prefix` + "MinuteTens" … "SecondOnes".
+using Digits = std::array<double, 4>;
+using DigitMembers = std::array<double S::*, 4>;
+constexpr std::array<const char*, 4> kDigitNames{"MinuteTens", "MinuteOnes", "SecondTens",
+                                                 "SecondOnes"};
+constexpr std::array<ValueRange, 4> kDigitRanges{kDigit, kDigit, kSecondTens, kDigit};
+
+std::vector<SettingKey> timeSetting(const std::string& section, const std::string& prefix,
+                                    Digits firstUse, Digits readDefault, DigitMembers members) {
+    std::vector<SettingKey> keys;
+    for (std::size_t i = 0; i < kDigitNames.size(); ++i)
+        keys.push_back(real(section, prefix + kDigitNames[i], firstUse[i], readDefault[i],
+                            members[i], kDigitRanges[i]));
+    return keys;
+}
+
+// A cue's on/off flag, on at first use and when missing, and its sound, under
+// `prefix` + "Toggle" and `prefix` + "Sound".
+std::vector<SettingKey> cue(const std::string& section, const std::string& prefix,
+                            std::string firstUseSound, std::string readDefaultSound,
+                            double S::*toggle, std::string S::*sound) {
+    return {real(section, prefix + "Toggle", 1, 1, toggle, kFlag),
+            text(section, prefix + "Sound", std::move(firstUseSound), std::move(readDefaultSound),
+                 sound)};
+}
+
+std::vector<SettingKey> joined(std::initializer_list<std::vector<SettingKey>> parts) {
+    std::vector<SettingKey> keys;
+    for (const std::vector<SettingKey>& part : parts)
+        keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
+
 std::vector<SettingKey> buildGeneralKeys() {
-    return {
-        marker("firstuse", "initialized", 1),
-        text("rate", "ratestatus", "unrated", "error", &S::varRateStatus, {"later", "done"}),
-        real("rate", "ratetrigger", 60, 30, &S::varRateTrigger, kRateTrigger),
-        real("workoutid", "workoutid", 14, 0, &S::varWorkoutId, workoutIds()),
-        real("roundlength", "RoundMinuteTens", 0, 0, &S::varRoundMinuteTens, kDigit),
-        real("roundlength", "RoundMinuteOnes", 5, 0, &S::varRoundMinuteOnes, kDigit),
-        real("roundlength", "RoundSecondTens", 0, 0, &S::varRoundSecondTens, kSecondTens),
-        real("roundlength", "RoundSecondOnes", 0, 0, &S::varRoundSecondOnes, kDigit),
-        real("restlength", "RestMinuteTens", 0, 0, &S::varRestMinuteTens, kDigit),
-        real("restlength", "RestMinuteOnes", 1, 0, &S::varRestMinuteOnes, kDigit),
-        real("restlength", "RestSecondTens", 0, 0, &S::varRestSecondTens, kSecondTens),
-        real("restlength", "RestSecondOnes", 0, 0, &S::varRestSecondOnes, kDigit),
-        real("intensity", "Intensity", 1, 0, &S::varIntensity, kIntensity),
-        real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity, kRoundQuantity),
-        real("startofround", "StartOfRoundToggle", 1, 1, &S::varStartOfRoundToggle, kFlag),
-        text("startofround", "StartOfRoundSound", "sndBoxingStartOfRound", "snd3ABeeps",
-             &S::varStartOfRoundSound),
-        real("endofround", "EndOfRoundToggle", 1, 1, &S::varEndOfRoundToggle, kFlag),
-        text("endofround", "EndOfRoundSound", "sndBoxingEndOfRound", "sndAAFBeeps",
-             &S::varEndOfRoundSound),
-        real("endofroundwarning", "EndOfRoundWarningToggle", 1, 1, &S::varEndOfRoundWarningToggle,
-             kFlag),
-        text("endofroundwarning", "EndOfRoundWarningSound", "sndBoxingEndOfRoundWarning",
-             "sndThreeSnare", &S::varEndOfRoundWarningSound),
-        real("endofroundwarning", "EndOfRoundMinuteTens", 0, 0, &S::varEndOfRoundMinuteTens,
-             kDigit),
-        real("endofroundwarning", "EndOfRoundMinuteOnes", 0, 0, &S::varEndOfRoundMinuteOnes,
-             kDigit),
-        real("endofroundwarning", "EndOfRoundSecondTens", 1, 1, &S::varEndOfRoundSecondTens,
-             kSecondTens),
-        real("endofroundwarning", "EndOfRoundSecondOnes", 0, 0, &S::varEndOfRoundSecondOnes,
-             kDigit),
-        real("endofrestwarning", "EndOfRestWarningToggle", 1, 1, &S::varEndOfRestWarningToggle,
-             kFlag),
-        text("endofrestwarning", "EndOfRestWarningSound", "sndBoxingEndOfRestWarning",
-             "sndThreeSnare", &S::varEndOfRestWarningSound),
-        real("endofrestwarning", "EndOfRestMinuteTens", 0, 0, &S::varEndOfRestMinuteTens, kDigit),
-        real("endofrestwarning", "EndOfRestMinuteOnes", 0, 0, &S::varEndOfRestMinuteOnes, kDigit),
-        real("endofrestwarning", "EndOfRestSecondTens", 1, 1, &S::varEndOfRestSecondTens,
-             kSecondTens),
-        real("endofrestwarning", "EndOfRestSecondOnes", 0, 0, &S::varEndOfRestSecondOnes, kDigit),
-        real("repeatingchime", "RepeatingChimeToggle", 1, 1, &S::varRepeatingChimeToggle, kFlag),
-        text("repeatingchime", "RepeatingChimeSound", "sndBoxingRepeatingChime", "sndThreeSnare",
-             &S::varRepeatingChimeSound),
-        real("repeatingchime", "RepeatingChimeMinuteTens", 0, 0, &S::varRepeatingChimeMinuteTens,
-             kDigit),
-        real("repeatingchime", "RepeatingChimeMinuteOnes", 0, 0, &S::varRepeatingChimeMinuteOnes,
-             kDigit),
-        real("repeatingchime", "RepeatingChimeSecondTens", 3, 1, &S::varRepeatingChimeSecondTens,
-             kSecondTens),
-        real("repeatingchime", "RepeatingChimeSecondOnes", 0, 0, &S::varRepeatingChimeSecondOnes,
-             kDigit),
-        marker("currentworkoutid", "WorkoutID", 1),
-    };
+    return joined({
+        {marker("firstuse", "initialized", 1),
+         text("rate", "ratestatus", "unrated", "error", &S::varRateStatus, {"later", "done"}),
+         real("rate", "ratetrigger", 60, 30, &S::varRateTrigger, kRateTrigger),
+         real("workoutid", "workoutid", 14, 0, &S::varWorkoutId, workoutIds())},
+        timeSetting("roundlength", "Round", {0, 5, 0, 0}, {0, 0, 0, 0},
+                    {&S::varRoundMinuteTens, &S::varRoundMinuteOnes, &S::varRoundSecondTens,
+                     &S::varRoundSecondOnes}),
+        timeSetting("restlength", "Rest", {0, 1, 0, 0}, {0, 0, 0, 0},
+                    {&S::varRestMinuteTens, &S::varRestMinuteOnes, &S::varRestSecondTens,
+                     &S::varRestSecondOnes}),
+        {real("intensity", "Intensity", 1, 0, &S::varIntensity, kIntensity),
+         real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity, kRoundQuantity)},
+        cue("startofround", "StartOfRound", "sndBoxingStartOfRound", "snd3ABeeps",
+            &S::varStartOfRoundToggle, &S::varStartOfRoundSound),
+        cue("endofround", "EndOfRound", "sndBoxingEndOfRound", "sndAAFBeeps",
+            &S::varEndOfRoundToggle, &S::varEndOfRoundSound),
+        cue("endofroundwarning", "EndOfRoundWarning", "sndBoxingEndOfRoundWarning",
+            "sndThreeSnare", &S::varEndOfRoundWarningToggle, &S::varEndOfRoundWarningSound),
+        timeSetting("endofroundwarning", "EndOfRound", {0, 0, 1, 0}, {0, 0, 1, 0},
+                    {&S::varEndOfRoundMinuteTens, &S::varEndOfRoundMinuteOnes,
+                     &S::varEndOfRoundSecondTens, &S::varEndOfRoundSecondOnes}),
+        cue("endofrestwarning", "EndOfRestWarning", "sndBoxingEndOfRestWarning", "sndThreeSnare",
+            &S::varEndOfRestWarningToggle, &S::varEndOfRestWarningSound),
+        timeSetting("endofrestwarning", "EndOfRest", {0, 0, 1, 0}, {0, 0, 1, 0},
+                    {&S::varEndOfRestMinuteTens, &S::varEndOfRestMinuteOnes,
+                     &S::varEndOfRestSecondTens, &S::varEndOfRestSecondOnes}),
+        cue("repeatingchime", "RepeatingChime", "sndBoxingRepeatingChime", "sndThreeSnare",
+            &S::varRepeatingChimeToggle, &S::varRepeatingChimeSound),
+        timeSetting("repeatingchime", "RepeatingChime", {0, 0, 3, 0}, {0, 0, 1, 0},
+                    {&S::varRepeatingChimeMinuteTens, &S::varRepeatingChimeMinuteOnes,
+                     &S::varRepeatingChimeSecondTens, &S::varRepeatingChimeSecondOnes}),
+        {marker("currentworkoutid", "WorkoutID", 1)},
+    });
 }
 
 std::vector<SettingKey> buildStatsKeys() {
