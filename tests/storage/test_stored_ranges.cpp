@@ -50,7 +50,8 @@ std::string firstUseWith(const std::vector<Stored>& changes) {
 
 std::optional<std::string> storedText(const MemoryFileSystem& fs, std::string_view section,
                                       std::string_view key) {
-    const auto value = IniDocument::parse(*fs.contents(kFile)).get(section, key);
+    const IniDocument doc = IniDocument::parse(*fs.contents(kFile));
+    const auto value = doc.get(section, key);
     return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
