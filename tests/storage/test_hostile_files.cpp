@@ -95,9 +95,8 @@ std::vector<Hostile> hostileFiles() {
     };
     // Punches are counted 0 … 999999999; no number at all reads as the default 999.
     const std::pair<const char*, double> numbers[] = {
-        {"nan", 999},     {"inf", 999'999'999}, {"-inf", 0},
-        {"1e308", 999'999'999}, {"-1", 0}, {"2.5", 2.5},
-        {"99999999999999999999", 999'999'999},
+        {"nan", 999}, {"inf", 999'999'999}, {"-inf", 0},  {"1e308", 999'999'999},
+        {"-1", 0},    {"2.5", 2.5},         {"99999999999999999999", 999'999'999},
     };
     for (const auto& [value, punches] : numbers)
         files.push_back({std::string("every number ") + value, withEveryNumber(good, value),
