@@ -134,7 +134,8 @@ std::vector<SettingKey> buildStatsKeys() {
 }  // namespace
 
 std::string SettingKey::acceptedText(std::string stored) const {
-    if (acceptedTexts.empty() || std::ranges::find(acceptedTexts, stored) != acceptedTexts.end())
+    const auto end = acceptedTexts.end();
+    if (acceptedTexts.empty() || std::find(acceptedTexts.begin(), end, stored) != end)
         return stored;
     return readDefaultText.value_or(std::string());
 }
