@@ -10,9 +10,7 @@ namespace vantora {
 // that the counters on disk never lag behind a called shout.
 void scrUpdateShoutStats(Context& ctx, std::string_view soundName, double lengthSeconds) {
     if (const ShoutAmount* row = findShoutAmount(soundName)) {
-        const double amount = row->amount.value_or(lengthSeconds);
-        ctx.st.*row->quantity->total += amount;
-        ctx.st.*row->quantity->last += amount;
+        addToCounters(ctx.st, *row->quantity, row->amount.value_or(lengthSeconds));
     }
     scrWriteIni(ctx);
 }

@@ -3,6 +3,7 @@
 #include "core/base/time_setting.hpp"
 #include "platform/settings_file.hpp"
 #include "storage/settings_keys.hpp"
+#include "storage/value_range.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {
@@ -16,12 +17,15 @@ void writeFirstUse(platform::SettingsFile& ini, const SettingKey& k) {
         ini.writeReal(k.section, k.key, k.firstUseReal);
 }
 
+// A value outside what the key may hold (a hand-edited or damaged file) is
+// read as the nearest one it may, or as its read default; what is read is
+// what the app uses and the next write stores.
 void readKey(platform::SettingsFile& ini, const SettingKey& k, AppState& st) {
     if (!k.isRead()) return;
     if (k.isString())
-        st.*k.text = ini.readString(k.section, k.key, *k.readDefaultText);
+        st.*k.text = k.acceptedText(ini.readString(k.section, k.key, *k.readDefaultText));
     else
-        st.*k.real = ini.readReal(k.section, k.key, *k.readDefaultReal);
+        st.*k.real = readStoredReal(ini, k.section, k.key, *k.readDefaultReal, k.range);
 }
 
 void writeKey(platform::SettingsFile& ini, const SettingKey& k, const AppState& st) {

@@ -8,8 +8,9 @@ namespace vantora {
 
 // Fills a file that has no [firstuse] section with every first-use value.
 void scrInitializeIni(Context& ctx);
-// Loads every general key into the app state (a missing key gives its read
-// default), builds the display strings and sets the current times.
+// Loads every general key into the app state (a missing key or one that is no
+// number gives its read default, a value the key may not hold the nearest
+// one it may), builds the display strings and sets the current times.
 void scrReadIni(Context& ctx);
 // Stores every general value and statistic of the app state, whole.
 void scrWriteIni(Context& ctx);

@@ -1,8 +1,12 @@
 #include "storage/settings_keys.hpp"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "core/base/stat_counters.hpp"
+#include "shouts/workout_catalogue.hpp"
 
 namespace vantora {
 
@@ -10,66 +14,112 @@ namespace {
 
 using S = AppState;
 
-SettingKey real(std::string section, std::string key, double firstUse, double readDefault,
-                double S::*member) {
-    return {std::move(section), std::move(key), member, nullptr, firstUse, {}, readDefault, {}};
+// What each real key may hold.
+constexpr ValueRange kDigit{0, 9, true};
+constexpr ValueRange kSecondTens{0, 5, true};  // as the pickers set them
+constexpr ValueRange kFlag{0, 1, true};
+constexpr ValueRange kIntensity{0.1, 9.9};
+constexpr ValueRange kRoundQuantity{1, 99, true};
+// Compared with the total minutes, so it goes as far as they do.
+constexpr ValueRange kRateTrigger{0, kMostMinutes};
+
+ValueRange workoutIds() {
+    return {0, static_cast<double>(workoutCatalogue().size() - 1), true};
 }
 
+SettingKey real(std::string section, std::string key, double firstUse, double readDefault,
+                double S::*member, ValueRange range) {
+    return {std::move(section), std::move(key), member, nullptr, firstUse, {}, readDefault, {},
+            range, {}};
+}
+
+// `others`: the texts the key may hold besides its first-use value and its
+// read default; none, and it may hold any text.
 SettingKey text(std::string section, std::string key, std::string firstUse,
-                std::string readDefault, std::string S::*member) {
+                std::string readDefault, std::string S::*member,
+                std::vector<std::string> others = {}) {
+    std::vector<std::string> accepted;
+    if (!others.empty()) {
+        accepted = {firstUse, readDefault};
+        accepted.insert(accepted.end(), others.begin(), others.end());
+    }
     return {std::move(section), std::move(key), nullptr, member, 0, std::move(firstUse), {},
-            std::move(readDefault)};
+            std::move(readDefault), std::nullopt, std::move(accepted)};
 }
 
 SettingKey marker(std::string section, std::string key, double firstUse) {
-    return {std::move(section), std::move(key), nullptr, nullptr, firstUse, {}, {}, {}};
+    return {std::move(section), std::move(key), nullptr, nullptr, firstUse, {}, {}, {}, {}, {}};
+}
+
+// The four digits of a time setting, minute tens to second ones, under
+// `prefix` + "MinuteTens" … "SecondOnes".
+using Digits = std::array<double, 4>;
+using DigitMembers = std::array<double S::*, 4>;
+constexpr std::array<const char*, 4> kDigitNames{"MinuteTens", "MinuteOnes", "SecondTens",
+                                                 "SecondOnes"};
+constexpr std::array<ValueRange, 4> kDigitRanges{kDigit, kDigit, kSecondTens, kDigit};
+
+std::vector<SettingKey> timeSetting(const std::string& section, const std::string& prefix,
+                                    Digits firstUse, Digits readDefault, DigitMembers members) {
+    std::vector<SettingKey> keys;
+    for (std::size_t i = 0; i < kDigitNames.size(); ++i)
+        keys.push_back(real(section, prefix + kDigitNames[i], firstUse[i], readDefault[i],
+                            members[i], kDigitRanges[i]));
+    return keys;
+}
+
+// A cue's on/off flag, on at first use and when missing, and its sound, under
+// `prefix` + "Toggle" and `prefix` + "Sound".
+std::vector<SettingKey> cue(const std::string& section, const std::string& prefix,
+                            std::string firstUseSound, std::string readDefaultSound,
+                            double S::*toggle, std::string S::*sound) {
+    return {real(section, prefix + "Toggle", 1, 1, toggle, kFlag),
+            text(section, prefix + "Sound", std::move(firstUseSound), std::move(readDefaultSound),
+                 sound)};
+}
+
+std::vector<SettingKey> joined(std::initializer_list<std::vector<SettingKey>> parts) {
+    std::vector<SettingKey> keys;
+    for (const std::vector<SettingKey>& part : parts)
+        keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
 }
 
 std::vector<SettingKey> buildGeneralKeys() {
-    return {
-        marker("firstuse", "initialized", 1),
-        text("rate", "ratestatus", "unrated", "error", &S::varRateStatus),
-        real("rate", "ratetrigger", 60, 30, &S::varRateTrigger),
-        real("workoutid", "workoutid", 14, 0, &S::varWorkoutId),
-        real("roundlength", "RoundMinuteTens", 0, 0, &S::varRoundMinuteTens),
-        real("roundlength", "RoundMinuteOnes", 5, 0, &S::varRoundMinuteOnes),
-        real("roundlength", "RoundSecondTens", 0, 0, &S::varRoundSecondTens),
-        real("roundlength", "RoundSecondOnes", 0, 0, &S::varRoundSecondOnes),
-        real("restlength", "RestMinuteTens", 0, 0, &S::varRestMinuteTens),
-        real("restlength", "RestMinuteOnes", 1, 0, &S::varRestMinuteOnes),
-        real("restlength", "RestSecondTens", 0, 0, &S::varRestSecondTens),
-        real("restlength", "RestSecondOnes", 0, 0, &S::varRestSecondOnes),
-        real("intensity", "Intensity", 1, 0, &S::varIntensity),
-        real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity),
-        real("startofround", "StartOfRoundToggle", 1, 1, &S::varStartOfRoundToggle),
-        text("startofround", "StartOfRoundSound", "sndBoxingStartOfRound", "snd3ABeeps",
-             &S::varStartOfRoundSound),
-        real("endofround", "EndOfRoundToggle", 1, 1, &S::varEndOfRoundToggle),
-        text("endofround", "EndOfRoundSound", "sndBoxingEndOfRound", "sndAAFBeeps",
-             &S::varEndOfRoundSound),
-        real("endofroundwarning", "EndOfRoundWarningToggle", 1, 1, &S::varEndOfRoundWarningToggle),
-        text("endofroundwarning", "EndOfRoundWarningSound", "sndBoxingEndOfRoundWarning",
-             "sndThreeSnare", &S::varEndOfRoundWarningSound),
-        real("endofroundwarning", "EndOfRoundMinuteTens", 0, 0, &S::varEndOfRoundMinuteTens),
-        real("endofroundwarning", "EndOfRoundMinuteOnes", 0, 0, &S::varEndOfRoundMinuteOnes),
-        real("endofroundwarning", "EndOfRoundSecondTens", 1, 1, &S::varEndOfRoundSecondTens),
-        real("endofroundwarning", "EndOfRoundSecondOnes", 0, 0, &S::varEndOfRoundSecondOnes),
-        real("endofrestwarning", "EndOfRestWarningToggle", 1, 1, &S::varEndOfRestWarningToggle),
-        text("endofrestwarning", "EndOfRestWarningSound", "sndBoxingEndOfRestWarning",
-             "sndThreeSnare", &S::varEndOfRestWarningSound),
-        real("endofrestwarning", "EndOfRestMinuteTens", 0, 0, &S::varEndOfRestMinuteTens),
-        real("endofrestwarning", "EndOfRestMinuteOnes", 0, 0, &S::varEndOfRestMinuteOnes),
-        real("endofrestwarning", "EndOfRestSecondTens", 1, 1, &S::varEndOfRestSecondTens),
-        real("endofrestwarning", "EndOfRestSecondOnes", 0, 0, &S::varEndOfRestSecondOnes),
-        real("repeatingchime", "RepeatingChimeToggle", 1, 1, &S::varRepeatingChimeToggle),
-        text("repeatingchime", "RepeatingChimeSound", "sndBoxingRepeatingChime", "sndThreeSnare",
-             &S::varRepeatingChimeSound),
-        real("repeatingchime", "RepeatingChimeMinuteTens", 0, 0, &S::varRepeatingChimeMinuteTens),
-        real("repeatingchime", "RepeatingChimeMinuteOnes", 0, 0, &S::varRepeatingChimeMinuteOnes),
-        real("repeatingchime", "RepeatingChimeSecondTens", 3, 1, &S::varRepeatingChimeSecondTens),
-        real("repeatingchime", "RepeatingChimeSecondOnes", 0, 0, &S::varRepeatingChimeSecondOnes),
-        marker("currentworkoutid", "WorkoutID", 1),
-    };
+    return joined({
+        {marker("firstuse", "initialized", 1),
+         text("rate", "ratestatus", "unrated", "error", &S::varRateStatus, {"later", "done"}),
+         real("rate", "ratetrigger", 60, 30, &S::varRateTrigger, kRateTrigger),
+         real("workoutid", "workoutid", 14, 0, &S::varWorkoutId, workoutIds())},
+        timeSetting("roundlength", "Round", {0, 5, 0, 0}, {0, 0, 0, 0},
+                    {&S::varRoundMinuteTens, &S::varRoundMinuteOnes, &S::varRoundSecondTens,
+                     &S::varRoundSecondOnes}),
+        timeSetting("restlength", "Rest", {0, 1, 0, 0}, {0, 0, 0, 0},
+                    {&S::varRestMinuteTens, &S::varRestMinuteOnes, &S::varRestSecondTens,
+                     &S::varRestSecondOnes}),
+        {real("intensity", "Intensity", 1, 0, &S::varIntensity, kIntensity),
+         real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity, kRoundQuantity)},
+        cue("startofround", "StartOfRound", "sndBoxingStartOfRound", "snd3ABeeps",
+            &S::varStartOfRoundToggle, &S::varStartOfRoundSound),
+        cue("endofround", "EndOfRound", "sndBoxingEndOfRound", "sndAAFBeeps",
+            &S::varEndOfRoundToggle, &S::varEndOfRoundSound),
+        cue("endofroundwarning", "EndOfRoundWarning", "sndBoxingEndOfRoundWarning",
+            "sndThreeSnare", &S::varEndOfRoundWarningToggle, &S::varEndOfRoundWarningSound),
+        timeSetting("endofroundwarning", "EndOfRound", {0, 0, 1, 0}, {0, 0, 1, 0},
+                    {&S::varEndOfRoundMinuteTens, &S::varEndOfRoundMinuteOnes,
+                     &S::varEndOfRoundSecondTens, &S::varEndOfRoundSecondOnes}),
+        cue("endofrestwarning", "EndOfRestWarning", "sndBoxingEndOfRestWarning", "sndThreeSnare",
+            &S::varEndOfRestWarningToggle, &S::varEndOfRestWarningSound),
+        timeSetting("endofrestwarning", "EndOfRest", {0, 0, 1, 0}, {0, 0, 1, 0},
+                    {&S::varEndOfRestMinuteTens, &S::varEndOfRestMinuteOnes,
+                     &S::varEndOfRestSecondTens, &S::varEndOfRestSecondOnes}),
+        cue("repeatingchime", "RepeatingChime", "sndBoxingRepeatingChime", "sndThreeSnare",
+            &S::varRepeatingChimeToggle, &S::varRepeatingChimeSound),
+        timeSetting("repeatingchime", "RepeatingChime", {0, 0, 3, 0}, {0, 0, 1, 0},
+                    {&S::varRepeatingChimeMinuteTens, &S::varRepeatingChimeMinuteOnes,
+                     &S::varRepeatingChimeSecondTens, &S::varRepeatingChimeSecondOnes}),
+        {marker("currentworkoutid", "WorkoutID", 1)},
+    });
 }
 
 std::vector<SettingKey> buildStatsKeys() {
@@ -77,11 +127,18 @@ std::vector<SettingKey> buildStatsKeys() {
     for (const char* group : {"Total", "Last"})
         for (const StatQuantity& q : kStatQuantities)
             keys.push_back(real("stats", group + std::string(q.name), 0, 999,
-                                group[0] == 'T' ? q.total : q.last));
+                                group[0] == 'T' ? q.total : q.last, ValueRange{0, q.most}));
     return keys;
 }
 
 }  // namespace
+
+std::string SettingKey::acceptedText(std::string stored) const {
+    const auto end = acceptedTexts.end();
+    if (acceptedTexts.empty() || std::find(acceptedTexts.begin(), end, stored) != end)
+        return stored;
+    return readDefaultText.value_or(std::string());
+}
 
 std::span<const SettingKey> generalKeys() {
     static const std::vector<SettingKey> keys = buildGeneralKeys();

@@ -1,14 +1,17 @@
 // The general keys of the settings file, typed once: section, key, type,
-// first-use value, read default and the app-state value each binds to. The
-// first-use writer, the reader and the writer all walk these tables.
+// first-use value, read default, the values it may hold and the app-state
+// value each binds to. The first-use writer, the reader and the writer all
+// walk these tables.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/app_state.hpp"
+#include "storage/value_range.hpp"
 
 namespace vantora {
 
@@ -24,15 +27,26 @@ struct SettingKey {
     // Present when the reader reads the key (and the writer writes it).
     std::optional<double> readDefaultReal;
     std::optional<std::string> readDefaultText;
+    // The values a real key may hold (none: any number).
+    std::optional<ValueRange> range;
+    // The texts a string key may hold, its first-use value and read default
+    // among them (empty: any text).
+    std::vector<std::string> acceptedTexts;
 
     bool isString() const { return text != nullptr; }
     bool isRead() const { return readDefaultReal || readDefaultText; }
+    // What the reader takes for the text stored under the key: another text
+    // than the accepted ones reads as the read default.
+    std::string acceptedText(std::string stored) const;
 };
 
 // From `initialized` to `WorkoutID`, in the order the first use writes them.
 std::span<const SettingKey> generalKeys();
 // The 32 statistics: the 16 totals, then the 16 of the last workout.
 std::span<const SettingKey> statsKeys();
+
+// A shout's frequency in a workout record: 0 (never) to 9 (often).
+inline constexpr ValueRange kFrequencyRange{0, 9, true};
 
 inline constexpr std::string_view kSettingsFileName = "vnt.ini";
 // Held beside it by the running copy of the app, so that a second copy on

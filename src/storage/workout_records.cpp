@@ -10,6 +10,7 @@
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"
 #include "storage/settings_keys.hpp"
+#include "storage/value_range.hpp"
 
 namespace vantora {
 
@@ -64,7 +65,8 @@ void scrReadWorkoutData(Context& ctx, double workoutId) {
     std::vector<double>& frequencies = loadedFrequencies(ctx.st);
     frequencies.assign(shoutCatalogue().size(), kMissingFrequency);
     for (std::size_t i = 0; i < frequencies.size(); ++i)
-        frequencies[i] = ini.readReal(section, shoutSettingsKey(i), kMissingFrequency);
+        frequencies[i] = readStoredReal(ini, section, shoutSettingsKey(i), kMissingFrequency,
+                                        kFrequencyRange);
     ini.close();
 }
 

@@ -12,7 +12,9 @@ namespace vantora {
 // empty when there is no row).
 std::vector<double>& loadedFrequencies(AppState& st);
 
-// Loads workout `id`'s frequencies into row 0 of arrWorkoutData.
+// Loads workout `id`'s frequencies into row 0 of arrWorkoutData, each a whole
+// number 0 … 9 (a missing one or no number reads as 9, any other number as
+// the nearest of them).
 void scrReadWorkoutData(Context& ctx, double workoutId);
 // Stores row 0 of arrWorkoutData as workout `id`'s record, with its catalogue name.
 void scrWriteWorkoutData(Context& ctx, double workoutId);

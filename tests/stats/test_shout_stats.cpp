@@ -197,6 +197,31 @@ TEST_F(ShoutStats, CallsAddUp) {
     EXPECT_EQ(last("Punches"), 103 + 2 + 3 + 2);
 }
 
+// A counter stops at the most its line on the statistics screen shows (a
+// file may have put it there, or just below): it goes no further, the other
+// counter of the quantity keeps counting, and the file holds what the app
+// holds, so the next start reads the same.
+TEST_F(ShoutStats, ACounterStopsAtItsMostAndTheOtherKeepsCounting) {
+    constexpr double kMostPunches = 999'999'999, kMostPlankSeconds = 999'999.99;
+    app.st().varTotalPunches = kMostPunches - 1;
+    scrUpdateShoutStats(app.ctx(), "sndFour", 0);
+    EXPECT_EQ(app.st().varTotalPunches, kMostPunches);
+    EXPECT_EQ(app.st().varLastPunches, 103 + 4);
+    scrUpdateShoutStats(app.ctx(), "sndOne", 0);
+    EXPECT_EQ(total("Punches"), kMostPunches);
+    EXPECT_EQ(last("Punches"), 103 + 4 + 1);
+
+    app.st().varLastPlankTime = kMostPlankSeconds;
+    scrUpdateShoutStats(app.ctx(), "sndPlank", 15);
+    EXPECT_EQ(last("PlankTime"), kMostPlankSeconds);
+    EXPECT_EQ(total("PlankTime"), 9 + 15);
+
+    TestApp again(dir.path());
+    again.startUp();
+    EXPECT_EQ(again.st().varTotalPunches, kMostPunches);
+    EXPECT_EQ(again.st().varLastPlankTime, kMostPlankSeconds);
+}
+
 // A sound outside the table adds nothing but still stores the whole app
 // state: a value changed without a write before reaches the file.
 TEST_F(ShoutStats, ASoundOutsideTheTableAddsNothingAndStillWritesTheFile) {

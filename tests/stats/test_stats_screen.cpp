@@ -261,6 +261,32 @@ TEST_F(StatsScreen, TheDialogIsCentredOnTheVisibleArea) {
     EXPECT_EQ(control("objCancelStatsReset").y, midY + 25);
 }
 
+// Counts no training reaches, from a damaged or hand-edited file: every line
+// still ends within the screen's width, each counter shown as the most it
+// holds. (The headless fonts are narrower than the real ones; the most of
+// each kind was chosen on the real small font.)
+TEST(StatsFromADamagedFile, EveryLineFitsTheScreenWithHugeCounts) {
+    testing::TempDir dir;
+    std::string text = "[firstuse]\ninitialized=1\n[rate]\nratestatus=done\n[stats]\n";
+    for (const StatQuantity& q : kStatQuantities)
+        text += "Total" + std::string(q.name) + "=1e300\nLast" + std::string(q.name) + "=inf\n";
+    testing::writeFile(dir.file("vnt.ini"), text);
+    TestApp app(dir.path());
+    app.startUp();
+    app.open(ScreenId::rmStats);
+
+    const std::vector<ShownLine> shown = shownLines(app);
+    ASSERT_EQ(shown.size(), 36u);
+    platform::Renderer& renderer = app.backend().renderer;
+    for (const ShownLine& line : shown)
+        EXPECT_LE(25 + renderer.measureText(platform::Font::Small, line.text).w, 720) << line.text;
+    EXPECT_EQ(shown[2].text, "Number of Rounds: 999999999");
+    EXPECT_EQ(shown[14].text, "Last Jumping Squats Time:  999999.99 seconds");
+    EXPECT_EQ(shown[21].text, "Workout Time: 99999999.99 minutes");
+    EXPECT_EQ(shown[22].text, "Total Punches:  999999999");
+    EXPECT_EQ(shown[32].text, "Total Jumping Squats Time:  999999.99 seconds");
+}
+
 // A workout of one 20-second round that calls only "Two", then a restart:
 // the first block shows that workout.
 TEST(StatsAfterAWorkout, TheFirstBlockShowsTheWorkoutJustTrainedAfterARestart) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/settings_file.hpp"
@@ -92,11 +93,14 @@ std::vector<Hostile> hostileFiles() {
              return keys;
          }(), 0},
     };
-    for (const char* value : {"nan", "inf", "-inf", "1e308", "-1", "2.5", "99999999999999999999"}) {
-        const auto parsed = platform::parseReal(value);
+    // Punches are counted 0 … 999999999; no number at all reads as the default 999.
+    const std::pair<const char*, double> numbers[] = {
+        {"nan", 999}, {"inf", 999'999'999}, {"-inf", 0},  {"1e308", 999'999'999},
+        {"-1", 0},    {"2.5", 2.5},         {"99999999999999999999", 999'999'999},
+    };
+    for (const auto& [value, punches] : numbers)
         files.push_back({std::string("every number ") + value, withEveryNumber(good, value),
-                         parsed ? *parsed : 999});
-    }
+                         punches});
     return files;
 }
 

@@ -269,9 +269,9 @@ TEST(RecordsOnDisk, AMissingRecordLoadsNinesAndIsStoredWhole) {
     EXPECT_EQ(valueOf(e, "shout_reaction_time_7"), "9");
 }
 
-// Frequencies are not checked on reading; a huge one still builds a pool of
-// bounded size (9 entries for that shout).
-TEST(RecordsOnDisk, AHandEditedFrequencyLoadsUnchangedAndThePoolStaysBounded) {
+// A frequency outside 0 … 9 or between two whole numbers loads as the
+// nearest one; a huge one builds 9 entries for its shout.
+TEST(RecordsOnDisk, AHandEditedFrequencyLoadsAsTheNearestOneAndThePoolStaysBounded) {
     testing::TempDir dir;
     {
         TestApp first(dir.path());
@@ -284,9 +284,9 @@ TEST(RecordsOnDisk, AHandEditedFrequencyLoadsUnchangedAndThePoolStaysBounded) {
     TestApp app(dir.path());
     app.startUp();
     const std::vector<double>& f = app.st().arrWorkoutData.at(0);
-    EXPECT_EQ(f[0], 1e12);
-    EXPECT_EQ(f[1], -2);
-    EXPECT_EQ(f[2], 2.5);
+    EXPECT_EQ(f[0], 9);
+    EXPECT_EQ(f[1], 0);
+    EXPECT_EQ(f[2], 3);
     scrSetListShout(app.ctx(), 14);
     // Workout 14's 60 entries, of which "One" … "Four" gave 4 + 7 + 7 + 4,
     // now give 9 + 0 + 3 + 4.
