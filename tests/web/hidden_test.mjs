@@ -11,9 +11,8 @@
 // The cases run side by side, each in a browser context (a window) of its own.
 //
 //   node hidden_test.mjs SITE_DIR [SCREENSHOT_DIR]
-import path from 'node:path';
-import {check, newPhonePageOf, recordSounds, runBrowserTest, sleep, storedText, storedValue,
-        storeText, tapAt, waitForScreen} from './support.mjs';
+import {check, newPhonePageOf, recordFirstShown, recordSounds, runBrowserTest, sleep, storedText,
+        storedValue, storeText, tapAt, waitForScreen} from './support.mjs';
 
 const frameMillis = 1000 / 60;
 
@@ -128,15 +127,7 @@ async function runCase(browser, url, c) {
   const front = await newPhonePageOf(context);
   await front.bringToFront();
   const hidden = await page.evaluate(() => document.visibilityState);
-  await page.evaluate(() => {
-    document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState !== 'visible' || window.firstShown) return;
-      requestAnimationFrame(() => {
-        window.firstShown = {texts: Module.vantoraShownTexts().map((t) => t.text).join(' '),
-                             at: performance.now()};
-      });
-    });
-  });
+  await page.evaluate(recordFirstShown);
   const session = await page.createCDPSession();
   let wokenAt = null;
   if (c.freeze !== undefined) {

@@ -15,8 +15,8 @@
 //   node lifecycle_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
 import {timeFrames} from '../../bench/web/page_hooks.mjs';
-import {check, newPhonePageOf, phone, phoneAgent, recordSounds, runBrowserTest, shownScreen,
-        shownText, sleep, storedText, storeText, tapAt, tapLabel, waitForScreen,
+import {check, newPhonePageOf, phone, phoneAgent, recordFirstShown, recordSounds, runBrowserTest,
+        shownScreen, shownText, sleep, storedText, storeText, tapAt, tapLabel, waitForScreen,
         waitForText} from './support.mjs';
 
 const frameMillis = 1000 / 60;
@@ -218,15 +218,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   const front = await newPhonePage();
   await front.bringToFront();
   const whileHidden = await hidden.evaluate(() => document.visibilityState);
-  await hidden.evaluate(() => {
-    document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState !== 'visible' || window.firstShown) return;
-      requestAnimationFrame(() => {
-        window.firstShown = {texts: Module.vantoraShownTexts().map((t) => t.text).join(' '),
-                             at: performance.now()};
-      });
-    });
-  });
+  await hidden.evaluate(recordFirstShown);
   // Round 2 begins at 5 s and ends at 8 s, round 3 begins at 10 s.
   await sleep(Math.max(0, pressedAt + 11000 - Date.now()));
   await hidden.bringToFront();

@@ -184,6 +184,18 @@ export function recordSounds() {
   };
 }
 
+// Run in a hidden page: the texts of the first frame drawn once it is shown
+// again, and that frame's performance.now(), land in window.firstShown.
+export function recordFirstShown() {
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState !== 'visible' || window.firstShown) return;
+    requestAnimationFrame(() => {
+      window.firstShown = {texts: Module.vantoraShownTexts().map((t) => t.text).join(' '),
+                           at: performance.now()};
+    });
+  });
+}
+
 const failures = [];
 export function check(condition, what) {
   console.log((condition ? 'ok   ' : 'FAIL ') + what);
