@@ -18,7 +18,12 @@
 //     desktop's durable store and the slowest against the second after which
 //     a killed browser must still have it; and the characters written per
 //     minute of the running round, against the desktop's, which writes the
-//     whole file at each store (the same stores, the app being the same).
+//     whole file at each store (the same stores, the app being the same);
+//   - a hidden page's run ahead: how long a run of the workout ahead of
+//     time (its first seconds, then two minutes more at each call of the
+//     timer) held the page up, the longest of the runs, against the second
+//     of a hidden page's timer (the run must leave most of it); the copies
+//     it keeps count in the page memory.
 //
 //   node web_figures.mjs SITE_DIR [SCREENSHOT_DIR]
 // (the screenshots: the app's recorded frame and the bare loop drawing it)
@@ -249,10 +254,30 @@ async function main() {
 
     await running.bringToFront();
     figures.push(...storeFigures(storesFrom, await storeCounts(running)));
+
+    // Hidden behind another page for a while, then shown again.
+    const front = await newPhonePageOf(browser);
+    await front.bringToFront();
+    await sleep(6000);
+    const runs = await running.evaluate(() => Module.vantoraAheadRuns ?? []);
+    await running.bringToFront();
+    await front.close();
+    if (runs.length === 0) throw new Error('the hidden page ran nothing ahead');
+    const longestRun = Math.max(...runs.map((r) => r.millis));
+    const keptMb = runs[runs.length - 1].keptBytes / 1e6;
+    console.log('web: hidden, ' + runs.length + ' runs ahead, ms: ' +
+                runs.map((r) => r.millis.toFixed(1)).join(' ') + '; copies kept ' +
+                keptMb.toFixed(1) + ' MB');
+    figures.push({name: 'web: a hidden page\'s run ahead (two minutes at most), the longest',
+                  value: longestRun, floorName: 'a hidden page\'s timer, a second apart',
+                  floor: 1000, unit: 'ms', goal: 'ratio', limit: 0.5});
+
     const memory = await pageMemoryMb(running);
+    memory.total += keptMb;
     console.log('web: page memory ' + memory.total.toFixed(1) + ' MB: JS heap ' + memory.heap.toFixed(1) +
-                ', WebAssembly ' + memory.wasm.toFixed(1) + ', decoded sounds ' + memory.sounds.toFixed(1));
-    figures.push({name: 'web: page memory, workout running (JS heap, WebAssembly, decoded sounds)',
+                ', WebAssembly ' + memory.wasm.toFixed(1) + ', decoded sounds ' + memory.sounds.toFixed(1) +
+                ', copies kept for running ahead ' + keptMb.toFixed(1));
+    figures.push({name: 'web: page memory, workout running (JS heap, WebAssembly, decoded sounds, copies run ahead)',
                   value: memory.total, floorName: 'the desktop app\'s peak resident memory',
                   floor: desktopMemoryMb, unit: 'MB', goal: 'ratio', limit: 1});
   } finally {

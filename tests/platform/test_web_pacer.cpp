@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,9 +125,11 @@ TEST(WebPacer, TheStartUpCountsFromThePagesStart) {
 }
 
 // What the pacer asked of running ahead, and whether frames run now are
-// ahead of time. (The real one keeps the whole program; this one keeps
-// nothing, which the pacer must not rely on.)
+// ahead of time. Like the real one, which keeps the whole program, it keeps
+// the pacer itself as it stands and puts it back (but for the stack).
 struct FakeAhead : AheadRun {
+    WebPacer* pacer = nullptr;
+    std::optional<WebPacer> kept[2];
     bool ahead = false;
     bool holds = true;
     int keptReal = 0, keptAhead = 0, restoredReal = 0, restoredAhead = 0;
@@ -136,11 +139,15 @@ struct FakeAhead : AheadRun {
     std::vector<double> keptAheadAt;  // the last frame run ahead, at each keep
 
     void keep(Slot slot) override {
+        kept[static_cast<int>(slot)].emplace(*pacer);
         ++(slot == Slot::Real ? keptReal : keptAhead);
         if (slot == Slot::Ahead && early != nullptr && !early->empty())
             keptAheadAt.push_back(early->back());
     }
-    void restore(Slot slot) override { ++(slot == Slot::Real ? restoredReal : restoredAhead); }
+    void restore(Slot slot) override {
+        *pacer = *kept[static_cast<int>(slot)];
+        ++(slot == Slot::Real ? restoredReal : restoredAhead);
+    }
     void setAhead(bool on) override { ahead = on; }
     bool scheduleHolds() override { return holds; }
     void takeBackAfter(double millis) override { takenBackAfter.push_back(millis); }
@@ -158,6 +165,7 @@ struct AheadPacer {
                    0};
     AheadPacer() {
         ahead.early = &early;
+        ahead.pacer = &pacer;
         pacer.runAheadWith(&ahead);
         EXPECT_TRUE(pacer.start(10));
         for (double t = 12; t < 1000; t += kStep) EXPECT_TRUE(pacer.shown(t));
@@ -169,10 +177,11 @@ void expectOneStepApart(const std::vector<double>& moments, std::size_t from = 1
         ASSERT_NEAR(moments[i] - moments[i - 1], kStep, 1e-6) << "frame " << i;
 }
 
-// Hidden while sound plays: the frames run up to now for real, and the ten
-// minutes after it ahead of time, on the copy kept aside; the real frames
-// that follow are those same moments, so they ask for the sounds that were
-// scheduled for them.
+// Hidden while sound plays: the frames run up to now for real, and the
+// minutes after it ahead of time, on the copy kept aside (its first seconds
+// first, then a step at each call of the timer, up to ten minutes); the
+// real frames that follow are those same moments, so they ask for the
+// sounds that were scheduled for them.
 TEST(WebPacer, AHiddenPageRunsTheMinutesToComeAheadOfTime) {
     AheadPacer p;
     ASSERT_TRUE(p.pacer.hidden(1000, true));
@@ -180,18 +189,16 @@ TEST(WebPacer, AHiddenPageRunsTheMinutesToComeAheadOfTime) {
     EXPECT_GT(p.pacer.lastFrameMillis(), 1000 - kStep);
     ASSERT_FALSE(p.early.empty());
     EXPECT_NEAR(p.early.front(), p.pacer.lastFrameMillis() + kStep, 1e-6);
-    EXPECT_NEAR(p.early.back(), 1000 + WebPacer::kAheadMillis, kStep);
-    expectOneStepApart(p.early);
     EXPECT_FALSE(p.ahead.ahead) << "the real app runs on after it";
-    // The first seconds first, then the rest from the copy as it stood.
     ASSERT_EQ(p.ahead.keptAheadAt.size(), 2u);
     EXPECT_NEAR(p.ahead.keptAheadAt[0], 1000 + WebPacer::kFirstAheadMillis, kStep);
-    EXPECT_EQ(p.ahead.restoredAhead, 1);
+    EXPECT_NEAR(p.ahead.keptAheadAt[1], p.ahead.keptAheadAt[0] + WebPacer::kAheadStepMillis,
+                kStep);
     EXPECT_EQ(p.ahead.keptReal, 2);
     EXPECT_EQ(p.ahead.restoredReal, 2);
 
     // A minute of ticks a second apart: the real frames are the moments that
-    // were run ahead, and the copy is made longer from where it stood.
+    // were run ahead, and each run goes on from the copy as it stood.
     const std::size_t realBefore = p.real.size();
     for (double t = 2000; t <= 61000; t += 1000) ASSERT_TRUE(p.pacer.tick(t, true));
     const std::vector<double> realHidden(p.real.begin() + static_cast<long>(realBefore),
@@ -199,9 +206,13 @@ TEST(WebPacer, AHiddenPageRunsTheMinutesToComeAheadOfTime) {
     ASSERT_FALSE(realHidden.empty());
     for (std::size_t i = 0; i < realHidden.size(); ++i)
         ASSERT_DOUBLE_EQ(realHidden[i], p.early[i]) << "real frame " << i;
-    EXPECT_EQ(p.ahead.restoredAhead, 2) << "one refill, from the copy as it stood";
     expectOneStepApart(p.early);
+    EXPECT_EQ(p.ahead.restoredAhead, p.ahead.keptAhead - 1);
+    for (std::size_t i = 1; i < p.ahead.keptAheadAt.size(); ++i)
+        EXPECT_LE(p.ahead.keptAheadAt[i] - p.ahead.keptAheadAt[i - 1],
+                  WebPacer::kAheadStepMillis + kStep) << "run " << i;
     EXPECT_GE(p.pacer.aheadUntilMillis(), 61000 + WebPacer::kRefillMillis);
+    EXPECT_LE(p.pacer.aheadUntilMillis(), 61000 + WebPacer::kAheadMillis);
     EXPECT_NEAR(p.ahead.forgotThrough, p.pacer.lastFrameMillis(), 1e-9);
     EXPECT_TRUE(p.ahead.takenBackAfter.empty());
 }
@@ -229,7 +240,7 @@ TEST_P(WebPacerTakeBack, TakesBackWhatIsNotHeardYet) {
     // Made afresh from the real app, not from the copy that was taken back.
     ASSERT_GT(p.early.size(), early);
     EXPECT_LE(p.early[early], 4000 + kStep);
-    EXPECT_GE(p.pacer.aheadUntilMillis(), 4000 + WebPacer::kRefillMillis);
+    EXPECT_GE(p.pacer.aheadUntilMillis(), 4000 + WebPacer::kFirstAheadMillis);
 }
 
 INSTANTIATE_TEST_SUITE_P(

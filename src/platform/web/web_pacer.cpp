@@ -1,5 +1,6 @@
 #include "platform/web/web_pacer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantora::platform {
@@ -70,7 +71,7 @@ bool WebPacer::tick(double now, bool sounding) {
     } else if (aheadCount_ <= state_.count || aheadUntilMillis() < now + kRefillMillis) {
         if (aheadCount_ <= state_.count || aheadUntilMillis() < now + kFirstAheadMillis)
             runAhead(now + kFirstAheadMillis);
-        runAhead(now + kAheadMillis);
+        runAhead(std::min(now + kAheadMillis, aheadUntilMillis() + kAheadStepMillis));
     }
     return true;
 }
@@ -88,11 +89,13 @@ void WebPacer::runAhead(double until) {
     // the stack, which the copy leaves alone: the real app comes back as it
     // was kept, and the pacer with it.
     const State real = state_;
-    const bool resume = aheadCount_ > state_.count;
+    const std::int64_t from = aheadCount_;
     ahead_->keep(AheadRun::Slot::Real);
-    if (resume) {
+    if (from > real.count) {
+        // (The copy brings back the pacer as it was when it was kept, whose
+        // own count of the frames run ahead was older.)
         ahead_->restore(AheadRun::Slot::Ahead);
-        state_.count = aheadCount_;
+        state_.count = from;
     }
     ahead_->setAhead(true);
     // A frame that would end the app ends only the copy.

@@ -27,8 +27,9 @@
 // the wall clock. While sound plays, the minutes after now are run ahead of
 // time as well, on a copy of the app (ahead_run.hpp), kAheadMillis of them,
 // (the first kFirstAheadMillis of them first, so that the sounds due soon are
-// scheduled before the long run holds the page up), and made longer
-// whenever less than kRefillMillis is left: their sounds are
+// scheduled before a longer run holds the page up, then kAheadStepMillis
+// more at each call of the timer until they reach kAheadMillis), and made
+// longer whenever less than kRefillMillis is left: their sounds are
 // scheduled on the audio clock, so every call and cue sounds at its moment
 // whenever the page wakes. The sounds not yet heard are taken back when the
 // page is shown again, when input comes, or when the audio clock no longer
@@ -54,10 +55,13 @@ public:
     static constexpr double kEarlyMillis = kStepMillis / 4;
     static constexpr double kAheadMillis = 10 * 60 * 1000;
     static constexpr double kRefillMillis = 9 * 60 * 1000;
-    // Running ten minutes ahead holds the page up for a good part of a
-    // second, during which the first of those sounds would come due before
-    // they were scheduled: the first seconds are run, and scheduled, first.
+    // Running ten minutes ahead at once would hold the page up for a good
+    // part of a second (more on a slow phone), during which the first of
+    // those sounds would come due before they were scheduled: the first
+    // seconds are run, and scheduled, first, and a call of the timer adds at
+    // most kAheadStepMillis to what was run ahead.
     static constexpr double kFirstAheadMillis = 2000;
+    static constexpr double kAheadStepMillis = 2 * 60 * 1000;
 
     // Runs one frame at `at`, drawn or not; false once the app has ended.
     using Frame = std::function<bool(double at, bool draw)>;
