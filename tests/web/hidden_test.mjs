@@ -11,8 +11,8 @@
 // The cases run side by side, each in a browser context (a window) of its own.
 //
 //   node hidden_test.mjs SITE_DIR [SCREENSHOT_DIR]
-import {check, newPhonePageOf, recordFirstShown, recordSounds, runBrowserTest, sleep, storedText,
-        storedValue, storeText, tapAt, waitForScreen} from './support.mjs';
+import {check, newPhonePageOf, recordFirstShown, recordSounds, runBrowserTest, sleep,
+        storedValue, storeWorkout, tapAt, waitForScreen} from './support.mjs';
 
 const frameMillis = 1000 / 60;
 
@@ -27,12 +27,6 @@ const cases = [
   {name: 'Mixed Martial Arts frozen 20 s', workoutId: 14, round: 10, rest: 5, rounds: 3,
    hide: 2000, freeze: 4000, wake: 24000, show: 27000},
 ];
-
-const digits = (seconds) => {
-  const m = Math.floor(seconds / 60);
-  const s = seconds % 60;
-  return [Math.floor(m / 10), m % 10, Math.floor(s / 10), s % 10];
-};
 
 // The cues of a workout by the default cue settings (a warning 10 s before
 // the end of a round and of a rest, a chime every 30 s of a round): name and
@@ -85,22 +79,6 @@ function recordStops() {
     window.vantoraStarted[window.vantoraStarted.length - 1].node = this;
     return result;
   };
-}
-
-// Puts the case's workout into the stored settings; the page is reloaded.
-async function storeWorkout(page, c) {
-  const [rmt, rmo, rst, rso] = digits(c.round);
-  const [qmt, qmo, qst, qso] = digits(c.rest);
-  const values = {workoutid: c.workoutId, RoundMinuteTens: rmt, RoundMinuteOnes: rmo,
-                  RoundSecondTens: rst, RoundSecondOnes: rso, RestMinuteTens: qmt,
-                  RestMinuteOnes: qmo, RestSecondTens: qst, RestSecondOnes: qso,
-                  RoundQuantity: c.rounds};
-  let text = await storedText(page);
-  for (const [name, value] of Object.entries(values))
-    text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
-  await storeText(page, text);
-  await page.reload();
-  await waitForScreen(page, 'rmMain');
 }
 
 // Runs one case; resolves to what it saw.

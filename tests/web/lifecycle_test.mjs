@@ -16,7 +16,7 @@
 import path from 'node:path';
 import {timeFrames} from '../../bench/web/page_hooks.mjs';
 import {check, newPhonePageOf, phone, phoneAgent, recordFirstShown, recordSounds, runBrowserTest,
-        shownScreen, shownText, sleep, storedText, storeText, tapAt, tapLabel, waitForScreen,
+        shownScreen, shownText, sleep, storeWorkout, tapAt, tapLabel, waitForScreen,
         waitForText} from './support.mjs';
 
 const frameMillis = 1000 / 60;
@@ -194,15 +194,7 @@ await runBrowserTest('lifecycle test', async ({browser, url, newPhonePage, shots
   await hidden.evaluateOnNewDocument(fakeWakeLock);
   await hidden.goto(url);
   await waitForScreen(hidden, 'rmMain');
-  const values = {RoundMinuteTens: 0, RoundMinuteOnes: 0, RoundSecondTens: 0, RoundSecondOnes: 3,
-                  RestMinuteTens: 0, RestMinuteOnes: 0, RestSecondTens: 0, RestSecondOnes: 2,
-                  RoundQuantity: 3};
-  let shortWorkout = await storedText(hidden);
-  for (const [name, value] of Object.entries(values))
-    shortWorkout = shortWorkout.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
-  await storeText(hidden, shortWorkout);
-  await hidden.reload();
-  await waitForScreen(hidden, 'rmMain');
+  await storeWorkout(hidden, {round: 3, rest: 2, rounds: 3});
   check(await waitForText(hidden, 'Round 1 of 3') && (await shownText(hidden)).includes('00:03'),
         'the stored round of 00:03 and 3 rounds are read at start-up');
   const loaded = await hidden.waitForFunction(

@@ -148,6 +148,30 @@ export async function clearStorage(page) {
   await page.evaluate(() => localStorage.clear());
 }
 
+// Stores a workout's round and rest (in seconds), its rounds and, when
+// given, its workout as the page's settings, and reloads the page to its
+// main screen.
+export async function storeWorkout(page, {round, rest, rounds, workoutId}) {
+  const digits = (seconds) => {
+    const m = Math.floor(seconds / 60);
+    const s = seconds % 60;
+    return [Math.floor(m / 10), m % 10, Math.floor(s / 10), s % 10];
+  };
+  const values = {RoundQuantity: rounds};
+  if (workoutId !== undefined) values.workoutid = workoutId;
+  for (const [name, seconds] of [['Round', round], ['Rest', rest]]) {
+    const [mt, mo, st, so] = digits(seconds);
+    Object.assign(values, {[name + 'MinuteTens']: mt, [name + 'MinuteOnes']: mo,
+                           [name + 'SecondTens']: st, [name + 'SecondOnes']: so});
+  }
+  let text = await storedText(page);
+  for (const [name, value] of Object.entries(values))
+    text = text.replace(new RegExp('^' + name + '=.*$', 'm'), name + '=' + value);
+  await storeText(page, text);
+  await page.reload();
+  await waitForScreen(page, 'rmMain');
+}
+
 // A value of a settings text; null when it has none.
 export function valueIn(text, section, key) {
   let inSection = false;

@@ -17,6 +17,12 @@ mergeInto(LibraryManager.library, {
     keyOf: function (index, atMillis, ordinal) {
       return atMillis.toFixed(3) + '/' + ordinal + '/' + index;
     },
+    // How far the audio clock may have slipped against the page's before
+    // the sounds scheduled ahead are taken back: a frozen audio clock slips
+    // by seconds; a loaded machine's audio falls behind by a few render
+    // quanta and catches up, which taking back would only make worse (the
+    // same half second after which a late sound is skipped).
+    holdsWithinSeconds: 0.5,
     // Not started yet: its moment on the audio clock is still to come.
     waiting: function (entry) {
       return entry.when > vnt.audio.currentTime + 0.002;
@@ -70,7 +76,7 @@ mergeInto(LibraryManager.library, {
     for (var entry of vntAhead.scheduled().values()) {
       if (!vntAhead.waiting(entry)) continue;
       var when = vnt.contextTimeOf(entry.at);
-      return when !== 0 && Math.abs(when - entry.when) < 0.1 ? 1 : 0;
+      return when !== 0 && Math.abs(when - entry.when) < vntAhead.holdsWithinSeconds ? 1 : 0;
     }
     return 1;
   },

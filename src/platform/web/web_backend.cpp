@@ -174,6 +174,11 @@ struct WebBackend::Parts {
         host(now, [&] { return pacer.tick(now, vnt_audio_running() != 0); });
     }
 
+    // A frozen page resumed: while hidden, its frames are run now.
+    void resumed() {
+        if (tickTimer != 0) hiddenTick();
+    }
+
     // Hidden: a timer runs the frames; shown: the animation frames again.
     void visibility(bool hidden) {
         if (ended) return;
@@ -296,6 +301,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
 // The browser's back (the History API's popstate).
 extern "C" EMSCRIPTEN_KEEPALIVE void vnt_back() {
     if (thePage != nullptr) thePage->back();
+}
+
+// The browser resumed a page it had frozen.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_resumed() {
+    if (thePage != nullptr) thePage->resumed();
 }
 
 // The page has the bytes of a sound, or has given up on them.

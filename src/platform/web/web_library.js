@@ -84,6 +84,9 @@ mergeInto(LibraryManager.library, {
       window.addEventListener(type, vnt.resumeAudio, {capture: true});
     });
     document.addEventListener('visibilitychange', vnt.takeWakeLock);
+    // A page the browser froze (in the background) runs at once when it
+    // resumes, not at its timer's next call, which may come a second later.
+    document.addEventListener('resume', function () { Module._vnt_resumed(); });
   },
 
   // The canvas sized to the window in device pixels; its size is returned
