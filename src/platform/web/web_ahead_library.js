@@ -88,6 +88,7 @@ mergeInto(LibraryManager.library, {
       if (entry.at <= afterMillis) return;
       if (vnt.audio && vntAhead.waiting(entry)) {
         try { entry.source.stop(); } catch (e) {}
+        if (entry.source.vantoraStarted) entry.source.vantoraStarted.stopped = performance.now();
         entry.source.disconnect();
         vntAhead.scheduled().delete(key);
       }

@@ -28,6 +28,25 @@ mergeInto(LibraryManager.library, {
         : audio.currentTime + (atMillis - performance.now()) / 1000;
       return when > audio.currentTime ? when : 0;
     },
+    // The sounds started lately, oldest first, for tests and the curious
+    // (Module.vantoraSoundsStarted): the performance.now() of the call
+    // (`at`), its `when` (0: at once, else on the context's clock), the
+    // context's state, time and latencies then, whether the page was shown,
+    // the sound's name, its frame's moment (`frameAt`), whether it was
+    // scheduled ahead, and `stopped` (performance.now()) once it was taken
+    // back before it began.
+    started: [],
+    noteStarted: function (source, when) {
+      var audio = vnt.audio;
+      var entry = {at: performance.now(), when: when, state: audio.state,
+                   contextTime: audio.currentTime, outputLatency: audio.outputLatency || 0,
+                   baseLatency: audio.baseLatency || 0, visibility: document.visibilityState,
+                   seconds: source.buffer.duration, name: source.vantoraSound.name,
+                   frameAt: source.vantoraSound.frameAt, ahead: source.vantoraSound.ahead};
+      source.vantoraStarted = entry;
+      vnt.started.push(entry);
+      if (vnt.started.length > 4000) vnt.started.splice(0, 1000);
+    },
     // The tab's history stands on the app's guard entry.
     onGuard: function () {
       var state = window.history.state;
@@ -78,6 +97,7 @@ mergeInto(LibraryManager.library, {
     vnt.pictures = assets.pictures;
     assets.onSound = function (index) { Module._vnt_sound_arrived(index); };
     Module.vantoraTexts = [];
+    Module.vantoraSoundsStarted = function () { return vnt.started.slice(); };
     // The first touch or key lets the page make sound (browsers keep an
     // AudioContext suspended until then).
     ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
@@ -246,6 +266,7 @@ mergeInto(LibraryManager.library, {
     source.connect(vnt.output);
     source.vantoraSound = {name: Module.vantoraAssets.sounds[index].name, frameAt: atMillis,
                            ahead: !!ahead};
+    vnt.noteStarted(source, when);
     source.start(when);
     if (ahead) {
       vntAhead.scheduled().set(vntAhead.keyOf(index, atMillis, ordinal),
