@@ -72,6 +72,15 @@ struct WebBackend::Parts {
         };
     }
 
+    // Neither a wake lock nor the page's video keeps the screen on.
+    void screenMaySleep() {
+        constexpr std::string_view words =
+            "The screen may go dark during the workout: this browser does not let the page "
+            "keep it on.";
+        log.once(LogLevel::Warning, "screen", words);
+        dialogs.notice(words);
+    }
+
     void toRuntime(const InputEvent& event) {
         if (runtime == nullptr) return;
         pacer.inputCame();
@@ -166,6 +175,10 @@ struct WebBackend::Parts {
     }
 
     bool animationFrame(double time) {
+        if (const double since = vnt_audio_waking(); since > 0) {
+            pacer.holdClock(since);
+            return true;
+        }
         return host(time, [&] { return pacer.shown(time); });
     }
 
@@ -306,6 +319,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_back() {
 // The browser resumed a page it had frozen.
 extern "C" EMSCRIPTEN_KEEPALIVE void vnt_resumed() {
     if (thePage != nullptr) thePage->resumed();
+}
+
+// Nothing the page has keeps the screen on while the app is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_screen_may_sleep() {
+    if (thePage != nullptr) thePage->screenMaySleep();
 }
 
 // The page has the bytes of a sound, or has given up on them.

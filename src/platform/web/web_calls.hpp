@@ -42,6 +42,9 @@ void vnt_checkpoint_keep(int slot, const void* stackLow, const void* stackHigh, 
 void vnt_checkpoint_restore(int slot);
 void vnt_make_audio();
 int vnt_audio_running();
+// The moment (performance.now()) since which the page waits for its audio
+// context to start running; 0 when it does not wait.
+double vnt_audio_waking();
 
 int vnt_storage_usable();
 char* vnt_storage_get(const char* key, int* length);

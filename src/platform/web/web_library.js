@@ -20,13 +20,51 @@ mergeInto(LibraryManager.library, {
     color: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')'; },
     // The context's time at which a sound started is heard at `atMillis`
     // (performance.now()), or 0 (at once) when that moment cannot be met.
+    // The output timestamp says which moment of the context's clock is being
+    // heard at which moment of the page's; where it cannot be trusted (a
+    // context not running has none; one engine's runs at twice the page's
+    // speed), the context's clock now, less the latencies between its
+    // rendering and the ear, stands in.
     contextTimeOf: function (atMillis) {
       var audio = vnt.audio;
-      var stamp = audio.getOutputTimestamp ? audio.getOutputTimestamp() : null;
-      var when = stamp && stamp.performanceTime > 0
+      var now = performance.now();
+      var stamp = vnt.trustedStamp(now);
+      vnt.mappedBy = stamp ? 'stamp' : 'clock';
+      var when = stamp
         ? stamp.contextTime + (atMillis - stamp.performanceTime) / 1000
-        : audio.currentTime + (atMillis - performance.now()) / 1000;
+        : audio.currentTime + (atMillis - now) / 1000 - vnt.latencySeconds();
       return when > audio.currentTime ? when : 0;
+    },
+    latencySeconds: function () {
+      var sane = function (s) { return s > 0 && s < 0.5 ? s : 0; };
+      return sane(vnt.audio.outputLatency) + sane(vnt.audio.baseLatency);
+    },
+    // The output timestamp, when it agrees with the page's clock: its moment
+    // lies in the last half second, and over each second its two clocks
+    // have kept pace within 50 ms. A timestamp that fails either is not used
+    // until a later second agrees again.
+    stampCheck: null,  // {contextTime, performanceTime, agreed} of the last check
+    trustedStamp: function (now) {
+      var audio = vnt.audio;
+      if (!audio.getOutputTimestamp || audio.state !== 'running') return null;
+      var stamp = audio.getOutputTimestamp();
+      var lag = now - stamp.performanceTime;
+      if (!(stamp.performanceTime > 0) || lag < -5 || lag > 500) {
+        vnt.stampCheck = null;
+        return null;
+      }
+      var last = vnt.stampCheck;
+      if (!last) {
+        vnt.stampCheck = last = {contextTime: stamp.contextTime,
+                                 performanceTime: stamp.performanceTime, agreed: true};
+      }
+      var span = stamp.performanceTime - last.performanceTime;
+      if (span >= 1000) {
+        var slip = Math.abs(span - (stamp.contextTime - last.contextTime) * 1000);
+        vnt.stampCheck = {contextTime: stamp.contextTime, performanceTime: stamp.performanceTime,
+                          agreed: slip <= 50 * span / 1000};
+      }
+      return vnt.stampCheck.agreed ? stamp : null;
     },
     // The sounds started lately, oldest first, for tests and the curious
     // (Module.vantoraSoundsStarted): the performance.now() of the call
@@ -42,7 +80,8 @@ mergeInto(LibraryManager.library, {
                    contextTime: audio.currentTime, outputLatency: audio.outputLatency || 0,
                    baseLatency: audio.baseLatency || 0, visibility: document.visibilityState,
                    seconds: source.buffer.duration, name: source.vantoraSound.name,
-                   frameAt: source.vantoraSound.frameAt, ahead: source.vantoraSound.ahead};
+                   frameAt: source.vantoraSound.frameAt, ahead: source.vantoraSound.ahead,
+                   mappedBy: vnt.mappedBy};
       source.vantoraStarted = entry;
       vnt.started.push(entry);
       if (vnt.started.length > 4000) vnt.started.splice(0, 1000);
@@ -74,18 +113,98 @@ mergeInto(LibraryManager.library, {
       limiter.release.value = 0.1;
       limiter.connect(vnt.audio.destination);
       vnt.output = limiter;
+      var audio = vnt.audio;
+      audio.addEventListener('statechange', function () {
+        if (audio.state === 'running') {
+          vnt.wakingSince = 0;
+          vnt.wakeGaveUp = false;
+        }
+      });
     },
-    resumeAudio: function () {
+    // A touch or a key asks the context to run. One that is not running
+    // yet takes a while to start (over a second in one engine); the page's
+    // frames wait for it from that moment (wakingSince, performance.now()),
+    // so that the round a tap starts begins with its sounds, not a second
+    // before them. A context that has not run within wakeMillis is not
+    // waited for again until it has run.
+    wakingSince: 0,
+    wakeGaveUp: false,
+    wakeMillis: 2500,
+    onTouchOrKey: function () {
       vnt.makeAudio();
-      if (vnt.audio && vnt.audio.state !== 'running') vnt.audio.resume().catch(function () {});
+      var audio = vnt.audio;
+      if (vnt.wantAwake && vnt.keptOn === 'none') vnt.playKeepAwake(true);
+      if (!audio || audio.state === 'running') return;
+      if (!vnt.wakingSince && !vnt.wakeGaveUp && document.visibilityState === 'visible')
+        vnt.wakingSince = performance.now();
+      audio.resume().catch(function () {});
     },
+    // The screen is kept on while the app is shown: by the Screen Wake Lock;
+    // where the browser has none or refuses it, by a small silent video
+    // playing in a loop (a phone does not darken the screen over a playing
+    // video); where that cannot play either, even after a touch, the app
+    // says once that the screen may go dark. keptOn: 'wake-lock', 'video',
+    // 'none', or '' while nothing is asked or the page is hidden.
+    keptOn: '',
+    keepAwakeVideo: null,
+    saidScreenMaySleep: false,
     takeWakeLock: function () {
-      if (!vnt.wantAwake || vnt.wakeLock || document.visibilityState !== 'visible') return;
-      if (!navigator.wakeLock) return;
+      if (!vnt.wantAwake) return;
+      if (document.visibilityState !== 'visible') {
+        if (vnt.keptOn === 'video') vnt.keepAwakeVideo.pause();
+        vnt.keptOn = '';
+        return;
+      }
+      if (vnt.wakeLock) return;
+      if (!navigator.wakeLock) {
+        vnt.playKeepAwake(false);
+        return;
+      }
       navigator.wakeLock.request('screen').then(function (lock) {
         vnt.wakeLock = lock;
-        lock.addEventListener('release', function () { vnt.wakeLock = null; });
-      }).catch(function () {});
+        vnt.keptOn = 'wake-lock';
+        if (vnt.keepAwakeVideo) vnt.keepAwakeVideo.pause();
+        lock.addEventListener('release', function () {
+          vnt.wakeLock = null;
+          if (vnt.keptOn === 'wake-lock') vnt.keptOn = '';
+        });
+      }).catch(function () { vnt.playKeepAwake(false); });
+    },
+    // `touched`: called from a touch or a key, which lets a page play a
+    // video that it could not before (an iPhone in low-power mode).
+    playKeepAwake: function (touched) {
+      var video = vnt.keepAwakeVideo;
+      if (!video) {
+        video = vnt.keepAwakeVideo = document.createElement('video');
+        video.muted = true;
+        video.loop = true;
+        video.playsInline = true;
+        ['muted', 'playsinline', 'disableremoteplayback'].forEach(function (name) {
+          video.setAttribute(name, '');
+        });
+        video.setAttribute('aria-hidden', 'true');
+        video.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0.01;' +
+                              'pointer-events:none';
+        [['keep-awake.mp4', 'video/mp4'], ['keep-awake.webm', 'video/webm']].forEach(function (file) {
+          var source = document.createElement('source');
+          source.src = file[0];
+          source.type = file[1];
+          video.appendChild(source);
+        });
+        document.body.appendChild(video);
+      }
+      var playing = video.play();
+      if (!playing || !playing.then) playing = Promise.resolve();
+      playing.then(function () {
+        if (!vnt.wakeLock && document.visibilityState === 'visible') vnt.keptOn = 'video';
+      }, function () {
+        if (vnt.wakeLock || document.visibilityState !== 'visible') return;
+        vnt.keptOn = 'none';
+        if (touched && !vnt.saidScreenMaySleep) {
+          vnt.saidScreenMaySleep = true;
+          Module._vnt_screen_may_sleep();
+        }
+      });
     },
   },
 
@@ -98,10 +217,11 @@ mergeInto(LibraryManager.library, {
     assets.onSound = function (index) { Module._vnt_sound_arrived(index); };
     Module.vantoraTexts = [];
     Module.vantoraSoundsStarted = function () { return vnt.started.slice(); };
+    Module.vantoraScreenKeptOn = function () { return vnt.keptOn; };
     // The first touch or key lets the page make sound (browsers keep an
     // AudioContext suspended until then).
     ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
-      window.addEventListener(type, vnt.resumeAudio, {capture: true});
+      window.addEventListener(type, vnt.onTouchOrKey, {capture: true});
     });
     document.addEventListener('visibilitychange', vnt.takeWakeLock);
     // A page the browser froze (in the background) runs at once when it
@@ -275,6 +395,19 @@ mergeInto(LibraryManager.library, {
   },
   vnt_make_audio__deps: ['$vnt'],
   vnt_make_audio: function () { vnt.makeAudio(); },
+  // The moment since which the page waits for its context to run; 0 when it
+  // does not wait.
+  vnt_audio_waking__deps: ['$vnt'],
+  vnt_audio_waking: function () {
+    if (!vnt.wakingSince) return 0;
+    if (vnt.audio.state === 'running' || document.visibilityState !== 'visible') {
+      vnt.wakingSince = 0;
+    } else if (performance.now() - vnt.wakingSince > vnt.wakeMillis) {
+      vnt.wakingSince = 0;
+      vnt.wakeGaveUp = true;
+    }
+    return vnt.wakingSince;
+  },
   vnt_audio_running__deps: ['$vnt'],
   vnt_audio_running: function () { return vnt.audio && vnt.audio.state === 'running' ? 1 : 0; },
 
