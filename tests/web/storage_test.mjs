@@ -158,10 +158,18 @@ async function anotherTab(browser, url) {
   const changed = text.replace(/(\[workoutdata3\][^[]*?\nshout_[^=\n]+=)\d+/, (all, key) => key + '7');
   await storeText(page, changed);
   await countedCall(page);
-  await sleep(300);
-  const stored = await storedText(page);
+  // The round runs on and stores again: what is stored catches up with what
+  // the app reads within moments (each store is on disk within milliseconds,
+  // more on a loaded machine).
+  let stored = null;
+  let read = null;
+  for (const until = Date.now() + 5000; Date.now() < until; await sleep(50)) {
+    read = await appText(page);
+    stored = await storedText(page);
+    if (stored === read) break;
+  }
   const record = (t) => t.slice(t.indexOf('[workoutdata3]'), t.indexOf('[workoutdata4]'));
-  check(changed !== text && record(stored) === record(changed) && stored === await appText(page),
+  check(changed !== text && record(stored) === record(changed) && stored === read,
         'a workout record another tab stored is kept by this tab\'s next store, and the ' +
         'stored text is the one this tab\'s app reads');
   await page.close();
