@@ -29,7 +29,9 @@ std::optional<double> parseReal(std::string_view text);
 // An ordered INI document. Sections and keys keep the order in which they
 // first appeared; a section or key seen twice is one (the last value counts).
 // Keys before the first section header belong to the section "" (written back
-// as "[]"), so a hand-edited file loses nothing. Every name and value in a
+// as "[]"), so a hand-edited file loses nothing. A line of bytes that are no
+// text (not UTF-8, or with control characters) is damage and is dropped.
+// Every name and value in a
 // document is clean (see set()), so serialize() always writes a file that
 // parses back to the same document.
 class IniDocument {
@@ -42,7 +44,8 @@ public:
     // Creates the section and key when missing. Returns whether anything changed.
     // Names and the value are cleaned first so that no text can break the file
     // (what is stored is what a later get() and the next run read back):
-    //   - line breaks and NUL become a space, everywhere;
+    //   - line breaks, NUL and other control characters become a space,
+    //     everywhere, and a byte that is no UTF-8 becomes '?';
     //   - surrounding spaces and tabs are dropped (the reader trims them too);
     //   - in a section name, ']' becomes ')' (it would end the header);
     //   - in a key, '=' becomes ':' (the first '=' splits key from value), and

@@ -1,5 +1,8 @@
 #include "storage/settings_ini.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "core/base/time_setting.hpp"
 #include "platform/settings_file.hpp"
 #include "storage/settings_keys.hpp"
@@ -20,6 +23,19 @@ void writeFirstUse(platform::SettingsFile& ini, const SettingKey& k) {
 // A value outside what the key may hold (a hand-edited or damaged file) is
 // read as the nearest one it may, or as its read default; what is read is
 // what the app uses and the next write stores.
+bool stored(const platform::SettingsFile& ini, const SettingKey& k) {
+    return ini.document().get(k.section, k.key).has_value();
+}
+
+// Whether the file holds anything of the app's: a general key, a statistic
+// or a workout record.
+bool holdsAnything(const platform::SettingsFile& ini) {
+    const auto any = [&ini](std::span<const SettingKey> keys) {
+        return std::ranges::any_of(keys, [&ini](const SettingKey& k) { return stored(ini, k); });
+    };
+    return any(generalKeys()) || any(statsKeys()) || anyWorkoutRecordStored(ini);
+}
+
 void readKey(platform::SettingsFile& ini, const SettingKey& k, AppState& st) {
     if (!k.isRead()) return;
     if (k.isString())
@@ -50,9 +66,20 @@ void scrInitializeIni(Context& ctx) {
     auto& ini = ctx.sv.ini;
     ini.open(kSettingsFileName);
     if (!ini.sectionExists(kFirstUseSection)) {
-        for (const SettingKey& k : generalKeys()) writeFirstUse(ini, k);
-        writeAllDefaultWorkoutRecords(ctx);
-        for (const SettingKey& k : statsKeys()) writeFirstUse(ini, k);
+        // A file that lost its first section (damaged) but holds the app's
+        // keys keeps them: only what it lacks gets its first-use value.
+        const bool damaged = holdsAnything(ini);
+        const auto fill = [&ini, damaged](std::span<const SettingKey> keys) {
+            for (const SettingKey& k : keys) {
+                if (!damaged || !stored(ini, k)) writeFirstUse(ini, k);
+            }
+        };
+        fill(generalKeys());
+        if (damaged)
+            writeMissingDefaultWorkoutRecords(ctx);
+        else
+            writeAllDefaultWorkoutRecords(ctx);
+        fill(statsKeys());
     }
     ini.close();
 }

@@ -6,7 +6,9 @@
 
 namespace vantora {
 
-// Fills a file that has no [firstuse] section with every first-use value.
+// Fills a file that has no [firstuse] section with every first-use value;
+// a file that has lost it but still holds any of the app's keys or records
+// (damaged) gets first-use values only where it lacks them.
 void scrInitializeIni(Context& ctx);
 // Loads every general key into the app state (a missing key or one that is no
 // number gives its read default, a value the key may not hold the nearest

@@ -91,6 +91,20 @@ void writeAllDefaultWorkoutRecords(Context& ctx) {
         scrDefaultWorkoutData(ctx, static_cast<int>(n));
 }
 
+void writeMissingDefaultWorkoutRecords(Context& ctx) {
+    for (std::size_t n = 0; n < workoutCatalogue().size(); ++n) {
+        if (!ctx.sv.ini.sectionExists(recordSection(static_cast<double>(n))))
+            scrDefaultWorkoutData(ctx, static_cast<int>(n));
+    }
+}
+
+bool anyWorkoutRecordStored(const platform::SettingsFile& ini) {
+    for (std::size_t n = 0; n < workoutCatalogue().size(); ++n) {
+        if (ini.sectionExists(recordSection(static_cast<double>(n)))) return true;
+    }
+    return false;
+}
+
 // Does not reload arrWorkoutData: the editor reads the record again when it
 // reopens, and Start rebuilds the pool from the file.
 void restoreCurrentWorkoutDefaults(Context& ctx) {

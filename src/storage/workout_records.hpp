@@ -23,6 +23,11 @@ void scrWriteWorkoutData(Context& ctx, double workoutId);
 void scrDefaultWorkoutData(Context& ctx, int n);
 // The first-use step: all 24 default records in order, into the open file.
 void writeAllDefaultWorkoutRecords(Context& ctx);
+// Only the default records that the open file lacks (a damaged file keeps
+// the records it still holds).
+void writeMissingDefaultWorkoutRecords(Context& ctx);
+// Whether the open file holds any workout record.
+bool anyWorkoutRecordStored(const platform::SettingsFile& ini);
 // Restores the current workout's default record (nothing for an id that
 // names no workout).
 void restoreCurrentWorkoutDefaults(Context& ctx);

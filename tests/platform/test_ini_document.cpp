@@ -125,7 +125,10 @@ std::vector<HostileInput> hostileInputs() {
         {"KeysBeforeAnySection", "a=1\n[s]\nb=2\n", "[]\na=1\n\n[s]\nb=2\n"},
         {"BlanksAroundNames", "  [ s ]  \n\t key \t=\t value \t\n", "[s]\nkey=value\n"},
         {"TextAfterHeader", "[s] trailing\na=1\n", "[s]\na=1\n"},
-        {"NulInsideLines", "[s\0x]\na\0b=c\0d\n"s, "[s x]\na b=c d\n"},
+        {"NulInsideLines", "[s]\n[t\0x]\na\0b=c\0d\nk=1\n"s, "[s]\nk=1\n"},
+        {"LinesThatAreNoText", "[s]\na=1\x93\nb=\x01\nc=caf\xC3\xA9\nd=\xC3\ne=\xED\xA0\x80\nf=\xC0\xAF\n"
+                               "g=\tx\n",
+         "[s]\nc=caf\xC3\xA9\ng=x\n"},
         {"EmptyKey", "[s]\n=v\n \t= w\nk=\n", "[s]\nk=\n"},
         {"EmptySectionKept", "[firstuse]\n[s]\n", "[firstuse]\n\n[s]\n"},
         {"ManyDuplicates", duplicates, "[s]\na=19999\n"},
@@ -217,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Unsafe{"EqualsInKey", "s", "a=b", "v", "s", "a:b", "v"},
                       Unsafe{"CommentKey", "s", ";k", "v", "s", "_k", "v"},
                       Unsafe{"HeaderKey", "s", "[k]", "v", "s", "_k]", "v"},
-                      Unsafe{"Blanks", " s ", "\tk ", "  v  ", "s", "k", "v"}),
+                      Unsafe{"Blanks", " s ", "\tk ", "  v  ", "s", "k", "v"},
+                      Unsafe{"ControlInValue", "s", "k", "a\x01" "b\x7F", "s", "k", "a b"},
+                      Unsafe{"NoUtf8InValue", "s", "k", "caf\xE9 \xC3\xA9", "s", "k", "caf? \xC3\xA9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniDocument, SetSaysWhetherAnythingChanged) {

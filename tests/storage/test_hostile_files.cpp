@@ -3,6 +3,7 @@
 // for a workout: nothing crashes or hangs, and the file does not grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -149,6 +150,50 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(hostileFiles())
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// A file whose first 3 KB were overwritten by random bytes while the app
+// ran: its first section and the general keys are lost, the statistics and
+// the later workout records are whole. The next start keeps what is whole
+// (it is no first use), gives first-use values to what was lost, and its
+// next store leaves none of the random bytes in the file.
+TEST(DamagedFile, KeepsWhatCanStillBeReadWhenItsFirstSectionIsLost) {
+    MemoryFileSystem fs;
+    {
+        TestApp app(kDir, fs);
+        app.startUp();
+        app.st().varTotalMinutes = 1.33;
+        app.st().varTotalPunches = 57;
+        app.st().varRoundQuantity = 4;
+        scrWriteIni(app.ctx());
+        app.ini().open("vnt.ini");
+        app.ini().writeReal("workoutdata20", "shout_1", 2);
+        app.ini().close();
+    }
+    std::string bytes = *fs.contents(kFile);
+    ASSERT_GT(bytes.size(), 20000u);
+    bytes.replace(0, 3000, garbage(3000, 11));
+    ASSERT_EQ(bytes.find("[firstuse]"), std::string::npos);
+    ASSERT_EQ(bytes.find("RoundQuantity="), std::string::npos) << "the fixture's damage reaches it";
+    fs.put(kFile, bytes);
+
+    TestApp app(kDir, fs);
+    app.startUp();
+    EXPECT_DOUBLE_EQ(app.st().varTotalMinutes, 1.33);
+    EXPECT_EQ(app.st().varTotalPunches, 57);
+    EXPECT_EQ(app.st().varRoundQuantity, 3) << "a lost key takes its first-use value";
+    scrWriteIni(app.ctx());
+    const std::string stored = *fs.contents(kFile);
+    const platform::IniDocument doc = platform::IniDocument::parse(stored);
+    EXPECT_EQ(doc.get("workoutdata20", "shout_1"), "2") << "a whole record is kept";
+    EXPECT_EQ(doc.get("firstuse", "initialized"), "1");
+    EXPECT_EQ(doc.serialize(), stored);
+    const bool text = std::ranges::none_of(stored, [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\n') || u == 0x7F;
+    });
+    EXPECT_TRUE(text) << "no control byte of the damage is kept";
+    EXPECT_LT(stored.size(), bytes.size() + 1000) << "the damage is not carried along";
+}
 
 }  // namespace
 }  // namespace vantora

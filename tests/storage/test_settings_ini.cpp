@@ -140,17 +140,27 @@ TEST(FirstUse, ASecondLaunchChangesNoByteAndLoadsWhatWasStored) {
     EXPECT_EQ(again.st().varLastKicks, 7.25);
 }
 
-TEST(FirstUse, AFileWithoutTheMarkerIsTreatedAsNew) {
-    testing::TempDir dir;
-    testing::writeFile(dir.file("vnt.ini"),
-                       "[stats]\nTotalRounds=12\n[intensity]\nIntensity=3.5\n");
-    TestApp app(dir.path());
-    app.startUp();
-    EXPECT_EQ(app.st().varTotalRounds, 0);
-    EXPECT_EQ(app.st().varIntensity, 1);
-    const auto entries = generalEntries(app.iniText());
-    EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{"stats", "TotalRounds", "0"}),
-              entries.end());
+// A file without the marker that holds none of the app's keys is new; one
+// that holds some (its first section was damaged) keeps them, and only what
+// it lacks gets its first-use value.
+TEST(FirstUse, AFileWithoutTheMarkerKeepsTheKeysItHolds) {
+    struct Case {
+        const char* text;
+        double rounds, intensity, quantity;
+    };
+    for (const Case& c : {Case{"[other]\nTotalRounds=12\n", 0, 1, 3},
+                          Case{"[stats]\nTotalRounds=12\n[intensity]\nIntensity=3.5\n", 12, 3.5, 3}}) {
+        testing::TempDir dir;
+        testing::writeFile(dir.file("vnt.ini"), c.text);
+        TestApp app(dir.path());
+        app.startUp();
+        EXPECT_EQ(app.st().varTotalRounds, c.rounds) << c.text;
+        EXPECT_EQ(app.st().varIntensity, c.intensity) << c.text;
+        EXPECT_EQ(app.st().varRoundQuantity, c.quantity) << c.text;
+        const auto entries = generalEntries(app.iniText());
+        EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{"firstuse", "initialized", "1"}),
+                  entries.end());
+    }
 }
 
 // A file that has the marker and nothing else loads every read default, and
