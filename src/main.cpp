@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <iomanip>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -152,17 +153,9 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
     };
 }
 
-// A second copy on the same settings folder ends before it opens a window,
-// saying why on stderr (one line) and in a message box (which breaks lines
-// only where told); the first keeps the folder.
-bool ownsSettingsFolder(platform::SettingsFile& ini, const std::string& directory,
-                        platform::Log& log) {
-    if (ini.lockDirectory(kLockFileName) != platform::SettingsFile::Lock::HeldElsewhere)
-        return true;
-    const std::string lines[] = {"Vantora Workout Timer is already running",
-                                 "with the settings in " + directory + ".",
-                                 "This copy ends, so that the two do not",
-                                 "write over each other's settings."};
+// Says why the app ends before it opens a window: on stderr (one line) and
+// in a message box (which breaks lines only where told).
+void sayEnding(platform::Log& log, std::initializer_list<std::string> lines) {
     std::string line, box;
     for (const std::string& part : lines) {
         line += (line.empty() ? "" : " ") + part;
@@ -170,18 +163,29 @@ bool ownsSettingsFolder(platform::SettingsFile& ini, const std::string& director
     }
     log.write(platform::LogLevel::Error, line);
     platform::showErrorBox("Vantora Workout Timer", box);
+}
+
+// A second copy on the same settings folder ends before it opens a window;
+// the first keeps the folder.
+bool ownsSettingsFolder(platform::SettingsFile& ini, const std::string& directory,
+                        platform::Log& log) {
+    if (ini.lockDirectory(kLockFileName) != platform::SettingsFile::Lock::HeldElsewhere)
+        return true;
+    sayEnding(log, {"Vantora Workout Timer is already running", "with the settings in " + directory + ".",
+                    "This copy ends, so that the two do not", "write over each other's settings."});
     return false;
 }
 
 int runApp(const Options& options, platform::Log& log) {
     std::optional<platform::AssetPaths> assets = platform::findAssetsOfThisProgram(log);
     if (!assets) return 1;
+    std::string whyNone;
     std::string directory = options.settingsDirectory.empty()
-                                ? platform::defaultSettingsDirectory()
+                                ? platform::defaultSettingsDirectory(&whyNone)
                                 : options.settingsDirectory;
     if (directory.empty()) {
-        log.write(platform::LogLevel::Error,
-                  "the system gives no folder for settings; name one with --settings-dir");
+        sayEnding(log, {"Vantora Workout Timer has no folder for its settings:", whyNone + ".",
+                        "Name one with --settings-dir."});
         return 1;
     }
     platform::SettingsFile ini(directory, platform::posixFileSystem(), log);

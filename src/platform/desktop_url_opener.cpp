@@ -56,7 +56,8 @@ void DesktopUrlOpener::poll() {
 
 // Said once per link: a user who taps it again learns nothing new.
 void DesktopUrlOpener::fail(const std::string& url, const std::string& why) {
-    log_.once(LogLevel::Warning, "url:" + url, "cannot open " + url + ": " + why);
+    log_.problem(LogLevel::Warning, "url:" + url,
+                 "This link cannot be opened here: no program opens it.", url + ": " + why);
 }
 
 }  // namespace vantora::platform

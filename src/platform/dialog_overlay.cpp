@@ -42,6 +42,16 @@ void DialogOverlay::notice(std::string_view text) {
     changed();
 }
 
+void DialogOverlay::queueNotice(std::string_view text) {
+    if (!notice_) {
+        notice(text);
+        return;
+    }
+    if (*notice_ == text || std::ranges::find(waiting_, text) != waiting_.end()) return;
+    if (waiting_.size() == kNoticesWaiting) waiting_.pop_back();
+    waiting_.emplace_back(text);
+}
+
 void DialogOverlay::tick(double nowMillis) {
     if (!notice_) return;
     if (!noticeSince_) {
@@ -49,6 +59,10 @@ void DialogOverlay::tick(double nowMillis) {
     } else if (nowMillis - *noticeSince_ >= kNoticeMillis) {
         notice_.reset();
         noticeSince_.reset();
+        if (!waiting_.empty()) {
+            notice_ = waiting_.front();
+            waiting_.erase(waiting_.begin());
+        }
         changed();
     }
 }

@@ -41,6 +41,11 @@ public:
     // Shows `text` as the notice from the next frame on, for kNoticeMillis
     // of the frames' time; a newer notice takes the place of the one shown.
     void notice(std::string_view text);
+    // Shows `text` once the notices before it have had their time (the same
+    // text shown or waiting is not added again); at most kNoticesWaiting
+    // wait, and the last of them is then replaced.
+    void queueNotice(std::string_view text);
+    static constexpr std::size_t kNoticesWaiting = 3;
     // Each frame's time, drawn or not: the shown notice goes when its time
     // has run.
     void tick(double nowMillis);
@@ -93,6 +98,7 @@ private:
     Renderer& renderer_;
     std::vector<Open> open_;
     std::optional<std::string> notice_;
+    std::vector<std::string> waiting_;  // notices to come, in order
     std::optional<double> noticeSince_;  // the time of the first frame that showed it
     int lastId_ = 0;
     View view_;

@@ -28,6 +28,15 @@ void Log::once(LogLevel level, std::string_view key, std::string_view message) {
     write(level, message);
 }
 
+void Log::problem(LogLevel level, std::string_view key, std::string_view shown,
+                  std::string_view detail) {
+    if (muted_ || said_.find(key) != said_.end()) return;
+    said_.emplace(key);
+    write(level, detail.empty() ? std::string(shown)
+                                : std::string(shown) + " (" + std::string(detail) + ")");
+    if (onProblem) onProblem(shown);
+}
+
 void Log::forget(std::string_view key) {
     if (auto it = said_.find(key); it != said_.end()) said_.erase(it);
 }

@@ -2,6 +2,7 @@
 // per frame. Tests give a Log their own stream to read what it said.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -19,6 +20,13 @@ public:
     void write(LogLevel level, std::string_view message);
     // Says the message only the first time this key is used.
     void once(LogLevel level, std::string_view key, std::string_view message);
+    // A failure outside the app that the user must learn of where they look:
+    // said once per key, on stderr as `shown` and its `detail` (a path, the
+    // system's words), and handed to onProblem as `shown` alone, a sentence
+    // or two in plain words that a backend puts on the screen.
+    void problem(LogLevel level, std::string_view key, std::string_view shown,
+                 std::string_view detail = {});
+    std::function<void(std::string_view shown)> onProblem;
     // Lets a key say its message again (the problem went away and may return).
     void forget(std::string_view key);
     // A muted log says nothing and remembers nothing as said (frames that a

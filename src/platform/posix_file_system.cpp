@@ -128,7 +128,13 @@ public:
             return retryInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); });
         };
         int fd = openAs(O_RDWR | O_CREAT);
-        if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = openAs(O_RDONLY);
+        if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+            // A folder that takes no writes: an existing lock file still
+            // locks; without one, the refusal to write is the cause.
+            const int refused = errno;
+            fd = openAs(O_RDONLY);
+            if (fd < 0) return errno == ENOENT ? -refused : -errno;
+        }
         if (fd < 0) return -errno;
         if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
             const int error = errno;

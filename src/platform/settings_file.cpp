@@ -133,10 +133,7 @@ bool SettingsFile::store() {
         result = saveAtomically(fs_, directory_, name_, doc_.serialize(), &step, &stored.stamp);
     if (result < 0) {
         failing_ = true;
-        log_.once(LogLevel::Error, storeProblemKey(path()),
-                  "cannot save the settings to " + path() + " (" + step + ": " +
-                      std::strerror(-result) +
-                      "); keeping them in memory and trying again at the next save");
+        sayStoreFailed(result, step);
         return false;
     }
     stored.result = 0;
@@ -150,6 +147,31 @@ bool SettingsFile::store() {
         log_.write(LogLevel::Info, "settings saved again to " + path());
     }
     return true;
+}
+
+// In words a user can act on: a full disk says how much room a save needs
+// (the new file is written whole beside the old one before it replaces it).
+void SettingsFile::sayStoreFailed(int result, const char* step) {
+    const std::string detail =
+        path() + ", " + step + ": " + std::strerror(-result) + "; trying again every few seconds";
+    if (result == -ENOSPC || result == -EDQUOT) {
+        const std::size_t kilobytes = (doc_.serialize().size() + 1023) / 1024 + 4;
+        log_.problem(LogLevel::Error, storeProblemKey(path()),
+                     "The disk is full, so the settings cannot be saved: a save needs " +
+                         std::to_string(kilobytes) +
+                         " KB free. They are kept, and saved as soon as there is room.",
+                     detail);
+        return;
+    }
+    log_.problem(LogLevel::Error, storeProblemKey(path()),
+                 std::string("The settings cannot be saved (") + std::strerror(-result) +
+                     "). They are kept, and saved as soon as that is mended.",
+                 detail);
+}
+
+bool SettingsFile::retryStore() {
+    if (!failing_ || !loaded_ || !dirty_ || readOnly_) return false;
+    return store();
 }
 
 std::string SettingsFile::storeProblemKey(std::string_view path) {

@@ -184,6 +184,11 @@ public:
     // creates the directory, then saves atomically. Returns false when a store
     // was due and failed (a failing step is "mkdir" or one of saveAtomically's).
     bool close();
+    // Stores again what a failed store left in memory; false when nothing
+    // was left or it failed again. A backend calls it every few seconds, so
+    // that the settings reach the file once room comes back, without a change.
+    bool retryStore();
+    bool storeFailing() const { return failing_; }
 
     enum class Lock {
         Held,           // this object holds it until it goes
@@ -237,6 +242,7 @@ private:
     void reread(const Look& now);
     void notePending(std::string_view section, std::string_view key);
     bool store();
+    void sayStoreFailed(int result, const char* step);
 
     std::string directory_;
     FileSystem& fs_;

@@ -128,10 +128,12 @@ TEST(DesktopUrlOpener, WithoutXdgOpenEachLinkFailsWithOneLine) {
     EXPECT_EQ(o.urls.open("https://b.test/"), UrlOpenResult::Failed);
     EXPECT_THAT(o.warnings(),
                 ::testing::ElementsAre(
-                    "vantora: warning: cannot open https://a.test/: xdg-open: " +
-                        std::string(std::strerror(ENOENT)),
-                    "vantora: warning: cannot open https://b.test/: xdg-open: " +
-                        std::string(std::strerror(ENOENT))));
+                    "vantora: warning: This link cannot be opened here: no program opens it. "
+                    "(https://a.test/: xdg-open: " +
+                        std::string(std::strerror(ENOENT)) + ")",
+                    "vantora: warning: This link cannot be opened here: no program opens it. "
+                    "(https://b.test/: xdg-open: " +
+                        std::string(std::strerror(ENOENT)) + ")"));
 }
 
 TEST(DesktopUrlOpener, AnXdgOpenThatEndsWithAFailureIsSaidOnceAtALaterPoll) {
@@ -143,8 +145,9 @@ TEST(DesktopUrlOpener, AnXdgOpenThatEndsWithAFailureIsSaidOnceAtALaterPoll) {
     o.programs.exits = {{1, 4}, {2, 0}};
     o.urls.poll();
     EXPECT_THAT(o.warnings(), ::testing::ElementsAre(
-                                  "vantora: warning: cannot open https://a.test/: xdg-open "
-                                  "ended with status 4"));
+                                  "vantora: warning: This link cannot be opened here: no "
+                                  "program opens it. (https://a.test/: xdg-open "
+                                  "ended with status 4)"));
     ASSERT_EQ(o.urls.open("https://a.test/"), UrlOpenResult::Opened);  // id 3
     o.programs.exits = {{3, 4}};
     o.urls.poll();

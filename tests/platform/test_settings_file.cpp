@@ -200,7 +200,11 @@ void failStoreAt(const std::vector<FileCall>& store, std::size_t k, int error, F
     ASSERT_EQ(errors.size(), 1u) << scene.said.str();
     EXPECT_THAT(errors[0], ::testing::HasSubstr(scene.path()));
     const std::string why = stepOf(kind) + ": " + std::strerror(error);
-    EXPECT_THAT(errors[0], ::testing::HasSubstr("(" + why + ")"));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(why));
+    const bool full = error == ENOSPC;
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(full ? "The disk is full, so the settings cannot be "
+                                                       "saved: a save needs "
+                                                     : "The settings cannot be saved ("));
     EXPECT_EQ(scene.infos().size(), 1u) << scene.said.str();
 }
 
@@ -223,6 +227,26 @@ INSTANTIATE_TEST_SUITE_P(Errors, StoreFaults,
                          ::testing::Combine(::testing::Values(ENOSPC, EIO),
                                             ::testing::Values(FaultLasts::Once,
                                                               FaultLasts::FromThenOn)));
+
+// A store that failed is tried again without any new change: once room has
+// come back, what memory held reaches the file.
+TEST_F(SettingsFileTest, AFailedStoreIsStoredWhenTriedAgainOnceThereIsRoom) {
+    writeFile(path(), handWritten);
+    fs.failCall(FileCall::Write, 1, ENOSPC, FaultLasts::FromThenOn);
+    SettingsFile ini = settings();
+    EXPECT_FALSE(ini.retryStore()) << "nothing failed yet";
+    ini.open("vnt.ini");
+    ini.writeReal("stats", "TotalRounds", 8);
+    EXPECT_FALSE(ini.close());
+    EXPECT_TRUE(ini.storeFailing());
+    EXPECT_FALSE(ini.retryStore()) << "still no room";
+    fs.clearFaults();
+    EXPECT_TRUE(ini.retryStore());
+    EXPECT_FALSE(ini.storeFailing());
+    EXPECT_EQ(IniDocument::parse(readFile(path())).get("stats", "TotalRounds"), "8");
+    ASSERT_EQ(errors().size(), 1u) << said.str();
+    EXPECT_THAT(errors()[0], ::testing::HasSubstr("The disk is full"));
+}
 
 class ReadOnlyPlace : public SettingsFileTest,
                       public ::testing::WithParamInterface<std::tuple<FileCall, int>> {};

@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <ostream>
-
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/log.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
+#include "platform/sdl/sdl_backend.hpp"
+#include "sdl/sdl_test_support.hpp"
 
 namespace {
 
@@ -310,6 +313,41 @@ TEST_F(DialogOverlayTest, ANoticeGoesByItselfAfterItsTime) {
     EXPECT_TRUE(drawn().empty());
     EXPECT_FALSE(overlay_.noticeLayout().has_value());
     EXPECT_EQ(changes, 3);  // shown, replaced, gone: each frame after is drawn again
+}
+
+// Notices queued one after another each have their time in turn; one that
+// is shown or waiting already is not added again, and no more than a few
+// wait (the newest takes the last place).
+TEST_F(DialogOverlayTest, QueuedNoticesComeOneAfterAnother) {
+    overlay_.queueNotice("A");
+    overlay_.queueNotice("B");
+    overlay_.queueNotice("A");
+    overlay_.queueNotice("B");
+    for (const char* more : {"C", "D", "E"}) overlay_.queueNotice(more);
+    std::vector<std::string> seen;
+    for (double now = 0; now < 10 * DialogOverlay::kNoticeMillis; now += 1000) {
+        overlay_.tick(now);
+        const std::vector<std::string> shown = drawn();
+        if (!shown.empty() && (seen.empty() || seen.back() != shown.front()))
+            seen.push_back(shown.front());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "E"}));
+}
+
+// A failure the log says in plain words stands on the window as a notice.
+TEST(ProblemsOnScreen, AFailureSaidInPlainWordsIsShownOnTheWindow) {
+    std::ostringstream said;
+    vantora::platform::Log log(said);
+    auto backend = vantora::sdltest::makeBackend(log);
+    ASSERT_NE(backend, nullptr);
+    log.problem(vantora::platform::LogLevel::Warning, "k", "No sound device: the calls and cues are silent.",
+                "SDL: none");
+    const auto at = backend->dialogs().noticeLayout();
+    EXPECT_TRUE(at.has_value());
+    EXPECT_NE(said.str().find("No sound device: the calls and cues are silent. (SDL: none)"),
+              std::string::npos);
+    backend.reset();
+    EXPECT_FALSE(static_cast<bool>(log.onProblem)) << "the window's hook goes with it";
 }
 
 // A dialog opened over a notice is drawn over it and answered as ever.

@@ -149,8 +149,8 @@ TEST_F(AudioTest, WithoutADeviceTheRunIsSilentAndSaysSoOnce) {
     audio.play("sndMissing");
     EXPECT_EQ(audio.startedCount(), 0u);
     const std::string said = logged_.str();
-    EXPECT_EQ(occurrences(said, "no audio device: "), 1u) << said;
-    EXPECT_EQ(occurrences(said, "; running silent"), 1u) << said;
+    EXPECT_EQ(occurrences(said, "No sound device: the calls and cues are silent. (SDL: "), 1u)
+        << said;
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_P(OnEitherDisk, AStoreThatFailedKeepsItsValuesOverAnEdit) {
     EXPECT_EQ(stored.get("s", "k"), "4");
     EXPECT_EQ(stored.get("r", "name"), "b");
     EXPECT_THAT(scene.lines(),
-                ::testing::ElementsAre(::testing::HasSubstr("error: cannot save"),
+                ::testing::ElementsAre(::testing::HasSubstr("settings cannot be saved"),
                                        ::testing::HasSubstr("info: settings saved")));
 }
 

@@ -48,7 +48,7 @@ TEST(SettingsFaults, AWriteThatFailsMidwayLeavesThePreviousFileWhole) {
         TestApp reader(dir.path());
         reader.startUp();
         EXPECT_DOUBLE_EQ(reader.st().varTotalMinutes, app.st().varTotalMinutes) << nameOf(step);
-        EXPECT_NE(app.logText().find("cannot save the settings"), std::string::npos);
+        EXPECT_NE(app.logText().find("settings cannot be saved"), std::string::npos);
     }
 }
 
@@ -66,9 +66,9 @@ TEST(SettingsFaults, AReadOnlySettingsPlaceLeavesTheAppRunning) {
     EXPECT_FALSE(testing::fileExists(dir.file("vnt.ini")));
     // One line tells the user, however many writes failed.
     const std::string log = app.logText();
-    const auto first = log.find("cannot save the settings");
+    const auto first = log.find("settings cannot be saved");
     ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(log.find("cannot save the settings", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("settings cannot be saved", first + 1), std::string::npos);
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ bool SdlAudio::openDevice() {
     if (subsystem_ && Mix_OpenAudio(kRate, kFormat, kOutputChannels, kBufferFrames) == 0) {
         open_ = true;
     } else {
-        log_.write(LogLevel::Warning,
-                   std::string("no audio device: ") + SDL_GetError() + "; running silent");
+        log_.problem(LogLevel::Warning, "audio-device",
+                     "No sound device: the calls and cues are silent.",
+                     std::string("SDL: ") + SDL_GetError());
         return false;
     }
     // Without the OGG decoder the .wav sounds still play; each .ogg that
@@ -80,8 +81,9 @@ void SdlAudio::findSounds(const std::filesystem::path& directory) {
         if (isSoundFile(file)) sounds_.emplace(file.stem().string(), Sound{file});
     }
     if (error) {
-        log_.write(LogLevel::Warning,
-                   "cannot read the sounds folder " + directory.string() + ": " + error.message());
+        log_.problem(LogLevel::Warning, "sounds-folder",
+                     "The app's sounds cannot be found: the calls and cues are silent.",
+                     "cannot read " + directory.string() + ": " + error.message());
     }
     nextToLoad_ = sounds_.begin();
 }

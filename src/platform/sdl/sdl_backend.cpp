@@ -8,6 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/programs.hpp"
 #include "platform/runtime.hpp"
+#include "platform/settings_file.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -19,6 +20,28 @@
 
 namespace vantora::platform {
 
+namespace {
+
+// How often a store of the settings that failed is tried again.
+constexpr double kStoreRetryMillis = 5000;
+
+// While it lives, the failures the log says in plain words are shown on the
+// window as notices, one after another.
+class ProblemsOnScreen {
+public:
+    ProblemsOnScreen(Log& log, DialogOverlay& dialogs) : log_(log) {
+        log_.onProblem = [&dialogs](std::string_view shown) { dialogs.queueNotice(shown); };
+    }
+    ~ProblemsOnScreen() { log_.onProblem = nullptr; }
+    ProblemsOnScreen(const ProblemsOnScreen&) = delete;
+    ProblemsOnScreen& operator=(const ProblemsOnScreen&) = delete;
+
+private:
+    Log& log_;
+};
+
+}  // namespace
+
 // In the order they are made; they go in the reverse order, SDL itself last.
 struct SdlBackend::Parts {
     Parts(std::unique_ptr<SdlVideo> openedVideo, const BackendOptions& options, Log& log)
@@ -26,13 +49,17 @@ struct SdlBackend::Parts {
           renderer(video->renderer(), options.assets, log),
           frames(renderer),
           dialogs(renderer),
+          problems(log, dialogs),
           events(video->window(), renderer, dialogs),
           audio(options.assets.sounds, options.mute ? AudioOutput::Muted : AudioOutput::Device,
                 log),
           urls(posixPrograms(), log),
           log(log) {
         renderer.setOverlay(&dialogs);
-        frames.onFrameView = [this](const View& view) { renderer.setView(view); };
+        frames.onFrameView = [this](const View& view) {
+            renderer.setView(view);
+            dialogs.tick(clock.nowMillis());
+        };
         dialogs.onChange = [this] { frames.invalidate(); };
         events.onRepaint = [this] { frames.invalidate(); };
         // A matter of the window, so the app never sees F11; the change of
@@ -51,11 +78,14 @@ struct SdlBackend::Parts {
     // costs no drawing and no present.
     DrawList frames;
     DialogOverlay dialogs;
+    ProblemsOnScreen problems;
     SdlEventTranslator events;
     SdlAudio audio;
     SdlDevice device;
     DesktopUrlOpener urls;
     Log& log;
+    SettingsFile* ini = nullptr;  // the app's, once services() has been asked for
+    double lastStoreTry = 0;
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const BackendOptions& options, Log& log) {
@@ -70,6 +100,7 @@ SdlBackend::~SdlBackend() = default;
 
 Services SdlBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
+    p.ini = &ini;
     return Services{p.clock, p.audio, p.frames, p.renderer, p.urls,
                     p.dialogs, p.device, ini, random, log};
 }
@@ -93,9 +124,15 @@ bool SdlBackend::step(Runtime& runtime) {
         else
             runtime.pushInput(event);
     };
-    parts_->urls.poll();
-    parts_->events.pumpAll(toRuntime);
-    return runFrame(runtime, parts_->clock, parts_->hostClock.nowMillis());
+    Parts& p = *parts_;
+    p.urls.poll();
+    p.events.pumpAll(toRuntime);
+    const double now = p.hostClock.nowMillis();
+    if (p.ini != nullptr && p.ini->storeFailing() && now - p.lastStoreTry >= kStoreRetryMillis) {
+        p.lastStoreTry = now;
+        p.ini->retryStore();
+    }
+    return runFrame(runtime, p.clock, now);
 }
 
 namespace {

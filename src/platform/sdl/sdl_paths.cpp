@@ -58,8 +58,14 @@ std::optional<AssetPaths> findAssetsOfThisProgram(Log& log) {
     return findAssets(base, log);
 }
 
-std::string defaultSettingsDirectory() {
-    return takeSdlPath(SDL_GetPrefPath("Vantora", "WorkoutTimer"));
+std::string defaultSettingsDirectory(std::string* whyNone) {
+    std::string directory = takeSdlPath(SDL_GetPrefPath("Vantora", "WorkoutTimer"));
+    if (directory.empty() && whyNone != nullptr) {
+        const bool home = SDL_getenv("HOME") != nullptr || SDL_getenv("XDG_DATA_HOME") != nullptr;
+        *whyNone = home ? std::string(SDL_GetError())
+                        : std::string("neither HOME nor XDG_DATA_HOME is set");
+    }
+    return directory;
 }
 
 }  // namespace vantora::platform

@@ -34,7 +34,8 @@ std::optional<AssetPaths> findAssets(const std::filesystem::path& programFolder,
 std::optional<AssetPaths> findAssetsOfThisProgram(Log& log);
 
 // The user's settings folder for this app (created when missing); empty when
-// the system has none to give.
-std::string defaultSettingsDirectory();
+// the system has none to give, and then `whyNone` (when given) says why: no
+// home, or what failed (a file where a folder must be, a read-only place).
+std::string defaultSettingsDirectory(std::string* whyNone = nullptr);
 
 }  // namespace vantora::platform

@@ -9,6 +9,14 @@ namespace {
 
 constexpr const char* kTitle = "Vantora Workout Timer";
 
+// SDL falls back to a driver that shows nothing when there is no display;
+// unless it was asked for (SDL_VIDEODRIVER, as the tests do), the app would
+// run unseen for ever, holding its settings folder.
+bool showsNothing(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 std::optional<PixelSize> usableDisplayBounds() {
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return std::nullopt;
@@ -23,8 +31,16 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const WindowOptions& options, Log& log)
     // environment may still say otherwise, as with any SDL hint.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     video->started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    if (!video->started_) {
-        log.write(LogLevel::Error, std::string("cannot start SDL video: ") + SDL_GetError());
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool asked = driver != nullptr && *driver != '\0';
+    if (!video->started_ || (!asked && showsNothing(SDL_GetCurrentVideoDriver()))) {
+        log.write(LogLevel::Error,
+                  std::string("no display to open the window on (") +
+                      (video->started_ ? std::string("SDL found only its ") +
+                                             SDL_GetCurrentVideoDriver() + " driver"
+                                       : std::string(SDL_GetError())) +
+                      "): start the app in a desktop session, where DISPLAY or WAYLAND_DISPLAY "
+                      "is set");
         return nullptr;
     }
     if (!video->createWindow(options, log) || !video->createRenderer(log)) return nullptr;
