@@ -4,8 +4,9 @@ namespace vantora {
 
 namespace {
 constexpr double kOkLeftOfCentre = 260, kCancelRightOfCentre = 15, kButtonsBelowCentre = 25;
-// Above the rows, the text and the scroll track; below the menu bar.
-constexpr int kDialogLayer = 7;
+// Above everything of the screen: the rows, the text, the scroll track, the
+// menu bar and the back control.
+constexpr int kDialogLayer = 12;
 
 void placeOnTop(platform::Control& c, double x, double y) {
     c.x = x;
@@ -19,7 +20,7 @@ void placeConfirmDialog(const platform::Runtime& rt, platform::Control& box,
                         double centreY) {
     const platform::Rect size = rt.bounds(box);
     placeOnTop(box, centreX - size.w / 2, centreY - size.h / 2);
-    box.blocksTouchesBelow = true;
+    box.holdsScreen = true;
     placeOnTop(ok, centreX - kOkLeftOfCentre, centreY + kButtonsBelowCentre);
     placeOnTop(cancel, centreX + kCancelRightOfCentre, centreY + kButtonsBelowCentre);
 }

@@ -1,7 +1,8 @@
 // Where a confirmation dialog stands: its box centred on a point, OK 260
 // units left of it and Cancel 15 right of it, both 25 below, over
-// everything but the menu bar. A touch inside the box reaches only the
-// dialogs and the menu bar, never the screen beneath.
+// everything. While it is up it holds the screen: a touch or the wheel,
+// inside the box or not, reaches only the dialog (only OK and Cancel act),
+// never the screen beneath nor the menu bar.
 #pragma once
 
 #include "platform/control.hpp"
