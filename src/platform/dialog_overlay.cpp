@@ -10,7 +10,9 @@ constexpr double kMargin = 40;
 constexpr double kPadding = 32;
 constexpr double kMaxBoxWidth = 640;
 
-// Opaque: nothing of the frame under a dialog shows through it.
+// Opaque: nothing of the frame under a dialog shows through it. The rest of
+// the view is dimmed, which says that it waits for the answer.
+constexpr Color kShadeColor{0, 0, 0, 140};
 constexpr Color kBoxColor{28, 28, 36, 255};
 constexpr Color kFrameColor{200, 200, 210, 255};
 constexpr Color kButtonColor{64, 64, 80, 255};
@@ -104,6 +106,7 @@ void DialogOverlay::draw(const View& view) {
     drawNotice();
     std::optional<Layout> at = layout();
     if (!at) return;
+    renderer_.fillRect(view.area, kShadeColor);
     renderer_.fillRect(at->box, kBoxColor);
     renderer_.outlineRect(at->box, kFrameColor);
     renderer_.drawText(kTextFont, open_.back().text, at->text.x, at->text.y, at->text.w);

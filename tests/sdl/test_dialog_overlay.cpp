@@ -154,16 +154,20 @@ TEST_F(DialogOverlayTest, TheBoxStandsInTheMiddleOfTheVisibleArea) {
 }
 
 // Nothing of the frame under a dialog shows through it: the box and its
-// buttons are filled opaque, the box first, over all of its area.
-TEST_F(DialogOverlayTest, EveryDialogIsOpaque) {
+// buttons are filled opaque, the box first, over all of its area. What lies
+// around it is dimmed: a shade over the whole view, under the box.
+TEST_F(DialogOverlayTest, EveryDialogIsOpaqueOverAShade) {
     overlay_.message("Settings could not be saved");
     overlay_.ask("Exit Vantora Workout Timer?");
     for (int shownDialog = 0; shownDialog < 2; ++shownDialog) {
         drawn();
         const auto& fills = renderer_.fills;
-        ASSERT_FALSE(fills.empty());
-        EXPECT_EQ(fills.front().first, shown().box);
-        for (const auto& [rect, color] : fills) EXPECT_EQ(color.a, 255);
+        ASSERT_GE(fills.size(), 2u);
+        EXPECT_EQ(fills[0].first, view_.area);
+        EXPECT_GT(fills[0].second.a, 0);
+        EXPECT_LT(fills[0].second.a, 255);
+        EXPECT_EQ(fills[1].first, shown().box);
+        for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_EQ(fills[i].second.a, 255);
         EXPECT_TRUE(tap(shown().yes));
     }
 }
