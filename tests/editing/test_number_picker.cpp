@@ -134,9 +134,7 @@ struct WheelCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const WheelCase& c) {
-    out << c.picker << " from " << c.startDigit << " by";
-    for (double t : c.turns) out << ' ' << t;
-    return out;
+    return out << c.picker << " from " << c.startDigit << testing::turnsText(c.turns);
 }
 
 class PickerWheel : public ::testing::TestWithParam<WheelCase> {};
@@ -150,11 +148,7 @@ TEST_P(PickerWheel, StepsANotchAtATime) {
     auto* picker = dynamic_cast<objNumberPickerParent*>(app.rt().first(c.picker));
     ASSERT_NE(picker, nullptr) << c.picker;
     app.clearSounds();
-    const platform::Rect r = app.rt().bounds(*picker);
-    for (double t : c.turns) {
-        app.wheelAt(r.x + r.w / 2, r.y + r.h / 2, t);
-        app.runFrames(1);
-    }
+    app.wheelOver(c.picker, c.turns);
     EXPECT_EQ(picker->index, c.shown);
     EXPECT_EQ(picker->frame, c.shown);
     EXPECT_EQ(app.st().*c.workingCopy, c.shown);

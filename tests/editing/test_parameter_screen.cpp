@@ -192,9 +192,7 @@ struct ValueWheelCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const ValueWheelCase& c) {
-    out << c.box << " from " << c.start << " by";
-    for (double t : c.turns) out << ' ' << t;
-    return out;
+    return out << c.box << " from " << c.start << testing::turnsText(c.turns);
 }
 
 class ValueWheel : public ParameterScreen, public ::testing::WithParamInterface<ValueWheelCase> {};
@@ -205,11 +203,7 @@ TEST_P(ValueWheel, StepsTheValueANotchAtATime) {
     app.runFrames(1);
     open();
     app.clearSounds();
-    const platform::Rect r = app.rt().bounds(*app.rt().first(c.box));
-    for (double t : c.turns) {
-        app.wheelAt(r.x + r.w / 2, r.y + r.h / 2, t);
-        app.runFrames(1);
-    }
+    app.wheelOver(c.box, c.turns);
     EXPECT_DOUBLE_EQ(app.st().*c.value, c.expected);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
 }

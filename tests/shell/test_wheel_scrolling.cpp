@@ -22,9 +22,7 @@ struct WheelScrollCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const WheelScrollCase& c) {
-    out << screenName(c.screen) << " by";
-    for (double t : c.turns) out << ' ' << t;
-    return out;
+    return out << screenName(c.screen) << testing::turnsText(c.turns);
 }
 
 constexpr double kToTheLimit = -1;
