@@ -37,12 +37,13 @@ public:
     // touches from the screen beneath. Touches going down or up anywhere
     // (onScreenPressed, onScreenReleased) are not held back.
     bool blocksTouchesBelow = false;
-    // A control that holds the screen (a question's box) keeps every touch
-    // and every turn of the wheel, wherever they are, from the controls of
-    // lower layers while it is there: they are neither pressed nor held nor
-    // released over, are left by a touch that was on them, and hear no
-    // press or wheel anywhere. The lift of a touch anywhere still reaches
-    // every control, so that what a touch began before the question ends.
+    // A control that holds the screen (the shade under a question) keeps
+    // every touch and every turn of the wheel, wherever they are, from the
+    // controls of lower layers while it is there: they are neither pressed
+    // nor held nor released over, are left by a touch that was on them, and
+    // hear no press or wheel anywhere. The lift of a touch anywhere still
+    // reaches every control, so that what a touch began before the question
+    // ends.
     bool holdsScreen = false;
 
     // Countdowns of N frames: each running slot counts down once per frame

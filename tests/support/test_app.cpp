@@ -1,7 +1,5 @@
 #include "support/test_app.hpp"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "core/base/pictures.hpp"
@@ -81,16 +79,6 @@ void TestApp::tapAt(double x, double y) {
     runFrames(1);
     releaseAt(x, y);
     runFrames(1);
-}
-
-void TestApp::wheelOver(std::string_view controlName, const std::vector<double>& turns) {
-    const platform::Control* control = rt().first(controlName);
-    ASSERT_NE(control, nullptr) << controlName;
-    const platform::Rect r = rt().bounds(*control);
-    for (double notches : turns) {
-        wheelAt(r.x + r.w / 2, r.y + r.h / 2, notches);
-        runFrames(1);
-    }
 }
 
 std::string turnsText(const std::vector<double>& turns) {
