@@ -1,6 +1,6 @@
 // Random input against the whole app on the headless backend: touches down,
-// moves and lifts anywhere, the back key, answers, keys and clock jumps from
-// nothing to hours, across every screen the touches reach. After every event
+// moves and lifts anywhere, the wheel, the back key, answers, keys and clock
+// jumps from nothing to hours, across every screen the touches reach. After every event
 // the timer must still make sense and the settings file must load.
 #include <cstdint>
 #include <cstdlib>
@@ -85,7 +85,12 @@ void apply(TestApp& app, Reader& in) {
         }
         case 6: app.runFrames(1, in.next16() * 100.0); break;  // up to 1.8 hours
         case 7: app.runFrames(static_cast<int>(in.next() % 64) + 1); break;
-        default: app.runFrames(1, in.next() % 60); break;
+        default: {  // the wheel, from 2 notches away from the user to 2 toward, by quarters
+            InputEvent wheel{InputEvent::Kind::Wheel, x, y};
+            wheel.notches = (static_cast<double>(in.next() % 17) - 8) / 4;
+            rt.pushInput(wheel);
+            break;
+        }
     }
 }
 

@@ -63,7 +63,8 @@ const std::array<CueTimeScreenDef, 3> kTimeScreens{{
      true},
 }};
 
-// Save and Cancel sit well below the pickers, out of reach of a drag.
+// Save and Cancel sit well below the pickers; they act on a press, so a drag
+// lifted over them does nothing.
 constexpr double kTitleY = 200;
 constexpr double kUnitLabelY = 330;
 constexpr double kPickerY = 370;

@@ -33,8 +33,8 @@ objFreqSelector::objFreqSelector(Context& ctx, double shoutId, double value)
       value(value) {}
 
 // A drag that begins here opens the picker too: the field does not wait to
-// see whether the list is being swiped. A press inside the reset dialog's
-// box never reaches the field: the box keeps it.
+// see whether the list is being swiped. While the reset dialog is up no press
+// reaches the field: the dialog holds the screen.
 void objFreqSelector::onPressed() {
     if (onTheMenuBar()) return;
     playSound(ctx, kClickSound);

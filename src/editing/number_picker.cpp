@@ -9,6 +9,8 @@ namespace vantora {
 
 namespace {
 
+constexpr int kLowestDigit = 0, kHighestDigit = 9;
+
 // A digit from a hand-edited file may be anything; the wheel shows the
 // nearest digit it has.
 int wheelIndex(double digit) {
@@ -33,18 +35,34 @@ objNumberPickerParent::objNumberPickerParent(Context& ctx, std::string name,
 void objNumberPickerParent::onPressed() {
     pressed = true;
     startY = ctx.rt.pointerY();
+    tapTurn_ = arrowAt(startY);
+    dragStepped_ = false;
+}
+
+int objNumberPickerParent::arrowAt(double pointY) const {
+    const platform::Rect box = ctx.rt.bounds(*this);
+    if (pointY < box.y + kArrowStrip) return -1;
+    if (pointY >= box.y + box.h - kArrowStrip) return 1;
+    return 0;
+}
+
+void objNumberPickerParent::turn(int by) {
+    playSound(ctx, kClickSound);
+    index = std::clamp(index + by, kLowestDigit, kHighestDigit);
+    frame = index;
 }
 
 // At most one step a frame: the rest of a long movement is dropped. Every
-// step clicks, also at a limit where the digit cannot move.
+// step clicks, also at a limit where the digit cannot move. The finger may
+// leave the wheel: the drag goes on until it lifts.
 void objNumberPickerParent::onFrame() {
     if (!pressed) return;
     const double y = ctx.rt.pointerY();
     const double delta = startY - y;
     if (std::fabs(delta) > kStepThreshold) {
         startY = y;
-        playSound(ctx, kClickSound);
-        index = delta < 0 ? std::max(0, index - 1) : std::min(9, index + 1);
+        dragStepped_ = true;
+        turn(delta < 0 ? -1 : 1);
     }
     frame = index;
 }
@@ -54,11 +72,24 @@ void objNumberPickerParent::commit() {
     ctx.st.*workingCopy_ = index;
 }
 
-void objNumberPickerParent::onReleasedOver() { commit(); }
+// A tap: the press went down on an arrow and the finger lifts over the wheel
+// without having turned it.
+void objNumberPickerParent::onReleasedOver() {
+    if (pressed && tapTurn_ != 0 && !dragStepped_) turn(tapTurn_);
+}
 
-// A drag that has left the wheel does not resume when the finger comes back.
-void objNumberPickerParent::onLeft() {
+void objNumberPickerParent::onScreenReleased() {
     if (pressed) commit();
+}
+
+// Rolled toward the user the wheel brings the digit below, as a finger
+// pushing it up does.
+bool objNumberPickerParent::onWheel(double notches) {
+    if (const int steps = wheel_.take(notches); steps != 0) {
+        turn(steps);
+        ctx.st.*workingCopy_ = index;
+    }
+    return true;
 }
 
 void objNumberPickerParent::onDraw(platform::Renderer& renderer) {

@@ -45,8 +45,21 @@ void ParameterStepButton::onPressed() {
 }
 
 ParameterValueBox::ParameterValueBox(Context& ctx, std::string name, double AppState::*value,
+                                     double AppState::*increment, ParameterStepButton::Step step,
                                      Format format)
-    : PictureControl(ctx, std::move(name), "sprAddSubBox", ""), value_(value), format_(format) {}
+    : PictureControl(ctx, std::move(name), "sprAddSubBox", ""),
+      value_(value),
+      increment_(increment),
+      step_(step),
+      format_(format) {}
+
+bool ParameterValueBox::onWheel(double notches) {
+    if (const int steps = wheel_.take(notches); steps != 0) {
+        playSound(ctx, kClickSound);
+        ctx.st.*value_ = step_(ctx.st.*value_, -steps * ctx.st.*increment_);
+    }
+    return true;
+}
 
 void ParameterValueBox::onDraw(platform::Renderer& renderer) {
     PictureControl::onDraw(renderer);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/picture_control.hpp"
+#include "core/base/wheel_steps.hpp"
 
 namespace vantora {
 
@@ -33,15 +34,23 @@ private:
 };
 
 // A box showing a value of the app state as it stands, in the medium font.
+// Each notch of the mouse's wheel over it steps the value as its − or +
+// does, with one click: rolled away from the user it raises the value.
 class ParameterValueBox : public PictureControl {
 public:
     using Format = std::string (*)(double value);
-    ParameterValueBox(Context& ctx, std::string name, double AppState::*value, Format format);
+    ParameterValueBox(Context& ctx, std::string name, double AppState::*value,
+                      double AppState::*increment, ParameterStepButton::Step step,
+                      Format format);
     void onDraw(platform::Renderer& renderer) override;
+    bool onWheel(double notches) override;
 
 private:
     double AppState::*value_;
+    double AppState::*increment_;
+    ParameterStepButton::Step step_;
     Format format_;
+    WheelSteps wheel_;
 };
 
 // Commits both lengths, stores every general setting, resets the timer to

@@ -1,7 +1,8 @@
 // The workout parameter screen rmWorkoutParameterSet, top to bottom: the
 // round length and the rest length on digit pickers, the intensity and the
 // rounds on − and + buttons, and Save and Cancel at the bottom, well away
-// from the pickers so that a drag cannot end on them.
+// from the pickers (a drag lifted over them does nothing: they act on a
+// press).
 #include "core/base/main_display.hpp"
 #include "core/base/text_label.hpp"
 #include "editing/editing_screens.hpp"
@@ -54,7 +55,8 @@ void createStepperRow(Context& ctx, const StepperRow& row, double labelY, double
     ctx.rt.create<ParameterStepButton>(ctx, row.sub, "sprSubButton", row.value, row.increment, -1,
                                        row.step)
         .at(kSubX, rowY);
-    ctx.rt.create<ParameterValueBox>(ctx, row.box, row.value, row.format).at(kBoxX, rowY);
+    ctx.rt.create<ParameterValueBox>(ctx, row.box, row.value, row.increment, row.step, row.format)
+        .at(kBoxX, rowY);
     ctx.rt.create<ParameterStepButton>(ctx, row.add, "sprAddButton", row.value, row.increment, 1,
                                        row.step)
         .at(kAddX, rowY);

@@ -25,8 +25,8 @@ public:
     void onReleasedOver() override;
 };
 
-// The box, OK and Cancel, over everything but the menu bar. Each call adds
-// another dialog on top of any already shown.
+// The box, OK and Cancel, over everything; while they are up nothing else
+// of the screen reacts, the reset button that opened them included.
 void openResetWorkoutDialog(Context& ctx);
 
 }  // namespace vantora

@@ -37,6 +37,14 @@ public:
     // touches from the screen beneath. Touches going down or up anywhere
     // (onScreenPressed, onScreenReleased) are not held back.
     bool blocksTouchesBelow = false;
+    // A control that holds the screen (the shade under a question) keeps
+    // every touch and every turn of the wheel, wherever they are, from the
+    // controls of lower layers while it is there: they are neither pressed
+    // nor held nor released over, are left by a touch that was on them, and
+    // hear no press or wheel anywhere. The lift of a touch anywhere still
+    // reaches every control, so that what a touch began before the question
+    // ends.
+    bool holdsScreen = false;
 
     // Countdowns of N frames: each running slot counts down once per frame
     // and calls onCountdown(slot) in the frame in which it reaches 0.
@@ -52,6 +60,11 @@ public:
     virtual void onLeft() {}             // the touch was over it and is not now
     virtual void onScreenPressed() {}    // a touch went down anywhere
     virtual void onScreenReleased() {}   // a touch was lifted anywhere
+    // The wheel turned with the pointer over it; true when the control took
+    // the turn (a digit wheel), which then scrolls nothing else.
+    virtual bool onWheel(double /*notches*/) { return false; }
+    // The wheel turned and no control under the pointer took it.
+    virtual void onScreenWheel(double /*notches*/) {}
     virtual void onBackKey() {}
     virtual void onKey(Key /*key*/, bool /*down*/) {}
     virtual void onKeyHeld(Key /*key*/) {}  // every frame a key is down, after onKey

@@ -10,7 +10,9 @@ constexpr double kMargin = 40;
 constexpr double kPadding = 32;
 constexpr double kMaxBoxWidth = 640;
 
-// Opaque: nothing of the frame under a dialog shows through it.
+// Opaque: nothing of the frame under a dialog shows through it. The rest of
+// the view is dimmed, which says that it waits for the answer.
+constexpr Color kShadeColor{0, 0, 0, 140};
 constexpr Color kBoxColor{28, 28, 36, 255};
 constexpr Color kFrameColor{200, 200, 210, 255};
 constexpr Color kButtonColor{64, 64, 80, 255};
@@ -118,6 +120,7 @@ void DialogOverlay::draw(const View& view) {
     drawNotice();
     std::optional<Layout> at = layout();
     if (!at) return;
+    renderer_.fillRect(view.area, kShadeColor);
     renderer_.fillRect(at->box, kBoxColor);
     renderer_.outlineRect(at->box, kFrameColor);
     renderer_.drawText(kTextFont, open_.back().text, at->text.x, at->text.y, at->text.w);
@@ -134,32 +137,36 @@ void DialogOverlay::drawButton(const Rect& rect, std::string_view label) {
                        rect.y + (rect.h - size.h) / 2);
 }
 
+// While a dialog is shown it holds the screen: every touch that goes down,
+// inside its box or not, is its own (outside the box it does nothing, as an
+// alert on a phone), and so are a hover and the wheel. A touch that went
+// down before the dialog opened stays the app's until it is lifted.
 bool DialogOverlay::takePointer(const InputEvent& event, const AnswerSink& answer) {
-    std::optional<Layout> at = layout();
-    double x = toVirtualX(view_, event.x);
-    double y = toVirtualY(view_, event.y);
-    bool overBox = at && contains(at->box, x, y);
     switch (event.kind) {
-        case InputEvent::Kind::PointerDown:
-            pointerOwner_ = overBox ? PointerOwner::Overlay : PointerOwner::App;
-            if (!overBox) return false;
-            if (contains(at->yes, x, y)) close(true, answer);
-            else if (contains(at->no, x, y)) close(false, answer);
+        case InputEvent::Kind::PointerDown: {
+            pointerOwner_ = showing() ? PointerOwner::Overlay : PointerOwner::App;
+            if (!showing()) return false;
+            const Layout at = *layout();
+            const double x = toVirtualX(view_, event.x), y = toVirtualY(view_, event.y);
+            if (contains(at.yes, x, y)) close(true, answer);
+            else if (contains(at.no, x, y)) close(false, answer);
             return true;
+        }
         case InputEvent::Kind::PointerMove:
             if (pointerOwner_ != PointerOwner::None) return pointerOwner_ == PointerOwner::Overlay;
-            return overBox;
+            return showing();
         case InputEvent::Kind::PointerUp: {
             // A release belongs to whoever had the press; one without a
-            // press (the button went down outside the window) to the box
-            // it is over.
-            bool taken = pointerOwner_ == PointerOwner::None ? overBox
-                                                             : pointerOwner_ == PointerOwner::Overlay;
+            // press (the button went down outside the window) to the dialog
+            // while one is shown.
+            const bool taken = pointerOwner_ == PointerOwner::None
+                                   ? showing()
+                                   : pointerOwner_ == PointerOwner::Overlay;
             pointerOwner_ = PointerOwner::None;
             return taken;
         }
-        default:
-            return false;
+        case InputEvent::Kind::Wheel: return showing();
+        default: return false;
     }
 }
 

@@ -1,7 +1,8 @@
 // The backend's own dialogs: a yes/no question or a message with one button,
 // drawn over the app's frame. ask() and message() return at once; the newest
 // open dialog is the one shown and the only one that takes input. Answering a
-// question sends an Answer input for its identifier and closes it.
+// question sends an Answer input for its identifier and closes it. While a
+// dialog is shown it holds the screen: no press or wheel reaches the app.
 // A notice is news that needs no answer and must not stop the user (the
 // storage is full, say, in the middle of a round): a banner across the top
 // edge of the view, under any dialog, that takes no touch and no key and goes
@@ -61,9 +62,12 @@ public:
     // also becomes the view that pointer positions are read in.
     void draw(const View& view);
 
-    // A pointer event in display pixels. Returns true when the overlay took
-    // it: a press inside the box (and the moves and release that follow it),
-    // or a move over the box. A press on a button answers the dialog.
+    // A pointer or wheel event in display pixels. Returns true when the
+    // overlay took it: while a dialog is shown, every press (inside its box
+    // or not) with the moves and the release that follow it, a hover and the
+    // wheel; only a touch that went down before the dialog opened is still
+    // the app's. A press on a button answers the dialog; one elsewhere does
+    // nothing.
     bool takePointer(const InputEvent& event, const AnswerSink& answer);
     // Returns true when a dialog was shown and the key answered it.
     bool takeKey(DialogKey key, const AnswerSink& answer);

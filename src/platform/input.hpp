@@ -18,6 +18,7 @@ struct InputEvent {
         KeyUp,
         Resize,       // the display changed size
         Quit,         // the window was closed
+        Wheel,        // x, y where the pointer is, in window pixels; notches
     };
     Kind kind = Kind::PointerMove;
     double x = 0;
@@ -25,6 +26,10 @@ struct InputEvent {
     int questionId = 0;
     bool yes = false;
     Key key = Key::Space;
+    // How far a wheel turned, in notches of a mouse wheel (a trackpad's
+    // movement comes in fractions): positive toward the user, which scrolls
+    // a page down as a finger moving up does.
+    double notches = 0;
 };
 
 }  // namespace vantora::platform

@@ -113,7 +113,8 @@ void Runtime::pushInput(const InputEvent& event) { input_.push_back(event); }
 // pointer's button, so that a press and a release that arrive in the same
 // frame are still seen as a press in one frame and a release in the next.
 void Runtime::takeInput(bool& pressed, bool& released, bool& back,
-                        std::vector<InputEvent>& answers, std::vector<InputEvent>& keys) {
+                        std::vector<InputEvent>& answers, std::vector<InputEvent>& keys,
+                        std::vector<InputEvent>& wheels) {
     using Kind = InputEvent::Kind;
     while (!input_.empty()) {
         const InputEvent e = input_.front();
@@ -138,6 +139,7 @@ void Runtime::takeInput(bool& pressed, bool& released, bool& back,
             case Kind::Answer: answers.push_back(e); break;
             case Kind::KeyDown:
             case Kind::KeyUp: keys.push_back(e); break;
+            case Kind::Wheel: wheels.push_back(e); break;
             case Kind::Quit: ended_ = true; break;
             case Kind::Resize:
                 if (onDisplayResized) onDisplayResized();
@@ -170,15 +172,43 @@ void Runtime::touchPhase(double x, double y, F&& each) {
 }
 
 // The layer below which a touch at the point reaches no control: the highest
-// layer of a control there that blocks touches below.
+// layer of a control that holds the screen, or of one there that blocks
+// touches below.
 int Runtime::lowestLayerTouched(double x, double y) const {
-    int lowest = std::numeric_limits<int>::min();
+    int lowest = heldLayer();
     for (const auto* list : {&persistent_, &controls_})
         for (const auto& c : *list)
             if (!c->removed_ && c->blocksTouchesBelow && c->layer > lowest &&
                 contains(bounds(*c), x, y))
                 lowest = c->layer;
     return lowest;
+}
+
+int Runtime::heldLayer() const {
+    int lowest = std::numeric_limits<int>::min();
+    for (const auto* list : {&persistent_, &controls_})
+        for (const auto& c : *list)
+            if (!c->removed_ && c->holdsScreen && c->layer > lowest) lowest = c->layer;
+    return lowest;
+}
+
+template <class F>
+void Runtime::heldPhase(F&& each) {
+    const int lowest = heldLayer();
+    phase([&](Control& c) {
+        if (c.layer >= lowest) each(c);
+    });
+}
+
+// The controls under the pointer first; the screen-wide hook only when none
+// of them took the turn.
+void Runtime::wheel(const InputEvent& turn) {
+    const View& v = currentView();
+    bool taken = false;
+    touchPhase(toVirtualX(v, turn.x), toVirtualY(v, turn.y), [&](Control& c, bool over) {
+        if (over && c.onWheel(turn.notches)) taken = true;
+    });
+    if (!taken) heldPhase([&](Control& c) { c.onScreenWheel(turn.notches); });
 }
 
 void Runtime::settlePhase() {
@@ -221,8 +251,8 @@ void Runtime::frame(Drawing drawing) {
     });
 
     bool pressed = false, released = false, back = false;
-    std::vector<InputEvent> answers, keys;
-    takeInput(pressed, released, back, answers, keys);
+    std::vector<InputEvent> answers, keys, wheels;
+    takeInput(pressed, released, back, answers, keys, wheels);
     // A finger carried over from an earlier screen counts again from its next
     // press; its lift only ends it.
     if (pressed) pointerCarriedOver_ = false;
@@ -244,8 +274,9 @@ void Runtime::frame(Drawing drawing) {
         if (c.wasOver_ && !now) c.onLeft();
         c.wasOver_ = now && touching;
     });
-    if (pressed) phase([](Control& c) { c.onScreenPressed(); });
+    if (pressed) heldPhase([](Control& c) { c.onScreenPressed(); });
     if (lifted) phase([](Control& c) { c.onScreenReleased(); });
+    for (const InputEvent& w : wheels) wheel(w);
     for (const InputEvent& k : keys) {
         const bool down = k.kind == InputEvent::Kind::KeyDown;
         bool& wasDown = keysDown_[static_cast<std::size_t>(k.key)];

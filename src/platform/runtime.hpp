@@ -129,8 +129,8 @@ private:
     void checkScreen(int index) const;  // throws when there is no such screen
     void adopt(std::unique_ptr<Control> control, bool persistent);
     void enterScreen(int index);
-    void takeInput(bool& pressed, bool& released, bool& back,
-                   std::vector<InputEvent>& answers, std::vector<InputEvent>& keys);
+    void takeInput(bool& pressed, bool& released, bool& back, std::vector<InputEvent>& answers,
+                   std::vector<InputEvent>& keys, std::vector<InputEvent>& wheels);
     template <class F>
     void phase(F&& each);
     // A phase of the pointer's hooks: `each(control, over)`, where `over`
@@ -139,6 +139,14 @@ private:
     template <class F>
     void touchPhase(double x, double y, F&& each);
     int lowestLayerTouched(double x, double y) const;
+    // The layer below which nothing hears the pointer at all: the highest
+    // layer of a control that holds the screen.
+    int heldLayer() const;
+    // A phase of the screen-wide pointer hooks: the controls a control that
+    // holds the screen leaves them to.
+    template <class F>
+    void heldPhase(F&& each);
+    void wheel(const InputEvent& turn);
     void settlePhase();
     // The live controls in the order they are drawn, refilled on each call.
     const std::vector<Control*>& drawOrder();

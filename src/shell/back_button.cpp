@@ -1,6 +1,7 @@
 #include "shell/back_button.hpp"
 
 #include "core/base/screen_id.hpp"
+#include "core/base/timer_state.hpp"
 
 namespace vantora {
 
@@ -20,10 +21,13 @@ void objBackButtonControl::onScreenChange(int ended, int) {
     ctx.st.varLastRoom = ended;
 }
 
+// A running workout lives only on the main screen (its timer counts there),
+// so there the back key only asks while a timer runs: the round goes on
+// under the question, and on after a no.
 void objBackButtonControl::onBackKey() {
     const bool onMain = ctx.rt.currentScreen() == screenIndex(ScreenId::rmMain);
     if (onMain) exitQuestion_ = ctx.sv.dialogs.ask(kExitQuestion);
-    if (!leadsBack()) return;
+    if (!leadsBack() || (onMain && timerRunning(ctx.st))) return;
     ctx.rt.gotoScreen(static_cast<int>(ctx.st.varLastRoom));
 }
 

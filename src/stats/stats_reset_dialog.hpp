@@ -1,7 +1,6 @@
 // Clearing the statistics: the reset control, and the dialog it opens (a box
-// with OK and Cancel). Outside its box the dialog blocks nothing: the text,
-// the scrolling, the menu bar and the reset control stay active, and every
-// press of the reset control puts another dialog over the ones shown.
+// with OK and Cancel). While it is up nothing else of the screen reacts: not
+// the scrolling, the menu bar nor the reset control.
 #pragma once
 
 #include "core/base/picture_control.hpp"

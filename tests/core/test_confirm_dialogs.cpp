@@ -1,5 +1,6 @@
-// The app's confirmation dialogs: a touch inside a dialog's box reaches the
-// dialog alone, never the screen beneath it, while its OK and Cancel work.
+// The app's confirmation dialogs hold the screen: while one is up, a tap, a
+// drag or the wheel anywhere, inside its box or outside it, reaches nothing
+// beneath it (a tap outside does nothing), while its OK and Cancel work.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -59,37 +60,73 @@ protected:
     TestApp app;
 };
 
-// With one dialog shown, and with a second one stacked on it, no tap inside
-// the box changes the screen, clicks, or writes anything.
-TEST_P(Dialog, ATapInsideTheBoxOffItsButtonsReachesNothingBeneath) {
+// Nothing of the screen changed: the screen, the dialog, the sounds, the
+// file and what a press beneath would have set.
+struct Untouched {
+    ScreenId screen;
+    double top;
+    std::string file;
+    AppState st;
+};
+
+// No tap inside the box off its buttons, nor outside it (on the control that
+// opened it, on the menu bar, on the list beside it), changes the screen,
+// clicks, or writes anything.
+TEST_P(Dialog, NoTapInsideOrOutsideTheBoxReachesTheScreen) {
     const DialogCase& c = GetParam();
-    for (int shown = 1; shown <= 2; ++shown) {
-        SCOPED_TRACE(std::to_string(shown) + " dialog(s)");
-        openDialog();
-        ASSERT_EQ(dialogs(), shown);
-        app.clearSounds();
-        const std::string file = app.iniText();
-        const AppState before = app.st();
-        const platform::Rect box = boundsOf(c.box);
-        bool overUnderneath = false;
-        for (const Fraction& f : kInside) {
-            const double x = box.x + box.w * f.x, y = box.y + box.h * f.y;
-            SCOPED_TRACE("at " + std::to_string(x) + ", " + std::to_string(y));
-            ASSERT_FALSE(over(c.ok, x, y) || over(c.cancel, x, y));
-            overUnderneath = overUnderneath || (c.underneath && over(c.underneath, x, y));
-            app.tapAt(x, y);
-            EXPECT_EQ(app.screenId(), c.screen);
-            EXPECT_EQ(dialogs(), shown);
-            EXPECT_TRUE(app.soundNames().empty());
-        }
-        EXPECT_EQ(app.iniText(), file);
-        EXPECT_EQ(app.st().varEditPositionTracker, before.varEditPositionTracker);
-        EXPECT_EQ(app.st().varUpdateFrequencyIndex, before.varUpdateFrequencyIndex);
-        EXPECT_EQ(app.st().arrWorkoutData, before.arrWorkoutData);
-        if (c.underneath) {
-            EXPECT_TRUE(overUnderneath) << "no point lies over " << c.underneath;
-        }
+    openDialog();
+    ASSERT_EQ(dialogs(), 1);
+    app.clearSounds();
+    const Untouched before{c.screen, app.rt().currentView().area.y, app.iniText(), app.st()};
+    const platform::Rect box = boundsOf(c.box);
+    std::vector<std::pair<double, double>> points;
+    for (const Fraction& f : kInside) points.emplace_back(box.x + box.w * f.x, box.y + box.h * f.y);
+    for (const char* outside : {c.opener, "objMainButton", "objStatsButton"}) {
+        const platform::Rect r = boundsOf(outside);
+        points.emplace_back(r.x + r.w / 2, r.y + r.h / 2);
     }
+    points.emplace_back(box.x + box.w / 2, box.y + box.h + 60);  // the list below the box
+    bool overUnderneath = false;
+    for (const auto& [x, y] : points) {
+        SCOPED_TRACE("at " + std::to_string(x) + ", " + std::to_string(y));
+        ASSERT_FALSE(over(c.ok, x, y) || over(c.cancel, x, y));
+        overUnderneath = overUnderneath || (c.underneath && over(c.underneath, x, y));
+        app.tapAt(x, y);
+        EXPECT_EQ(app.screenId(), before.screen);
+        EXPECT_EQ(dialogs(), 1);
+        EXPECT_TRUE(app.soundNames().empty());
+    }
+    EXPECT_EQ(app.iniText(), before.file);
+    EXPECT_EQ(app.st().varEditPositionTracker, before.st.varEditPositionTracker);
+    EXPECT_EQ(app.st().varUpdateFrequencyIndex, before.st.varUpdateFrequencyIndex);
+    EXPECT_EQ(app.st().arrWorkoutData, before.st.arrWorkoutData);
+    EXPECT_EQ(app.rt().currentView().area.y, before.top);
+    if (c.underneath) {
+        EXPECT_TRUE(overUnderneath) << "no point lies over " << c.underneath;
+    }
+}
+
+// The list beneath stands still under a swipe or the wheel, beside the box
+// or over it.
+TEST_P(Dialog, TheListBeneathDoesNotScroll) {
+    openDialog();
+    const double top = app.rt().currentView().area.y;
+    const platform::Rect box = boundsOf(GetParam().box);
+    const double x = box.x + box.w / 2, below = box.y + box.h + 60;
+    app.pressAt(x, below);
+    app.runFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        app.moveTo(x, below - 30 * i);
+        app.runFrames(1);
+    }
+    app.releaseAt(x, below - 300);
+    app.runFrames(10);
+    EXPECT_EQ(app.rt().currentView().area.y, top) << "swiped";
+    app.wheelAt(x, below, 3);
+    app.wheelAt(box.x + 10, box.y + 10, 3);
+    app.runFrames(1);
+    EXPECT_EQ(app.rt().currentView().area.y, top) << "the wheel turned";
+    EXPECT_EQ(dialogs(), 1);
 }
 
 // Each button clicks once and closes the dialog by opening the screen anew.

@@ -352,40 +352,59 @@ TEST_F(StartControl, TheAppStandsStillOnlyWhileNoTimerRuns) {
     }
 }
 
-TEST_F(StartControl, ASlideOffKeepsTheCountForTheNextHold) {
+// A hold is the finger's while it stays on the control: slid off, it leaves
+// no bar, and the next hold needs its full 61 frames again.
+TEST_F(StartControl, ASlideOffEndsTheHold) {
     enter(TimerPhase::RoundRunning);
     down();
     ear.runFrames(30);
     app.moveTo(off().x, off().y);
     ear.runFrames(20);
-    EXPECT_EQ(counter(), 30) << "off the control the count stands";
-    auto bars = holdBars(app);
-    ASSERT_EQ(bars.size(), 1u) << "and the bar stays";
-    EXPECT_DOUBLE_EQ(bars[0].w, 30 * app.rt().bounds(start()).w / 60);
+    EXPECT_EQ(counter(), 0);
+    EXPECT_TRUE(holdBars(app).empty());
     app.releaseAt(off().x, off().y);
     ear.runFrames(1);
-    EXPECT_EQ(counter(), 30) << "a release elsewhere does not clear it";
 
     down();
-    ear.runFrames(30);
-    EXPECT_EQ(counter(), 60);
-    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
+    ear.runFrames(60);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1) << "60 frames of the second hold do not pause";
     ear.runFrames(1);
-    EXPECT_EQ(app.st().varRoundTimerRunning, 0) << "the 31st frame of the second hold pauses";
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0) << "its 61st does";
 }
 
-TEST_F(StartControl, SlidingBackOnContinuesTheSameHold) {
+TEST_F(StartControl, SlidingBackOnStartsTheHoldAfresh) {
     enter(TimerPhase::RoundRunning);
     down();
     ear.runFrames(40);
     app.moveTo(off().x, off().y);
     ear.runFrames(10);
     app.moveTo(centre("objStartButton").x, centre("objStartButton").y);
-    ear.runFrames(20);
+    ear.runFrames(60);
     EXPECT_EQ(counter(), 60);
     EXPECT_EQ(app.st().varRoundTimerRunning, 1);
     ear.runFrames(1);
     EXPECT_EQ(app.st().varRoundTimerRunning, 0);
+}
+
+// A hold that paused and then slid off is over when it lifts elsewhere: the
+// next press resumes, and the next long hold pauses again.
+TEST_F(StartControl, AfterAPausingHoldLiftedElsewhereTheNextHoldPausesAgain) {
+    enter(TimerPhase::RoundRunning);
+    down();
+    ear.runFrames(61);
+    ASSERT_EQ(app.st().varRoundTimerRunning, 0);
+    app.moveTo(off().x, off().y);
+    ear.runFrames(70);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0) << "the same touch does not act again";
+    app.releaseAt(off().x, off().y);
+    ear.runFrames(1);
+    EXPECT_TRUE(holdBars(app).empty());
+
+    down();
+    ear.runFrames(1);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 1) << "the press resumes";
+    ear.runFrames(60);
+    EXPECT_EQ(app.st().varRoundTimerRunning, 0) << "the 61st frame of its hold pauses";
 }
 
 // A hold whose 61st frame comes right after the rest ends finds round 2 at
@@ -598,9 +617,10 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
     EXPECT_EQ(testing::runningIndicators(app), 0);
 }
 
-// The main screen entered again while a countdown runs, by each way that
-// leads back to it then (the menu bar is shut while a timer runs): it shows
-// the countdown running and its reset control ignores R and a tap.
+// The main screen entered again, by each way that leads back to it, and a
+// workout started there: the back key while it runs leaves the main screen
+// where it is (the exit question comes up over it, and a "no" lets the round
+// go on); a paused workout is left and found again paused.
 struct WayBack {
     const char* name;
     ScreenId screenLeftFor;     // the last screen before the main screen
@@ -617,12 +637,26 @@ protected:
         testing::configureWorkout(app, {.roundSeconds = 30, .restSeconds = 10, .rounds = 2});
     }
 
-    // The main screen shown after `way.screenLeftFor`, a workout started
-    // with Space and brought to `state`, the main screen left by the back key
-    // (a "no" answers the exit question) and entered again the way `way` says.
-    void leaveAndComeBack(const WayBack& way, TimerPhase state) {
+    // From the main screen to `way.screenLeftFor` and back the way `way` says.
+    void comeBack(const WayBack& way) {
         app.open(way.screenLeftFor);
-        app.open(ScreenId::rmMain);
+        returnToMain(way);
+    }
+    void returnToMain(const WayBack& way) {
+        if (way.byCancel)
+            app.tap("objCancel");
+        else
+            app.back();
+        ear.runFrames(2);  // the frame that leaves, and the main screen's first
+        ASSERT_EQ(app.screenId(), ScreenId::rmMain);
+    }
+
+    // The main screen entered again the way `way` says, a workout started
+    // there with Space and brought to `state`, then the back key and a "no"
+    // to the exit question. A paused workout has been left then: it is
+    // entered again the same way.
+    void startOnAReenteredMainScreenAndGoBack(const WayBack& way, TimerPhase state) {
+        comeBack(way);
         testing::spaceDown(app);
         ear.runFrames(1);
         testing::spaceUp(app);
@@ -631,20 +665,15 @@ protected:
             ASSERT_TRUE(ear.runUntil([&] { return app.st().varTimerMode == "rest"; }));
         }
         ear.runFrames(30);
-        if (state == TimerPhase::RoundPaused || state == TimerPhase::RestPaused)
-            testing::holdStartToPause(app, ear);
+        const bool paused = state == TimerPhase::RoundPaused || state == TimerPhase::RestPaused;
+        if (paused) testing::holdStartToPause(app, ear);
         app.back();
         ear.runFrames(1);
-        ASSERT_EQ(app.screenId(), way.screenLeftFor);
+        ASSERT_EQ(app.screenId(), paused ? way.screenLeftFor : ScreenId::rmMain);
         ASSERT_FALSE(app.backend().dialogs.questions.empty());
         app.answer(app.backend().dialogs.questions.back().first, false);
         ear.runFrames(1);
-        if (way.byCancel)
-            app.tap("objCancel");
-        else
-            app.back();
-        ear.runFrames(2);  // the frame that leaves, and the main screen's first
-        ASSERT_EQ(app.screenId(), ScreenId::rmMain);
+        if (paused) returnToMain(way);
         ear.clear();
     }
 
@@ -673,8 +702,8 @@ protected:
 
 class ReEnteredMainScreen : public ReEntry, public ::testing::WithParamInterface<WayBack> {};
 
-TEST_P(ReEnteredMainScreen, ShowsTheRoundRunningAndRefusesReset) {
-    leaveAndComeBack(GetParam(), TimerPhase::RoundRunning);
+TEST_P(ReEnteredMainScreen, BackLeavesARunningRoundRunningThere) {
+    startOnAReenteredMainScreenAndGoBack(GetParam(), TimerPhase::RoundRunning);
     AppState& s = app.st();
     ASSERT_EQ(s.varRoundTimerRunning, 1);
     EXPECT_EQ(testing::startButton(app).frame, 1) << "the running look";
@@ -701,16 +730,17 @@ INSTANTIATE_TEST_SUITE_P(
                       WayBack{"CancelOnParameters", ScreenId::rmWorkoutParameterSet, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The same way back in the other states a workout can be left in: a running
-// rest shows running too; a paused round or rest shows the idle look, and
-// its reset control works.
+// The same in the other states a workout can be in: a running rest stays
+// running on the main screen too; a paused round or rest, left and entered
+// again, shows the idle look, and its reset control works.
 TEST_F(ReEntry, ARunningRestShowsRunningAPausedWorkoutCanBeReset) {
     for (TimerPhase state :
          {TimerPhase::RestRunning, TimerPhase::RoundPaused, TimerPhase::RestPaused}) {
         SCOPED_TRACE(name(state));
         testing::configureWorkout(app, {.roundSeconds = 30, .restSeconds = 10, .rounds = 2});
         ear.skipToNow();
-        leaveAndComeBack({"BackFromStatistics", ScreenId::rmStats, false}, state);
+        startOnAReenteredMainScreenAndGoBack({"BackFromStatistics", ScreenId::rmStats, false},
+                                             state);
         const bool running = state == TimerPhase::RestRunning;
         AppState& s = app.st();
         EXPECT_EQ(testing::startButton(app).frame, running ? 1 : 0);

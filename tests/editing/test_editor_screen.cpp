@@ -313,11 +313,14 @@ TEST_F(ResetDialog, CancelActsOnlyWhenTheFingerIsLiftedOverIt) {
     EXPECT_EQ(top(), 120);
 }
 
-TEST_F(ResetDialog, AnotherPressOfResetStacksAnotherDialog) {
+// The dialog holds the screen: the reset button beside it opens no second one.
+TEST_F(ResetDialog, AnotherPressOfResetOpensNoSecondDialog) {
+    app.clearSounds();
     app.tap("objResetWorkout");
-    EXPECT_EQ(app.rt().count("objResetConfirmationBox"), 2);
-    EXPECT_EQ(app.rt().count("objOkReset"), 2);
-    EXPECT_EQ(app.rt().count("objCancelReset"), 2);
+    EXPECT_EQ(app.rt().count("objResetConfirmationBox"), 1);
+    EXPECT_EQ(app.rt().count("objOkReset"), 1);
+    EXPECT_EQ(app.rt().count("objCancelReset"), 1);
+    EXPECT_TRUE(app.soundNames().empty());
 }
 
 struct UnderDialogCase {
@@ -330,9 +333,9 @@ std::ostream& operator<<(std::ostream& out, const UnderDialogCase& c) { return o
 
 class UnderTheDialog : public ResetDialog, public ::testing::WithParamInterface<UnderDialogCase> {};
 
-// The dialog's box keeps every press inside it from the fields beneath; a
-// field outside the box is live.
-TEST_P(UnderTheDialog, AFrequencyFieldIsLiveOnlyOutsideTheBox) {
+// While the dialog is up no field reacts, under its box or beside it; only
+// its Cancel (and OK) act.
+TEST_P(UnderTheDialog, NoFrequencyFieldReacts) {
     const UnderDialogCase& c = GetParam();
     const double shoutId = std::floor((c.y - 560) / 80);
     ASSERT_NE(field(shoutId), nullptr);
@@ -350,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnderDialogCase{"beside Cancel", 560, 650, ScreenId::rmEdit},
                       UnderDialogCase{"on Cancel", 600, 700, ScreenId::rmEdit},
                       UnderDialogCase{"under the box's right edge", 630, 580, ScreenId::rmEdit},
-                      UnderDialogCase{"below the box", 600, 900, ScreenId::rmNumberPicker}));
+                      UnderDialogCase{"below the box", 600, 900, ScreenId::rmEdit}));
 
 TEST_F(ResetDialog, ATapOnCancelOverAFieldClosesTheDialogWithoutOpeningThePicker) {
     app.tapAt(600, 700);

@@ -17,6 +17,8 @@ namespace {
 using testing::TestApp;
 using S = AppState;
 
+constexpr ScreenId kParameters = ScreenId::rmWorkoutParameterSet;
+
 struct DragCase {
     const char* picker;
     double S::*digit;
@@ -108,9 +110,146 @@ INSTANTIATE_TEST_SUITE_P(
         // A second-tens digit above 5 from a hand-edited file shows as 5.
         DragCase{"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp, 8,
                  {}, 5, 0},
-        // Out of the picker and back: the drag ended when it left.
+        // Out of the picker (70 units above its middle is its top edge) and
+        // on: the drag follows the finger until it lifts, wherever it is.
         DragCase{"objRestMinuteTens", &S::varRestMinuteTens, &S::varRestMinuteTensTemp, 2,
-                 {-20, -90, -20, -50}, 3, 1}));
+                 {-20, -40, -60, -80, -100, -120, -140, -160}, 9, 8},
+        DragCase{"objRestMinuteTens", &S::varRestMinuteTens, &S::varRestMinuteTensTemp, 2,
+                 {-20, -90, -20, -50}, 4, 4}));
+
+// The mouse's wheel over a digit wheel of any of its screens: a notch is a
+// step with a click (toward the user brings the digit below, as a finger
+// pushing the wheel up does), however many pixels a browser makes of it; a
+// trackpad's fractions add up to a step at half a notch; the working copy
+// takes each step at once.
+struct WheelCase {
+    ScreenId screen;
+    const char* picker;
+    double S::*digit;
+    double S::*workingCopy;
+    double startDigit;
+    std::vector<double> turns;  // one wheel event a frame, in notches
+    int shown;
+    int clicks;
+};
+
+std::ostream& operator<<(std::ostream& out, const WheelCase& c) {
+    return out << c.picker << " from " << c.startDigit << testing::turnsText(c.turns);
+}
+
+class PickerWheel : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(PickerWheel, StepsANotchAtATime) {
+    const WheelCase& c = GetParam();
+    TestApp app;
+    app.startUp();
+    app.st().*c.digit = c.startDigit;
+    app.open(c.screen);
+    auto* picker = dynamic_cast<objNumberPickerParent*>(app.rt().first(c.picker));
+    ASSERT_NE(picker, nullptr) << c.picker;
+    app.clearSounds();
+    app.wheelOver(c.picker, c.turns);
+    EXPECT_EQ(picker->index, c.shown);
+    EXPECT_EQ(picker->frame, c.shown);
+    EXPECT_EQ(app.st().*c.workingCopy, c.shown);
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
+    EXPECT_EQ(app.st().*c.digit, c.startDigit) << "only Save commits the time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, PickerWheel,
+    ::testing::Values(
+        WheelCase{kParameters, "objRoundMinuteOnes", &S::varRoundMinuteOnes,
+                  &S::varRoundMinuteOnesTemp, 5, {1}, 6, 1},
+        WheelCase{kParameters, "objRoundMinuteOnes", &S::varRoundMinuteOnes,
+                  &S::varRoundMinuteOnesTemp, 5, {-1, -1, -1}, 2, 3},
+        // Two notches in one event are two steps, with one click.
+        WheelCase{kParameters, "objRestMinuteTens", &S::varRestMinuteTens,
+                  &S::varRestMinuteTensTemp, 1, {2}, 3, 1},
+        // A browser's notch of 120 pixels is still one step.
+        WheelCase{kParameters, "objRestSecondOnes", &S::varRestSecondOnes,
+                  &S::varRestSecondOnesTemp, 0, {1.2, 1.2, 1.2, 1.2, 1.2}, 5, 5},
+        // A trackpad: fractions, a step once they reach half a notch.
+        WheelCase{kParameters, "objRestSecondOnes", &S::varRestSecondOnes,
+                  &S::varRestSecondOnesTemp, 4, {0.2, 0.2, 0.2, 0.2, 0.2}, 5, 1},
+        WheelCase{kParameters, "objRestSecondOnes", &S::varRestSecondOnes,
+                  &S::varRestSecondOnesTemp, 4, {0.2, 0.2, 0.2, 0.2, 0.2, 0.2}, 6, 2},
+        WheelCase{kParameters, "objRestSecondOnes", &S::varRestSecondOnes,
+                  &S::varRestSecondOnesTemp, 4, {0.3, -0.3, 0.3, -0.3}, 4, 0},
+        WheelCase{kParameters, "objRoundSecondTens", &S::varRoundSecondTens,
+                  &S::varRoundSecondTensTemp, 4, {1, 1}, 5, 2},
+        WheelCase{kParameters, "objRoundMinuteTens", &S::varRoundMinuteTens,
+                  &S::varRoundMinuteTensTemp, 0, {-1}, 0, 1},
+        WheelCase{ScreenId::rmEndOfRoundWarningTime, "objEndOfRoundWarningSecondOnes",
+                  &S::varEndOfRoundSecondOnes, &S::varEndOfRoundSecondOnesTemp, 5, {-1}, 4, 1},
+        WheelCase{ScreenId::rmEndOfRestWarningTime, "objEndOfRestWarningSecondTens",
+                  &S::varEndOfRestSecondTens, &S::varEndOfRestSecondTensTemp, 3, {3}, 5, 1},
+        WheelCase{ScreenId::rmRepeatingChimeTime, "objRepeatingChimeMinuteOnes",
+                  &S::varRepeatingChimeMinuteOnes, &S::varRepeatingChimeMinuteOnesTemp, 0, {1},
+                  1, 1}));
+
+// The ^ and v drawn above and below the window: a tap on one turns the wheel
+// by one, to the digit drawn beside it, with a click; a tap in the window
+// does nothing, and a press on an arrow that drags is a drag only.
+struct ArrowCase {
+    const char* name;
+    double startDigit;
+    double pressAt;  // from the picker's top
+    double moveBy;   // before the release, up < 0
+    int shown;
+    int clicks;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
+
+class PickerArrows : public ::testing::TestWithParam<ArrowCase> {};
+
+TEST_P(PickerArrows, TurnTheWheelByOneOnATap) {
+    const ArrowCase& c = GetParam();
+    TestApp app;
+    app.startUp();
+    app.st().varRoundMinuteOnes = c.startDigit;
+    app.open(kParameters);
+    auto* picker = dynamic_cast<objNumberPickerParent*>(app.rt().first("objRoundMinuteOnes"));
+    ASSERT_NE(picker, nullptr);
+    app.clearSounds();
+    const platform::Rect r = app.rt().bounds(*picker);
+    const double x = r.x + r.w / 2, y = r.y + c.pressAt;
+    app.pressAt(x, y);
+    app.runFrames(1);
+    app.moveTo(x, y + c.moveBy);
+    app.runFrames(1);
+    app.releaseAt(x, y + c.moveBy);
+    app.runFrames(1);
+    EXPECT_EQ(picker->index, c.shown);
+    EXPECT_EQ(app.st().varRoundMinuteOnesTemp, c.shown);
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PickerArrows,
+    ::testing::Values(ArrowCase{"Up", 5, 10, 0, 4, 1}, ArrowCase{"Down", 5, 130, 0, 6, 1},
+                      ArrowCase{"UpAtZero", 0, 10, 0, 0, 1},
+                      ArrowCase{"DownAtNine", 9, 130, 5, 9, 1},
+                      ArrowCase{"InTheWindow", 5, 70, 0, 5, 0},
+                      ArrowCase{"UpThenADragUp", 5, 30, -20, 6, 1},
+                      // Pressed on the v, lifted below the wheel: no tap.
+                      ArrowCase{"DownLiftedElsewhere", 5, 135, 10, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A second-tens wheel at 5 taps down to 5 again: it never shows more.
+TEST(PickerArrowsAtALimit, TheSecondTensStayAtFive) {
+    TestApp app;
+    app.startUp();
+    app.st().varRestSecondTens = 5;
+    app.open(kParameters);
+    auto* picker = dynamic_cast<objNumberPickerParent*>(app.rt().first("objRestSecondTens"));
+    ASSERT_NE(picker, nullptr);
+    const platform::Rect r = app.rt().bounds(*picker);
+    app.tapAt(r.x + r.w / 2, r.y + r.h - 5);
+    EXPECT_EQ(picker->index, 5);
+    EXPECT_EQ(app.st().varRestSecondTensTemp, 5);
+}
 
 // The digits beside the one in the window are the ones the wheel can turn to:
 // none above 0, none below 9, and none below 5 on a second-tens wheel.
@@ -141,8 +280,6 @@ std::vector<int> framesOrNone(int frame) {
 }
 
 class PickerNeighbours : public ::testing::TestWithParam<NeighbourCase> {};
-
-constexpr ScreenId kParameters = ScreenId::rmWorkoutParameterSet;
 
 TEST_P(PickerNeighbours, ShowOnlyDigitsTheWheelCanReach) {
     const NeighbourCase& c = GetParam();

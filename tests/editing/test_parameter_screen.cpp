@@ -179,6 +179,48 @@ INSTANTIATE_TEST_SUITE_P(Limits, StepButtons,
                                            rounds("objSubRoundQuantity", 0, 1, 1, "1"),
                                            rounds("objAddRoundQuantity", 0, 1, 1, "1")));
 
+// The mouse's wheel over the intensity or the rounds: each notch a step as
+// its − or + makes, within the same limits, one click an event; rolled away
+// from the user (a negative turn) it raises the value.
+struct ValueWheelCase {
+    const char* box;
+    double S::*value;
+    double start;
+    std::vector<double> turns;  // one wheel event a frame, in notches
+    double expected;
+    int clicks;
+};
+
+std::ostream& operator<<(std::ostream& out, const ValueWheelCase& c) {
+    return out << c.box << " from " << c.start << testing::turnsText(c.turns);
+}
+
+class ValueWheel : public ParameterScreen, public ::testing::WithParamInterface<ValueWheelCase> {};
+
+TEST_P(ValueWheel, StepsTheValueANotchAtATime) {
+    const ValueWheelCase& c = GetParam();
+    app.st().*c.value = c.start;
+    app.runFrames(1);
+    open();
+    app.clearSounds();
+    app.wheelOver(c.box, c.turns);
+    EXPECT_DOUBLE_EQ(app.st().*c.value, c.expected);
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(c.clicks, "sndButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, ValueWheel,
+    ::testing::Values(ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {-1}, 1.1, 1},
+                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {1, 1}, 0.8, 2},
+                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {-3}, 1.3, 1},
+                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 9.9, {-1}, 9.9, 1},
+                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 1,
+                                     {-0.1, -0.1, -0.1, -0.1, -0.1}, 1.1, 1},
+                      ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 3, {-1}, 4, 1},
+                      ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 1, {1}, 1, 1},
+                      ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 98,
+                                     {-1.2, -1.2}, 99, 2}));
+
 // The value a step lands on is the one the file stores and reads back.
 TEST_F(ParameterScreen, TenStepsOfATenthStoreExactlyTwo) {
     app.runFrames(1);

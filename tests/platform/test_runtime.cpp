@@ -32,6 +32,13 @@ public:
     void onLeft() override { say("left"); }
     void onScreenPressed() override { say("screen-pressed"); }
     void onScreenReleased() override { say("screen-released"); }
+    bool onWheel(double notches) override {
+        say("wheel" + std::to_string(static_cast<int>(notches)));
+        return takesWheel;
+    }
+    void onScreenWheel(double notches) override {
+        say("screen-wheel" + std::to_string(static_cast<int>(notches)));
+    }
     void onBackKey() override { say("back"); }
     void onAnswer(int id, bool yes) override {
         say("answer" + std::to_string(id) + (yes ? "yes" : "no"));
@@ -42,6 +49,8 @@ public:
     void onScreenChange(int ended, int next) override {
         say("change " + std::to_string(ended) + ">" + std::to_string(next));
     }
+
+    bool takesWheel = false;
 
 private:
     void say(const std::string& what) { log_.push_back(tag_ + ":" + what); }
@@ -227,6 +236,70 @@ TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
               (Log{"box:released", "button:released", "above:released", "below:screen-released",
                    "lowBox:screen-released", "between:screen-released", "box:screen-released",
                    "button:screen-released", "above:screen-released"}));
+}
+
+// A control that holds the screen (a question) keeps every touch below its
+// layer, wherever the touch is: the controls beneath are neither pressed,
+// held nor released, hear no press anywhere, and one the touch was already
+// on when the question came is left. The lift anywhere reaches everyone, so
+// that what a touch began before the question ends.
+TEST_F(RuntimeTest, AControlThatHoldsTheScreenKeepsEveryTouchFromTheLayersBelow) {
+    Control* question = nullptr;
+    const int a = addScreen([&] {
+        rt.create<Recorder>("below", log, Rect{0, 0, 300, 100});
+        Control& box = rt.create<Recorder>("box", log, Rect{100, 200, 100, 100});
+        box.layer = 5;
+        question = &box;
+        rt.create<Recorder>("above", log, Rect{0, 0, 300, 100}).layer = 6;
+    });
+    rt.start(a);
+    push(InputEvent::Kind::PointerDown, 20, 50);
+    frame();
+    question->holdsScreen = true;  // the question comes while the touch is down
+    push(InputEvent::Kind::PointerMove, 30, 50);
+    EXPECT_EQ(touches(frame()), (Log{"above:held", "below:left"}));
+    push(InputEvent::Kind::PointerUp, 30, 50);
+    EXPECT_EQ(touches(frame()), (Log{"above:released", "below:screen-released",
+                                     "box:screen-released", "above:screen-released"}));
+
+    push(InputEvent::Kind::PointerDown, 20, 50);  // beside the box, over "below"
+    EXPECT_EQ(touches(frame()), (Log{"above:pressed", "above:held", "box:screen-pressed",
+                                     "above:screen-pressed"}));
+    push(InputEvent::Kind::PointerUp, 20, 50);
+    frame();
+    push(InputEvent::Kind::PointerDown, 120, 250);  // in the box
+    EXPECT_EQ(touches(frame()), (Log{"box:pressed", "box:held", "box:screen-pressed",
+                                     "above:screen-pressed"}));
+}
+
+// The wheel goes to the controls under the pointer; where none of them takes
+// it, every control hears it screen-wide. A control that holds the screen
+// keeps it from the layers below it too.
+TEST_F(RuntimeTest, TheWheelTurnsWhatIsUnderThePointerElseTheWholeScreen) {
+    Recorder* question = nullptr;
+    const int a = addScreen([&] {
+        rt.create<Recorder>("digit", log, Rect{0, 0, 100, 100}).takesWheel = true;
+        rt.create<Recorder>("row", log, Rect{0, 200, 300, 100});
+        question = &rt.create<Recorder>("box", log, Rect{500, 500, 10, 10});
+        question->layer = 5;
+    });
+    rt.start(a);
+    auto turn = [&](double x, double y, double notches) {
+        InputEvent e{InputEvent::Kind::Wheel, x, y};
+        e.notches = notches;
+        rt.pushInput(e);
+        Log kept;
+        for (const std::string& entry : frame())
+            if (entry.find(":wheel") != std::string::npos ||
+                entry.find(":screen-wheel") != std::string::npos)
+                kept.push_back(entry);
+        return kept;
+    };
+    EXPECT_EQ(turn(50, 50, 2), (Log{"digit:wheel2"}));
+    EXPECT_EQ(turn(50, 250, -1), (Log{"row:wheel-1", "digit:screen-wheel-1", "row:screen-wheel-1",
+                                      "box:screen-wheel-1"}));
+    question->holdsScreen = true;
+    EXPECT_EQ(turn(50, 50, 1), (Log{"box:screen-wheel1"}));
 }
 
 TEST_F(RuntimeTest, TouchesAreMappedThroughTheCurrentView) {

@@ -157,16 +157,20 @@ TEST_F(DialogOverlayTest, TheBoxStandsInTheMiddleOfTheVisibleArea) {
 }
 
 // Nothing of the frame under a dialog shows through it: the box and its
-// buttons are filled opaque, the box first, over all of its area.
-TEST_F(DialogOverlayTest, EveryDialogIsOpaque) {
+// buttons are filled opaque, the box first, over all of its area. What lies
+// around it is dimmed: a shade over the whole view, under the box.
+TEST_F(DialogOverlayTest, EveryDialogIsOpaqueOverAShade) {
     overlay_.message("Settings could not be saved");
     overlay_.ask("Exit Vantora Workout Timer?");
     for (int shownDialog = 0; shownDialog < 2; ++shownDialog) {
         drawn();
         const auto& fills = renderer_.fills;
-        ASSERT_FALSE(fills.empty());
-        EXPECT_EQ(fills.front().first, shown().box);
-        for (const auto& [rect, color] : fills) EXPECT_EQ(color.a, 255);
+        ASSERT_GE(fills.size(), 2u);
+        EXPECT_EQ(fills[0].first, view_.area);
+        EXPECT_GT(fills[0].second.a, 0);
+        EXPECT_LT(fills[0].second.a, 255);
+        EXPECT_EQ(fills[1].first, shown().box);
+        for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_EQ(fills[i].second.a, 255);
         EXPECT_TRUE(tap(shown().yes));
     }
 }
@@ -196,8 +200,9 @@ TEST_F(DialogOverlayTest, WithoutADialogThePointerIsTheApps) {
     EXPECT_FALSE(pointerAt(Kind::PointerUp, 360, 1040));
 }
 
-// Which pointer events of a touch the overlay keeps from the app. Points:
-// on the box's text, far outside the box.
+// Which pointer events of a touch the overlay keeps from the app while a
+// dialog is shown: all of them, wherever they are. Points: on the box's
+// text, far outside the box.
 struct Touch {
     const char* name;
     bool downInside, moveInside, upInside;
@@ -230,18 +235,40 @@ TEST_P(DialogOverlayTouch, BelongsToWhereItWentDown) {
 INSTANTIATE_TEST_SUITE_P(
     Touches, DialogOverlayTouch,
     ::testing::Values(Touch{"InsideTheBox", true, true, true, true, true, true},
-                      Touch{"OutsideTheBox", false, false, false, false, false, false},
-                      // The app's drag crosses the box and is still the app's.
-                      Touch{"AppDragOverTheBox", false, true, true, false, false, false},
+                      // A tap outside the box does nothing at all.
+                      Touch{"OutsideTheBox", false, false, false, true, true, true},
+                      Touch{"PressOutsideDraggedIn", false, true, true, true, true, true},
                       Touch{"OverlayPressDraggedOut", true, false, false, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DialogOverlayTest, AHoverOverTheBoxIsNotTheApps) {
+TEST_F(DialogOverlayTest, AHoverAndTheWheelAnywhereAreNotTheApps) {
     overlay_.ask("Exit?");
     drawn();
     DialogOverlay::Layout at = shown();
-    EXPECT_TRUE(pointerAt(Kind::PointerMove, middle(at.box.x, at.box.w), middle(at.box.y, at.box.h)));
-    EXPECT_FALSE(pointerAt(Kind::PointerMove, 20, 420));
+    const double x = middle(at.box.x, at.box.w), y = middle(at.box.y, at.box.h);
+    EXPECT_TRUE(pointerAt(Kind::PointerMove, x, y));
+    EXPECT_TRUE(pointerAt(Kind::PointerMove, 20, 420));
+    EXPECT_TRUE(pointerAt(Kind::Wheel, x, y));
+    EXPECT_TRUE(pointerAt(Kind::Wheel, 20, 420));
+    EXPECT_TRUE(tap(at.no));
+    EXPECT_FALSE(pointerAt(Kind::PointerMove, 20, 420)) << "answered, the app's again";
+    EXPECT_FALSE(pointerAt(Kind::Wheel, 20, 420));
+}
+
+// A finger that was down when the question came (holding Start, say) stays
+// the app's until it lifts, over the box or not; the next press is the
+// dialog's.
+TEST_F(DialogOverlayTest, ATouchThatWentDownBeforeTheDialogStaysTheApps) {
+    EXPECT_FALSE(pointerAt(Kind::PointerDown, 20, 420));
+    overlay_.ask("Exit?");
+    drawn();
+    DialogOverlay::Layout at = shown();
+    EXPECT_FALSE(pointerAt(Kind::PointerMove, middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)));
+    EXPECT_FALSE(pointerAt(Kind::PointerUp, middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)));
+    EXPECT_TRUE(pointerAt(Kind::PointerDown, 20, 420));
+    EXPECT_TRUE(pointerAt(Kind::PointerUp, 20, 420));
+    EXPECT_TRUE(answers_.empty());
+    EXPECT_TRUE(overlay_.showing());
 }
 
 // ---- Notices ----

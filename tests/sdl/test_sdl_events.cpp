@@ -53,6 +53,18 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return event;
 }
 
+// A wheel turned `y` away from the user (SDL's sign), the mouse at (x, y).
+SDL_Event wheel(float turned, int mouseX, int mouseY, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.which = which;
+    event.wheel.y = static_cast<Sint32>(turned);
+    event.wheel.preciseY = turned;
+    event.wheel.mouseX = mouseX;
+    event.wheel.mouseY = mouseY;
+    return event;
+}
+
 SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false) {
     SDL_Event event{};
     event.type = type;
@@ -126,6 +138,21 @@ TEST_F(EventTest, OnlyTheFirstFingerIsThePointerInOutputPixels) {
     EXPECT_NEAR(got[2].y, 0.75 * pixels_.h, 1e-3);
     EXPECT_EQ(got[3].kind, Kind::PointerDown);
     EXPECT_NEAR(got[3].x, 0.1 * pixels_.w, 1e-3);
+}
+
+// X11's buttons 4 and 5 come as a wheel of ±1; a trackpad's as fractions.
+// The runtime counts notches toward the user, where the mouse is.
+TEST_F(EventTest, TheWheelIsNotchesTowardTheUserWhereTheMouseIs) {
+    auto got = translate({wheel(1, 10, 20), wheel(-1, 30, 40), wheel(-0.25f, 30, 40),
+                          wheel(0, 30, 40), wheel(1, 30, 40, SDL_TOUCH_MOUSEID)});
+    ASSERT_EQ(got.size(), 3u);
+    for (const InputEvent& e : got) EXPECT_EQ(e.kind, Kind::Wheel);
+    EXPECT_DOUBLE_EQ(got[0].notches, -1);
+    EXPECT_DOUBLE_EQ(got[0].x, 10);
+    EXPECT_DOUBLE_EQ(got[0].y, 20);
+    EXPECT_DOUBLE_EQ(got[1].notches, 1);
+    EXPECT_DOUBLE_EQ(got[2].notches, 0.25);
+    EXPECT_DOUBLE_EQ(got[2].y, 40);
 }
 
 struct KeyCase {
@@ -248,6 +275,16 @@ TEST_F(DialogEventTest, AClickOnNoAnswersAndTheClickIsNotTheApps) {
     EXPECT_EQ(got[0].questionId, id_);
     EXPECT_FALSE(got[0].yes);
     EXPECT_EQ(got[1].kind, Kind::PointerDown);  // with the dialog gone, the app's again
+}
+
+// A click beside the box, a hover and the wheel reach nothing while the
+// question is up: the question holds the window.
+TEST_F(DialogEventTest, AClickBesideTheBoxAndTheWheelReachNothing) {
+    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5), mouseMotion(6, 6),
+                          mouseButton(SDL_MOUSEBUTTONUP, 6, 6), mouseMotion(7, 7),
+                          wheel(-1, 5, 5)});
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(backend_->dialogs().showing());
 }
 
 }  // namespace

@@ -141,17 +141,23 @@ TEST_F(Navigation, OnlyTheNewestExitQuestionCounts) {
     EXPECT_TRUE(app.rt().ended());
 }
 
-TEST_F(Navigation, BackIsNotBlockedByARunningTimer) {
+// A running workout lives on the main screen: there the back key only asks,
+// in a round and in a rest alike, and the timer runs on.
+TEST_F(Navigation, WhileATimerRunsBackOnMainOnlyAsks) {
     app.tap("objHelpButton");
     app.tap("objMainButton");
-    app.st().varRoundTimerRunning = 1;
+    for (double AppState::*running : {&AppState::varRoundTimerRunning,
+                                      &AppState::varRestTimerRunning}) {
+        app.st().*running = 1;
+        back();
+        EXPECT_EQ(app.screenId(), ScreenId::rmMain);
+        EXPECT_EQ(app.st().*running, 1);
+        app.st().*running = 0;
+    }
+    ASSERT_EQ(app.backend().dialogs.questions.size(), 2u);
+    EXPECT_EQ(app.backend().dialogs.questions[1].second, "Exit Vantora Workout Timer?");
     back();
-    EXPECT_EQ(app.screenId(), ScreenId::rmHelp);
-    EXPECT_EQ(app.st().varRoundTimerRunning, 1);
-    app.tap("objStatsButton");
-    EXPECT_EQ(app.screenId(), ScreenId::rmHelp) << "the menu bar stays disabled";
-    back();
-    EXPECT_EQ(app.screenId(), ScreenId::rmMain);
+    EXPECT_EQ(app.screenId(), ScreenId::rmHelp) << "stopped, it leads back again";
 }
 
 TEST_F(Navigation, MainOnMainShowsMainAgainWithTheTimerUnchanged) {

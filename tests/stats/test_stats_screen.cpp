@@ -210,38 +210,25 @@ TEST_F(StatsScreen, CancelActsOnTheReleaseAndChangesNothing) {
     EXPECT_EQ(app.iniText(), fileBefore);
 }
 
-TEST_F(StatsScreen, TheDialogBlocksNothingAndASecondPressStacksASecondOne) {
+// The dialog is drawn over everything, the menu bar too, and holds the
+// screen: a second press of the reset control opens no second one.
+TEST_F(StatsScreen, TheDialogIsDrawnOverEverythingAndASecondPressOpensNoSecondOne) {
     app.open(ScreenId::rmStats);
     app.clearSounds();
     app.tap("objStatsReset");
     app.tap("objStatsReset");
-    EXPECT_EQ(dialogs(), 2);
-    EXPECT_EQ(app.rt().count("objOkStatsReset"), 2);
-    EXPECT_EQ(app.rt().count("objCancelStatsReset"), 2);
-    EXPECT_EQ(app.soundNames(), std::vector<std::string>(2, "sndButton"));
-    // The newer dialog is drawn over the older one, and both under the menu bar.
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_EQ(app.rt().count("objOkStatsReset"), 1);
+    EXPECT_EQ(app.rt().count("objCancelStatsReset"), 1);
+    EXPECT_EQ(app.soundNames(), std::vector<std::string>(1, "sndButton"));
     const auto& pictures = app.backend().renderer.pictures;
     std::vector<std::string> order;
     for (const auto& p : pictures)
         if (p.picture == "sprResetStatsBox" || p.picture == "sprOkButton" ||
             p.picture == "sprMenuBackground")
             order.push_back(p.picture);
-    EXPECT_EQ(order, (std::vector<std::string>{"sprResetStatsBox", "sprOkButton",
-                                               "sprResetStatsBox", "sprOkButton",
-                                               "sprMenuBackground"}));
-}
-
-TEST_F(StatsScreen, LeavingThroughTheMenuBarDiscardsTheDialogWithoutAReset) {
-    fillCounters(app.st());
-    app.open(ScreenId::rmStats);
-    const std::vector<double> before = allCounters(app.st());
-    app.tap("objStatsReset");
-    app.tap("objMainButton");
-    ASSERT_EQ(app.screenId(), ScreenId::rmMain);
-    app.tap("objStatsButton");
-    ASSERT_EQ(app.screenId(), ScreenId::rmStats);
-    EXPECT_EQ(dialogs(), 0);
-    EXPECT_EQ(allCounters(app.st()), before);
+    EXPECT_EQ(order, (std::vector<std::string>{"sprMenuBackground", "sprResetStatsBox",
+                                               "sprOkButton"}));
 }
 
 // Wherever the list has scrolled to, the dialog stands in the middle of

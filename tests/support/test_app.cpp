@@ -1,5 +1,7 @@
 #include "support/test_app.hpp"
 
+#include <sstream>
+
 #include "core/base/pictures.hpp"
 #include "platform/settings_file.hpp"
 
@@ -18,6 +20,14 @@ TestApp::TestApp()
 TestApp::TestApp(const std::string& settingsDirectory, platform::FileSystem& fs)
     : dir_(settingsDirectory),
       backend_(dir_, fs),
+      app_(backend_.runtime(), backend_.services()) {
+    begin();
+}
+
+TestApp::TestApp(platform::headless::Questions questions)
+    : ownDir_(std::make_unique<TempDir>()),
+      dir_(ownDir_->path()),
+      backend_(dir_, platform::posixFileSystem(), questions),
       app_(backend_.runtime(), backend_.services()) {
     begin();
 }
@@ -48,16 +58,20 @@ double TestApp::windowY(double y) {
     return v.port.y + (y - v.area.y) * v.port.h / v.area.h;
 }
 
-void TestApp::pressAt(double x, double y) {
-    rt().pushInput({InputEvent::Kind::PointerDown, windowX(x), windowY(y)});
+void TestApp::send(InputEvent::Kind kind, double x, double y) {
+    backend_.send({kind, windowX(x), windowY(y)});
 }
 
-void TestApp::moveTo(double x, double y) {
-    rt().pushInput({InputEvent::Kind::PointerMove, windowX(x), windowY(y)});
-}
+void TestApp::pressAt(double x, double y) { send(InputEvent::Kind::PointerDown, x, y); }
 
-void TestApp::releaseAt(double x, double y) {
-    rt().pushInput({InputEvent::Kind::PointerUp, windowX(x), windowY(y)});
+void TestApp::moveTo(double x, double y) { send(InputEvent::Kind::PointerMove, x, y); }
+
+void TestApp::releaseAt(double x, double y) { send(InputEvent::Kind::PointerUp, x, y); }
+
+void TestApp::wheelAt(double x, double y, double notches) {
+    InputEvent e{InputEvent::Kind::Wheel, windowX(x), windowY(y)};
+    e.notches = notches;
+    backend_.send(e);
 }
 
 void TestApp::tapAt(double x, double y) {
@@ -65,6 +79,13 @@ void TestApp::tapAt(double x, double y) {
     runFrames(1);
     releaseAt(x, y);
     runFrames(1);
+}
+
+std::string turnsText(const std::vector<double>& turns) {
+    std::ostringstream text;
+    text << " by";
+    for (double t : turns) text << ' ' << t;
+    return text.str();
 }
 
 void TestApp::tap(const platform::Control& control) {

@@ -26,6 +26,9 @@ public:
     // A new app on an existing settings directory (a second launch).
     explicit TestApp(const std::string& settingsDirectory,
                      platform::FileSystem& fs = platform::posixFileSystem());
+    // A new app on a fresh settings directory whose questions are shown as
+    // the desktop and the browser show them (they then hold the screen).
+    explicit TestApp(platform::headless::Questions questions);
 
     // Runs the start-up screen until the app has left it (30 frames).
     void startUp();
@@ -54,6 +57,12 @@ public:
     // there is none.
     void tap(const platform::Control& control);
     void tap(std::string_view controlName);
+    // The mouse's wheel turned by `notches` (toward the user > 0) with the
+    // pointer at a point in virtual units of the current view.
+    void wheelAt(double x, double y, double notches);
+    // The wheel turned over the centre of the first control of that name, one
+    // turn a frame; the test fails when there is no such control.
+    void wheelOver(std::string_view controlName, const std::vector<double>& turns);
     void back();
     void answer(int questionId, bool yes);
     // Goes to a screen and runs the two frames that enter and draw it.
@@ -88,6 +97,7 @@ public:
 
 private:
     void begin();
+    void send(platform::InputEvent::Kind kind, double x, double y);
     double windowX(double x);
     double windowY(double y);
 
@@ -96,6 +106,9 @@ private:
     platform::headless::HeadlessBackend backend_;
     App app_;
 };
+
+// Turns of a wheel as a test's name shows them: " by 1 -0.5".
+std::string turnsText(const std::vector<double>& turns);
 
 // A value of settings file bytes; none when the section or the key is missing.
 std::optional<std::string> iniValue(std::string_view bytes, std::string_view section,

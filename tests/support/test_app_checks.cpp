@@ -14,6 +14,16 @@ void TestApp::tap(std::string_view controlName) {
     tap(*control);
 }
 
+void TestApp::wheelOver(std::string_view controlName, const std::vector<double>& turns) {
+    const platform::Control* control = rt().first(controlName);
+    ASSERT_NE(control, nullptr) << controlName << " on " << ::testing::PrintToString(screenId());
+    const platform::Rect r = rt().bounds(*control);
+    for (double notches : turns) {
+        wheelAt(r.x + r.w / 2, r.y + r.h / 2, notches);
+        runFrames(1);
+    }
+}
+
 std::vector<std::string> TestApp::textsIn(std::string_view controlName) {
     std::vector<std::string> texts;
     const platform::Control* control = rt().first(controlName);

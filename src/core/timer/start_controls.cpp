@@ -82,6 +82,12 @@ void objStartButton::hold() {
 
 void objStartButton::onReleasedOver() { varPauseCounter = 0; }
 
+void objStartButton::onLeft() {
+    if (varPauseCounter > 0) varPauseCounter = 0;
+}
+
+void objStartButton::onScreenReleased() { varPauseCounter = 0; }
+
 void objStartButton::onKey(platform::Key key, bool down) {
     if (key != platform::Key::Space) return;
     if (down)

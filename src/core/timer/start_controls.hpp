@@ -13,6 +13,11 @@ public:
     void onPressed() override;
     void onHeld() override;
     void onReleasedOver() override;
+    // A touch that slides off ends its hold: the bar goes, and the next hold
+    // counts from 0. Once a hold has paused, the same touch cannot act again
+    // by coming back; its lift anywhere ends that too.
+    void onLeft() override;
+    void onScreenReleased() override;
     // Space acts as a finger on the control: down is a press, each frame it
     // stays down is a hold, up is a release over it.
     void onKey(platform::Key key, bool down) override;

@@ -64,6 +64,10 @@ void RecordingRenderer::outlineRect(const Rect& rect, Color color) {
     rects.push_back({rect, color, false});
 }
 
+void RecordingRenderer::endFrame() {
+    if (overlay != nullptr) overlay->draw(view);
+}
+
 Size RecordingRenderer::pictureSize(std::string_view picture) {
     auto it = pictureSizes.find(picture);
     return it == pictureSizes.end() ? Size{} : it->second;
@@ -88,13 +92,30 @@ void RecordingDevice::advertisingOn(int adType, double x, double y) {
     ads.push_back({adType, x, y});
 }
 
-HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs)
+namespace {
+
+Dialogs& questionsTo(Questions questions, RecordingDialogs& recorded, DialogOverlay& shown) {
+    if (questions == Questions::Shown) return shown;
+    return recorded;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs,
+                                 Questions questions)
     : audio(clock, runtimePtr_),
       log(logText),
       ini(std::move(settingsDirectory), fs, log),
       runtime_(renderer, renderer),
-      services_{clock, audio, renderer, renderer, urls, dialogs, device, ini, random, log} {
+      services_{clock,  audio,  renderer, renderer, urls, questionsTo(questions, dialogs, overlay),
+                device, ini,    random,   log} {
     runtimePtr_ = &runtime_;
+    if (questions == Questions::Shown) renderer.overlay = &overlay;
+}
+
+void HeadlessBackend::send(const InputEvent& event) {
+    auto toRuntime = [this](const InputEvent& e) { runtime_.pushInput(e); };
+    if (renderer.overlay == nullptr || !overlay.takePointer(event, toRuntime)) toRuntime(event);
 }
 
 void HeadlessBackend::frame(double millis) { runFrame(runtime_, clock, clock.nowMillis() + millis); }

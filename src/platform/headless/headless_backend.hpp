@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_overlay.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
@@ -80,7 +81,8 @@ public:
     void fillRect(const Rect& rect, Color color) override;
     void outlineRect(const Rect& rect, Color color) override;
     Size pictureSize(std::string_view picture) override;
-    void endFrame() override {}
+    // Draws the dialog overlay over the frame, where one is given.
+    void endFrame() override;
     Size sizePixels() override { return display; }
 
     // What the last frame drew, and the view it drew through.
@@ -91,6 +93,7 @@ public:
     // Picture sizes a test gives, in virtual units; others are 0 × 0.
     std::map<std::string, Size, std::less<>> pictureSizes;
     Size display{kVirtualWidth, kVirtualHeight};
+    DialogOverlay* overlay = nullptr;
 };
 
 // Opens every URL (records it in `opened`) except those of the schemes a
@@ -129,12 +132,22 @@ public:
     std::vector<Ad> ads;
 };
 
+// Where the app's questions and messages go: recorded only (the test
+// answers with an Answer input), or shown in the dialog overlay that the
+// desktop and the browser draw, which then holds the screen as theirs does.
+enum class Questions { Recorded, Shown };
+
 // All of it together, with the real settings-file code on a directory the
 // test chooses and the real random source.
 class HeadlessBackend {
 public:
-    explicit HeadlessBackend(std::string settingsDirectory,
-                             FileSystem& fs = posixFileSystem());
+    explicit HeadlessBackend(std::string settingsDirectory, FileSystem& fs = posixFileSystem(),
+                             Questions questions = Questions::Recorded);
+
+    // The test's input, through the border a backend's own events cross:
+    // with the questions shown, a pointer or wheel event reaches the overlay
+    // first, and only what it leaves goes on to the runtime.
+    void send(const InputEvent& event);
 
     Services& services() { return services_; }
     Runtime& runtime() { return runtime_; }
@@ -147,6 +160,7 @@ public:
     RecordingRenderer renderer;
     RecordingUrls urls;
     RecordingDialogs dialogs;
+    DialogOverlay overlay{renderer};
     RecordingDevice device;
     std::ostringstream logText;
     Log log;

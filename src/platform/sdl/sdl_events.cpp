@@ -50,6 +50,7 @@ void SdlEventTranslator::translate(const SDL_Event& event, const Sink& sink) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: onMouseButton(event.button, sink); break;
         case SDL_MOUSEMOTION: onMouseMotion(event.motion, sink); break;
+        case SDL_MOUSEWHEEL: onMouseWheel(event.wheel, sink); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: onFinger(event.type, event.tfinger, sink); break;
@@ -99,6 +100,17 @@ void SdlEventTranslator::onMouseMotion(const SDL_MouseMotionEvent& motion, const
     if (motion.which == SDL_TOUCH_MOUSEID) return;
     pointer(InputEvent::Kind::PointerMove, motion.x * pixelsPerPointX(),
             motion.y * pixelsPerPointY(), sink);
+}
+
+// SDL counts a notch as 1 away from the user, with the system's choice of
+// direction (natural scrolling) already applied, as a browser's wheel does.
+void SdlEventTranslator::onMouseWheel(const SDL_MouseWheelEvent& wheel, const Sink& sink) {
+    if (wheel.which == SDL_TOUCH_MOUSEID || wheel.preciseY == 0) return;
+    InputEvent event = eventOf(InputEvent::Kind::Wheel);
+    event.x = wheel.mouseX * pixelsPerPointX();
+    event.y = wheel.mouseY * pixelsPerPointY();
+    event.notches = -static_cast<double>(wheel.preciseY);
+    if (!dialogs_.takePointer(event, sink)) sink(event);
 }
 
 // Only the first finger down is the pointer, until it is lifted.

@@ -1,8 +1,9 @@
 // SDL's events turned into the runtime's own input, at the border. The mouse
 // and the first finger alike become the one pointer, in the renderer's output
-// pixels; the back keys become Back; the app's keys become KeyDown / KeyUp
-// without auto-repeat. While a dialog is shown it sees pointer and key input
-// first, and what it takes never reaches the app.
+// pixels, and the mouse's wheel a Wheel there; the back keys become Back;
+// the app's keys become KeyDown / KeyUp without auto-repeat. While a dialog
+// is shown it sees pointer, wheel and key input first, and what it takes
+// never reaches the app.
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +40,7 @@ public:
 private:
     void onMouseButton(const SDL_MouseButtonEvent& button, const Sink& sink);
     void onMouseMotion(const SDL_MouseMotionEvent& motion, const Sink& sink);
+    void onMouseWheel(const SDL_MouseWheelEvent& wheel, const Sink& sink);
     void onFinger(Uint32 type, const SDL_TouchFingerEvent& finger, const Sink& sink);
     void onKey(const SDL_KeyboardEvent& key, const Sink& sink);
     bool dialogTakesKey(const SDL_KeyboardEvent& key, const Sink& sink);

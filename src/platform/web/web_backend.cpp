@@ -91,6 +91,11 @@ struct WebBackend::Parts {
         InputEvent event = eventOf(kind);
         event.x = x;
         event.y = y;
+        pointerEvent(event);
+    }
+
+    // The pointer's and the wheel's events: a dialog shown takes them first.
+    void pointerEvent(const InputEvent& event) {
         auto sink = [this](const InputEvent& e) { toRuntime(e); };
         if (!dialogs.takePointer(event, sink)) toRuntime(event);
     }
@@ -309,6 +314,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
                                           InputEvent::Kind::PointerMove,
                                           InputEvent::Kind::PointerUp};
     if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
+}
+
+// The wheel over the canvas, in canvas pixels and notches.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_wheel(double x, double y, double notches) {
+    if (thePage == nullptr) return;
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.x = x;
+    event.y = y;
+    event.notches = notches;
+    thePage->pointerEvent(event);
 }
 
 // The browser's back (the History API's popstate).

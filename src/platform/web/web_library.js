@@ -527,6 +527,19 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointerup', lift);
     canvas.addEventListener('pointercancel', lift);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The wheel in notches of a mouse wheel: most browsers scroll a page
+    // 100 pixels a notch, Firefox 3 lines; a trackpad sends fractions. A page
+    // counts as 10 notches. With Ctrl held the wheel is the browser's zoom.
+    var perNotch = [100, 3, 0.1];
+    canvas.addEventListener('wheel', function (e) {
+      if (e.ctrlKey) return;
+      e.preventDefault();
+      if (e.deltaY === 0) return;
+      var rect = canvas.getBoundingClientRect();
+      var x = (e.clientX - rect.left) * canvas.width / Math.max(rect.width, 1);
+      var y = (e.clientY - rect.top) * canvas.height / Math.max(rect.height, 1);
+      Module._vnt_wheel(x, y, e.deltaY / (perNotch[e.deltaMode] || perNotch[0]));
+    }, {passive: false});
   },
 });
 

@@ -62,6 +62,12 @@ void objSwipeController::onScreenReleased() {
     startCountdown(kSwipeEndSlot, kSwipeTailFrames);
 }
 
+void objSwipeController::onScreenWheel(double notches) {
+    ctx.rt.currentView().area.y += notches * kUnitsPerNotch;
+    flingSpeed = 0;
+    clampToLimits();
+}
+
 void objSwipeController::onCountdown(int slot) {
     if (slot == kSwipeEndSlot) ctx.st.varSwiping = 0;
 }

@@ -1,6 +1,9 @@
 // Swipe scrolling for screens taller than the display: the view's top edge
 // follows the finger (one virtual unit per display pixel) and flings on with
-// friction after the finger lifts, between the top and a swipe stopper.
+// friction after the finger lifts, between the top and a swipe stopper. The
+// mouse's wheel scrolls it too, 120 units a notch (about a tenth of the
+// screen's height, as far as a browser scrolls a page), a trackpad's
+// fractions of a notch as far as they go.
 #pragma once
 
 #include <optional>
@@ -15,12 +18,16 @@ public:
     void onStartOfFrame() override;
     void onScreenPressed() override;
     void onScreenReleased() override;
+    // Rolled toward the user, the content goes up, as under a finger
+    // moving up; a fling under way stops.
+    void onScreenWheel(double notches) override;
     void onCountdown(int slot) override;
 
     static constexpr double kFriction = 10;
     static constexpr double kMaxFling = 50;
     static constexpr int kSwipeTailFrames = 5;
     static constexpr double kRoomBelowStopper = 100;
+    static constexpr double kUnitsPerNotch = 120;
 
     bool pressed = false;
     double lastY = 0;     // pointer y in window pixels, the previous frame
