@@ -12,9 +12,11 @@ namespace vantora {
 class objNumberPickerParent : public AppControl {
 public:
     // `highest` is the largest digit it may be left on at the end of a frame:
-    // 9, or 5 for the tens of seconds.
+    // 9, or 5 for the tens of seconds. `spokenName` is its name for a screen
+    // reader ("Set Round Length, minute tens").
     objNumberPickerParent(Context& ctx, std::string name, double AppState::*digit,
-                          double AppState::*workingCopy, int highest = 9);
+                          double AppState::*workingCopy, int highest = 9,
+                          std::string spokenName = {});
 
     void onPressed() override;
     void onFrame() override;
@@ -24,6 +26,10 @@ public:
     // The digit in the window, and beside it the digits the wheel can turn
     // to: none above 0, none below its highest digit.
     void onDraw(platform::Renderer& renderer) override;
+    // A spin button from 0 to its highest digit; a key sets it as a step of
+    // the wheel does, with the click.
+    platform::Access access() const override;
+    void onSetValue(double value) override;
 
     int index = 0;
     bool pressed = false;
@@ -34,6 +40,7 @@ private:
     void commit();
     double AppState::*workingCopy_;
     int highest_;
+    std::string spokenName_;
 };
 
 }  // namespace vantora

@@ -1,13 +1,32 @@
 // Where a confirmation dialog stands: its box centred on a point, OK 260
 // units left of it and Cancel 15 right of it, both 25 below, over
 // everything but the menu bar. A touch inside the box reaches only the
-// dialogs and the menu bar, never the screen beneath.
+// dialogs and the menu bar, never the screen beneath; a key reaches only
+// the dialogs.
 #pragma once
 
+#include <string>
+
+#include "core/base/picture_control.hpp"
 #include "platform/control.hpp"
 #include "platform/runtime.hpp"
 
 namespace vantora {
+
+// The box of a confirmation dialog: its picture carries the question, which
+// a screen reader reads from here. It holds the keys while it is shown.
+class QuestionBox : public PictureControl {
+public:
+    QuestionBox(Context& ctx, std::string name, std::string pictureName, std::string question);
+    platform::Access access() const override;
+
+private:
+    std::string question_;
+};
+
+// A dialog's answer: its OK is the yes, its Cancel the no (Y, N, Enter and
+// Escape press them).
+platform::Access answerOf(const char* label, platform::Answer answer);
 
 void placeConfirmDialog(const platform::Runtime& rt, platform::Control& box,
                         platform::Control& ok, platform::Control& cancel, double centreX,

@@ -95,6 +95,7 @@ HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs)
       runtime_(renderer, renderer),
       services_{clock, audio, renderer, renderer, urls, dialogs, device, ini, random, log} {
     runtimePtr_ = &runtime_;
+    runtime_.onAnnounce = [this](std::string_view words) { announced.emplace_back(words); };
 }
 
 void HeadlessBackend::frame(double millis) { runFrame(runtime_, clock, clock.nowMillis() + millis); }

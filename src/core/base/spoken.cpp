@@ -1,0 +1,46 @@
+#include "core/base/spoken.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantora {
+
+namespace {
+
+std::string withBreaks(std::string_view shown, char lineBreak) {
+    std::string words(shown);
+    std::replace(words.begin(), words.end(), '#', lineBreak);
+    return words;
+}
+
+std::string counted(long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string spokenText(std::string_view shown) { return withBreaks(shown, ' '); }
+
+std::string spokenLines(std::string_view shown) { return withBreaks(shown, '\n'); }
+
+std::string labelled(std::string_view label, std::string_view value) {
+    return std::string(label) + " " + spokenText(value);
+}
+
+std::string spokenDuration(double seconds) {
+    const long whole = std::lround(std::max(0.0, seconds));
+    const long minutes = whole / 60, rest = whole % 60;
+    if (minutes == 0) return counted(rest, "second", "seconds");
+    std::string words = counted(minutes, "minute", "minutes");
+    if (rest > 0) words += " " + counted(rest, "second", "seconds");
+    return words;
+}
+
+platform::Access accessOf(platform::Role role, std::string name) {
+    platform::Access a;
+    a.role = role;
+    a.name = std::move(name);
+    return a;
+}
+
+}  // namespace vantora
