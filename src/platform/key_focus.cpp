@@ -8,6 +8,7 @@ namespace vantora::platform {
 
 void sortReadingOrder(std::vector<FocusEntry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const FocusEntry& a, const FocusEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         if (a.bounds.y != b.bounds.y) return a.bounds.y < b.bounds.y;
         return a.bounds.x < b.bounds.x;
     });

@@ -14,10 +14,13 @@ struct FocusEntry {
     Control* control = nullptr;
     Rect bounds;  // virtual units
     Access access;
+    int layer = 0;
 };
 
-// Top to bottom, then left to right, by the top-left corner; controls on the
-// same spot keep their order.
+// The screen's content before what stands over it (the menu bar and the
+// back button over a list that scrolls beneath them), and within a layer
+// top to bottom, then left to right, by the top-left corner; controls on
+// the same spot keep their order.
 void sortReadingOrder(std::vector<FocusEntry>& entries);
 
 enum class Direction { Up, Down, Left, Right };

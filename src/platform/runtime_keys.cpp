@@ -52,7 +52,7 @@ std::vector<FocusEntry> Runtime::entries(bool focusableOnly) {
             if (c->removed_ || (layer && c->layer != *layer)) continue;
             Access a = c->access();
             if (a.role == Role::None || (focusableOnly && !focusable(a))) continue;
-            list.push_back({c.get(), bounds(*c), std::move(a)});
+            list.push_back({c.get(), bounds(*c), std::move(a), c->layer});
         }
     sortReadingOrder(list);
     return list;
@@ -198,6 +198,15 @@ bool Runtime::arrow(std::vector<FocusEntry>& list, int at, Key key) {
     if (here.access.role == Role::SpinButton && (key == Key::Up || key == Key::Down)) {
         setValue(*here.control, here.access.value + (key == Key::Up ? 1 : -1) * here.access.step);
         return true;
+    }
+    if (here.access.role == Role::Option && (key == Key::Up || key == Key::Down)) {
+        // Through the list, row by row; past its ends to what stands there.
+        const int by = key == Key::Up ? -1 : 1;
+        for (int i = at + by; i >= 0 && i < static_cast<int>(list.size()); i += by)
+            if (list[static_cast<std::size_t>(i)].access.role == Role::Option) {
+                focused_ = list[static_cast<std::size_t>(i)].control;
+                return true;
+            }
     }
     const Direction d = key == Key::Up     ? Direction::Up
                         : key == Key::Down ? Direction::Down

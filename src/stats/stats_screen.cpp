@@ -24,9 +24,8 @@ public:
     }
     platform::Access access() const override {
         std::string lines;
-        for (const StatsLine& line : statsLines(ctx.st))
-            if (!line.text.empty()) lines += spokenText(line.text) + "\n";
-        return accessOf(platform::Role::Text, lines);
+        for (const StatsLine& line : statsLines(ctx.st)) lines += line.text + "#";
+        return accessOf(platform::Role::Text, spokenLines(lines));
     }
 };
 

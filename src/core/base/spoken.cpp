@@ -7,11 +7,6 @@ namespace vantora {
 
 namespace {
 
-std::string withBreaks(std::string_view shown, char lineBreak) {
-    std::string words(shown);
-    std::replace(words.begin(), words.end(), '#', lineBreak);
-    return words;
-}
 
 std::string counted(long n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -19,9 +14,26 @@ std::string counted(long n, const char* one, const char* many) {
 
 }  // namespace
 
-std::string spokenText(std::string_view shown) { return withBreaks(shown, ' '); }
+std::string spokenText(std::string_view shown) {
+    std::string words(shown);
+    std::replace(words.begin(), words.end(), '#', ' ');
+    return words;
+}
 
-std::string spokenLines(std::string_view shown) { return withBreaks(shown, '\n'); }
+// A line of only dashes (a title's underline) says nothing.
+std::string spokenLines(std::string_view shown) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start <= shown.size()) {
+        std::size_t end = shown.find('#', start);
+        if (end == std::string_view::npos) end = shown.size();
+        const std::string_view line = shown.substr(start, end - start);
+        if (line.find_first_not_of('-') != std::string_view::npos || line.empty())
+            lines.append(line).append("\n");
+        start = end + 1;
+    }
+    return lines;
+}
 
 std::string labelled(std::string_view label, std::string_view value) {
     return std::string(label) + " " + spokenText(value);

@@ -12,7 +12,7 @@ namespace vantora {
 // A shown text as one line: each "#" line break is a space.
 std::string spokenText(std::string_view shown);
 // A shown text that reads as lines (a page of prose): each "#" is a line
-// break.
+// break, and a line of dashes under a title is left out.
 std::string spokenLines(std::string_view shown);
 // "Round Length 03:00": a label and the value shown beside it.
 std::string labelled(std::string_view label, std::string_view value);
