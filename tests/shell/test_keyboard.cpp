@@ -264,7 +264,7 @@ TEST_F(Keyboard, TabGoesThroughTheMainScreenInReadingOrderAndRoundAgain) {
                                          "Intensity 1.0",
                                          "Start",
                                          "Reset",
-                                         "Main",
+                                         "Timer",
                                          "Settings",
                                          "Edit",
                                          "Help",

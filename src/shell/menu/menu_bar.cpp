@@ -25,7 +25,7 @@ struct MenuButtonDef {
 };
 
 constexpr std::array<MenuButtonDef, 6> kButtons{{
-    {"objMainButton", "Main", "sprMainButton", ScreenId::rmMain, Reset::No},
+    {"objMainButton", "Timer", "sprMainButton", ScreenId::rmMain, Reset::No},
     {"objSettingsButton", "Settings", "sprSettingsButton", ScreenId::rmSettings,
      Reset::BeforeClick},
     {"objEditButton", "Edit", "sprEditButton", ScreenId::rmEdit, Reset::AfterClick},
