@@ -9,7 +9,10 @@ namespace {
 
 
 std::string counted(long n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    std::string words = std::to_string(n);
+    words += ' ';
+    words += n == 1 ? one : many;
+    return words;
 }
 
 }  // namespace
@@ -36,7 +39,10 @@ std::string spokenLines(std::string_view shown) {
 }
 
 std::string labelled(std::string_view label, std::string_view value) {
-    return std::string(label) + " " + spokenText(value);
+    std::string words(label);
+    words += ' ';
+    words += spokenText(value);
+    return words;
 }
 
 std::string spokenDuration(double seconds) {
@@ -44,7 +50,10 @@ std::string spokenDuration(double seconds) {
     const long minutes = whole / 60, rest = whole % 60;
     if (minutes == 0) return counted(rest, "second", "seconds");
     std::string words = counted(minutes, "minute", "minutes");
-    if (rest > 0) words += " " + counted(rest, "second", "seconds");
+    if (rest > 0) {
+        words += ' ';
+        words += counted(rest, "second", "seconds");
+    }
     return words;
 }
 
