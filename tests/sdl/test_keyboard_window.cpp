@@ -98,8 +98,18 @@ protected:
         if (display_.name().empty()) GTEST_SKIP() << "Xvfb did not start";
         setenv("DISPLAY", display_.name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        // Under AddressSanitizer: the D-Bus library that SDL's X11 driver
+        // opens keeps memory to the end; the app's own leaks are looked for
+        // in its runs on the dummy driver.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        asanOptions_ = asan != nullptr ? asan : "";
+        setenv("ASAN_OPTIONS", (asanOptions_ + ":detect_leaks=0").c_str(), 1);
     }
-    void TearDown() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void TearDown() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("ASAN_OPTIONS", asanOptions_.c_str(), 1);
+    }
+    std::string asanOptions_;
     VirtualDisplay display_;
 };
 

@@ -188,13 +188,18 @@ struct RateCase {
 
 void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
 
+// A user who has trained 100 minutes and was never asked.
+void writeRatePromptDue(const testing::TempDir& dir) {
+    testing::writeFile(dir.file("vnt.ini"),
+                       "[firstuse]\ninitialized=1\n[rate]\nratestatus=unrated\nratetrigger=60\n"
+                       "[stats]\nTotalMinutes=100\n");
+}
+
 class RateByKey : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(RateByKey, AnswersThePrompt) {
     testing::TempDir dir;
-    testing::writeFile(dir.file("vnt.ini"),
-                       "[firstuse]\ninitialized=1\n[rate]\nratestatus=unrated\nratetrigger=60\n"
-                       "[stats]\nTotalMinutes=100\n");
+    writeRatePromptDue(dir);
     TestApp app(dir.path());
     app.startUp();
     ASSERT_EQ(app.screenId(), ScreenId::rmRate);
@@ -220,9 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Tab alone only moves the focus: the prompt still waits for an answer.
 TEST(RateByKeyTab, TheFocusOnLaterAndSpaceIsLater) {
     testing::TempDir dir;
-    testing::writeFile(dir.file("vnt.ini"),
-                       "[firstuse]\ninitialized=1\n[rate]\nratestatus=unrated\nratetrigger=60\n"
-                       "[stats]\nTotalMinutes=100\n");
+    writeRatePromptDue(dir);
     TestApp app(dir.path());
     app.startUp();
     app.tabTo("Later");

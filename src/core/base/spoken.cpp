@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text_layout.hpp"
+
 namespace vantora {
 
 namespace {
@@ -26,15 +28,10 @@ std::string spokenText(std::string_view shown) {
 // A line of only dashes (a title's underline) says nothing.
 std::string spokenLines(std::string_view shown) {
     std::string lines;
-    std::size_t start = 0;
-    while (start <= shown.size()) {
-        std::size_t end = shown.find('#', start);
-        if (end == std::string_view::npos) end = shown.size();
-        const std::string_view line = shown.substr(start, end - start);
-        if (line.find_first_not_of('-') != std::string_view::npos || line.empty())
+    const auto unwrapped = [](std::string_view) { return 0.0; };
+    for (const std::string& line : platform::layoutLines(shown, 0, unwrapped))
+        if (line.empty() || line.find_first_not_of('-') != std::string::npos)
             lines.append(line).append("\n");
-        start = end + 1;
-    }
     return lines;
 }
 
