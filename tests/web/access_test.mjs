@@ -69,7 +69,8 @@ await runBrowserTest('access test', async ({url, newPhonePage, shots}) => {
   await page.keyboard.press('Escape');
   await sleep(300);
   const asked = flatten(await page.accessibility.snapshot());
-  check(has(asked, ['StaticText', 'Exit Vantora Workout Timer?']) && has(asked, ['button', 'Yes']) &&
+  check(has(asked, ['alertdialog', 'Exit Vantora Workout Timer?']) &&
+        has(asked, ['button', 'Yes']) &&
         has(asked, ['button', 'No']) && !has(asked, ['button', 'Start']),
         'the exit question and its answers, and nothing under it, are in the tree');
   await page.keyboard.press('Tab');

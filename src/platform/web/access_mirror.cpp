@@ -7,7 +7,7 @@ void AccessMirror::update(std::vector<AccessItem> items, Source source) {
     shown_ = std::move(items);
     source_ = source;
     ++generation_;
-    publish_(generation_, shown_);
+    publish_(generation_, source_, shown_);
 }
 
 std::optional<AccessMirror::Entry> AccessMirror::entry(std::uint64_t generation, int index) const {

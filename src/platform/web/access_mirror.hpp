@@ -17,7 +17,8 @@ namespace vantora::platform {
 class AccessMirror {
 public:
     enum class Source { App, Dialog };
-    using Publish = std::function<void(std::uint64_t generation, const std::vector<AccessItem>&)>;
+    using Publish = std::function<void(std::uint64_t generation, Source source,
+                                       const std::vector<AccessItem>&)>;
 
     explicit AccessMirror(Publish publish) : publish_(std::move(publish)) {}
 

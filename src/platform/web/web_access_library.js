@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
   $vntAccess: {
     roles: [null, 'text', 'button', 'spinbutton', 'option', 'switch'],
     generation: 0,
+    dialog: false,  // the list is a dialog's, shown over the app
     pending: [],
     shownRoles: '',
     elements: [],
@@ -33,11 +34,20 @@ mergeInto(LibraryManager.library, {
       return element;
     },
     // Rows of a list stand in a listbox named by the words before them
-    // (the screen's title).
-    rebuild: function (items) {
+    // (the screen's title); a dialog's question and buttons in an
+    // alertdialog named by its question.
+    rebuild: function (items, dialog) {
       var root = vntAccess.root();
       root.textContent = '';
       vntAccess.elements = [];
+      if (dialog) {
+        var box = document.createElement('div');
+        box.setAttribute('role', 'alertdialog');
+        box.setAttribute('aria-modal', 'true');
+        box.setAttribute('aria-label', items.length > 0 ? items[0].name : '');
+        root.appendChild(box);
+        root = box;
+      }
       var list = null, words = '';
       items.forEach(function (item, index) {
         var element = vntAccess.make(item.role, index);
@@ -103,8 +113,9 @@ mergeInto(LibraryManager.library, {
     },
     show: function () {
       var items = vntAccess.pending;
-      var roles = items.map(function (item) { return item.role; }).join(',');
-      if (roles !== vntAccess.shownRoles) vntAccess.rebuild(items);
+      var roles = (vntAccess.dialog ? 'dialog:' : '') +
+                  items.map(function (item) { return item.role; }).join(',');
+      if (roles !== vntAccess.shownRoles) vntAccess.rebuild(items, vntAccess.dialog);
       vntAccess.shownRoles = roles;
       items.forEach(function (item, index) {
         vntAccess.describe(vntAccess.elements[index], item);
@@ -126,8 +137,9 @@ mergeInto(LibraryManager.library, {
   },
 
   vnt_access_begin__deps: ['$vntAccess'],
-  vnt_access_begin: function (generation) {
+  vnt_access_begin: function (generation, dialog) {
     vntAccess.generation = generation;
+    vntAccess.dialog = !!dialog;
     vntAccess.pending = [];
     if (!Module.vantoraSaid) Module.vantoraSaid = [];
   },

@@ -58,8 +58,9 @@ void publishItem(const AccessItem& item) {
                     item.bounds.h);
 }
 
-void publish(std::uint64_t generation, const std::vector<AccessItem>& items) {
-    vnt_access_begin(static_cast<double>(generation));
+void publish(std::uint64_t generation, AccessMirror::Source source,
+             const std::vector<AccessItem>& items) {
+    vnt_access_begin(static_cast<double>(generation), source == AccessMirror::Source::Dialog);
     for (const AccessItem& item : items) publishItem(item);
     vnt_access_end();
 }
