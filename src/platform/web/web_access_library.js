@@ -6,7 +6,8 @@
 // touch (the canvas under them does); a screen reader's click on one, or its
 // focus, goes to the app as its control's activation or focus, and the
 // app's focus moves the page's to its element. The live region says what the
-// app announces, politely.
+// app announces, politely; Module.vantoraSaid keeps the latest of it, for
+// tests and the curious.
 mergeInto(LibraryManager.library, {
   $vntAccess: {
     roles: [null, 'text', 'button', 'spinbutton', 'option', 'switch'],
@@ -133,6 +134,7 @@ mergeInto(LibraryManager.library, {
       live.textContent = '';
       requestAnimationFrame(function () { live.textContent = words; });
       Module.vantoraSaid.push(words);
+      if (Module.vantoraSaid.length > 400) Module.vantoraSaid.splice(0, 200);
     },
   },
 
