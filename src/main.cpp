@@ -2,6 +2,8 @@
 // SDL backend and the services, and runs the app until it ends.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "platform/sdl/window_size.hpp"
 #include "platform/settings_file.hpp"
 #include "shell/app.hpp"
+#include "shell/key_help.hpp"
 #include "storage/settings_keys.hpp"
 
 namespace {
@@ -42,14 +45,16 @@ struct Options {
 };
 
 // The keys, for the end of --help (the README lists the same).
-constexpr const char* kKeys = R"(Keys:
-  Space              start or resume; hold it for a second to pause
-  R                  reset the timer (while it stands still)
-  Escape, Backspace  back; on the main screen, asks whether to exit
-  F11                fullscreen on or off
-  Y or Enter         yes to a question
-  N or Escape        no to a question
-Closing the window ends the app; everything is already stored.)";
+// The keys of the help screen's table, one a line.
+std::string keysFooter() {
+    std::string text = "Keys:\n";
+    for (const KeyHelp& k : keyHelp()) {
+        std::string keys(k.keys);
+        keys.resize(std::max<std::size_t>(keys.size() + 2, 20), ' ');
+        text.append("  ").append(keys).append(k.meaning).append("\n");
+    }
+    return text + "Closing the window ends the app; everything is already stored.";
+}
 
 // A count of frames is a whole number above 0 written in digits only (the
 // number parser alone would take "+5" or " 5").
@@ -108,7 +113,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--window", windowSize, "Open the window at this size in pixels, e.g. 540x960")
         ->check(windowSizeValidator())
         ->type_name("WIDTHxHEIGHT");
-    cli.footer(kKeys);
+    cli.footer(keysFooter());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/announcer.hpp"
 #include "core/base/main_display.hpp"
 #include "core/base/pictures.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/time_display.hpp"
@@ -55,12 +57,13 @@ constexpr FieldLabelDef kFieldLabels[kFields] = {{"objLabelRoundLength", "Round 
 
 // A label over a parameter field, as wide as its field. The four share one
 // size, the largest at which the longest of them fits, so the row reads as
-// one.
+// one. Its field says its words.
 class FieldLabel : public TextLabel {
 public:
     FieldLabel(Context& ctx, const FieldLabelDef& def, double x)
         : TextLabel(ctx, def.name, def.text, Font::Small, x, kLabelTop) {
         sizeOverride = platform::Size{kFieldWidth, kLabelHeight};
+        spoken = false;
     }
 
     void onDraw(platform::Renderer&) override {
@@ -87,7 +90,7 @@ std::string objRoundTimer::text() const { return formatTimeDisplay(ctx.st.varCur
 int objRoundTimer::look() const { return static_cast<int>(ctx.st.varRoundTimerImageIndex); }
 
 objRestTimer::objRestTimer(Context& ctx)
-    : MainDisplay(ctx, "objRestTimer", "sprRestTimer", Font::Medium) {}
+    : MainDisplay(ctx, "objRestTimer", "sprRestTimer", Font::Medium, "Rest time") {}
 std::string objRestTimer::text() const { return formatTimeDisplay(ctx.st.varCurrentRestTime); }
 int objRestTimer::look() const { return static_cast<int>(ctx.st.varRestTimerImageIndex); }
 
@@ -96,8 +99,15 @@ objRoundNumber::objRoundNumber(Context& ctx)
 std::string objRoundNumber::text() const { return roundNumberText(ctx.st); }
 
 MainField::MainField(Context& ctx, std::string name, std::string picture, platform::Font font,
-                     Answers answers)
-    : MainDisplay(ctx, std::move(name), std::move(picture), font), answers_(answers) {}
+                     Answers answers, std::string label)
+    : MainDisplay(ctx, std::move(name), std::move(picture), font, std::move(label)),
+      answers_(answers) {}
+
+platform::Access MainField::access() const {
+    platform::Access a = accessOf(platform::Role::Button, labelled(label_, text()));
+    a.enabled = !timerRunning(ctx.st);
+    return a;
+}
 
 // A touch is held over a control also in the frame it went down in, so the
 // fields that answer a hold need no press of their own.
@@ -117,7 +127,8 @@ void MainField::tapped() {
 }
 
 objWorkoutName::objWorkoutName(Context& ctx)
-    : MainField(ctx, "objWorkoutName", "sprWorkoutName", Font::Small, Answers::Press) {}
+    : MainField(ctx, "objWorkoutName", "sprWorkoutName", Font::Small, Answers::Press,
+                "Workout Name") {}
 std::string objWorkoutName::text() const {
     return std::string(workoutName(ctx.st, ctx.st.varWorkoutId));
 }
@@ -126,30 +137,32 @@ void objWorkoutName::open() {
     ctx.rt.gotoScreen(screenIndex(ScreenId::rmSelectWorkout));
 }
 
-ParameterField::ParameterField(Context& ctx, std::string name, Answers answers)
-    : MainField(ctx, std::move(name), "sprRoundLength", Font::Medium, answers) {}
+ParameterField::ParameterField(Context& ctx, std::string name, Answers answers,
+                               std::string label)
+    : MainField(ctx, std::move(name), "sprRoundLength", Font::Medium, answers, std::move(label)) {}
 void ParameterField::open() { ctx.rt.gotoScreen(screenIndex(ScreenId::rmWorkoutParameterSet)); }
 
 objRoundLength::objRoundLength(Context& ctx)
-    : ParameterField(ctx, "objRoundLength", Answers::Press) {}
+    : ParameterField(ctx, "objRoundLength", Answers::Press, kFieldLabels[0].text) {}
 std::string objRoundLength::text() const { return ctx.st.varRoundLengthDisplay; }
 
 objRestLength::objRestLength(Context& ctx)
-    : ParameterField(ctx, "objRestLength", Answers::Held) {}
+    : ParameterField(ctx, "objRestLength", Answers::Held, kFieldLabels[1].text) {}
 std::string objRestLength::text() const { return ctx.st.varRestLengthDisplay; }
 
 objRoundQuantity::objRoundQuantity(Context& ctx)
-    : ParameterField(ctx, "objRoundQuantity", Answers::Held) {}
+    : ParameterField(ctx, "objRoundQuantity", Answers::Held, kFieldLabels[2].text) {}
 std::string objRoundQuantity::text() const { return wholeNumberText(ctx.st.varRoundQuantity); }
 
 objIntensity::objIntensity(Context& ctx)
-    : ParameterField(ctx, "objIntensity", Answers::Held) {}
+    : ParameterField(ctx, "objIntensity", Answers::Held, kFieldLabels[3].text) {}
 std::string objIntensity::text() const { return intensityText(ctx.st.varIntensity); }
 
 void createRmMain(Context& ctx) {
     auto& rt = ctx.rt;
     rt.create<TextLabel>(ctx, "objLabelWorkoutName", "Workout Name", Font::Small,
-                         platform::kVirtualCentreX, 24);
+                         platform::kVirtualCentreX, 24)
+        .spoken = false;  // the workout's field says it
     at<objWorkoutName>(ctx, kMargin, kWorkoutY);
     at<objRoundNumber>(ctx, kMargin, kRoundNumberY);
     at<objRoundTimer>(ctx, kMargin, kRoundTimerY);
@@ -168,6 +181,7 @@ void createRmMain(Context& ctx) {
     createStartControls(ctx, kMargin, kResetX, kControlsY);
     rt.create<objTimerShoutController>(ctx);
     rt.create<objTimerSoundController>(ctx);
+    rt.create<objAnnouncer>(ctx);
     rt.create<objAdBlock>(ctx);
     createMenuBar(ctx, MenuEntry::Main);
 }

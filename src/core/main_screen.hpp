@@ -34,9 +34,12 @@ public:
     // Press: a touch going down on it; Held: a touch over it in any frame.
     enum class Answers { Press, Held };
     MainField(Context& ctx, std::string name, std::string picture, platform::Font font,
-              Answers answers);
+              Answers answers, std::string label);
     void onPressed() override;
     void onHeld() override;
+    // A button named by its label and its value ("Rounds 3"); it takes no
+    // tap while a countdown runs.
+    platform::Access access() const override;
 
 protected:
     virtual void open() = 0;
@@ -57,7 +60,7 @@ protected:
 
 class ParameterField : public MainField {
 public:
-    ParameterField(Context& ctx, std::string name, Answers answers);
+    ParameterField(Context& ctx, std::string name, Answers answers, std::string label);
 
 protected:
     void open() override;

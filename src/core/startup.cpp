@@ -1,6 +1,7 @@
 #include "core/startup.hpp"
 
 #include "core/base/screen_id.hpp"
+#include "core/base/spoken.hpp"
 #include "platform/random.hpp"
 #include "shell/view/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
@@ -34,6 +35,10 @@ void objSplashController::onDraw(platform::Renderer& renderer) {
     const platform::Size display = ctx.rt.displaySize();
     renderer.drawText(platform::Font::Medium, title, (display.w - size.w) / 2,
                       (display.h - size.h) / 2);
+}
+
+platform::Access objSplashController::access() const {
+    return accessOf(platform::Role::Text, "Vantora Workout Timer");
 }
 
 void scrRmInitial(Context& ctx) {

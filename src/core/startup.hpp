@@ -13,6 +13,7 @@ public:
     explicit objSplashController(Context& ctx);
     void onCountdown(int slot) override;
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
 };
 
 // The start-up sequence, in its order; ends by going to rmRate or rmMain.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/time_setting.hpp"
 #include "platform/virtual_screen.hpp"
@@ -103,6 +104,14 @@ CueTimeSave::CueTimeSave(Context& ctx, const CueTimeScreenDef& def)
 
 // The minimum applies only when every other digit is 0: 00:10 and 01:00 are
 // kept as they are, 00:00 becomes 00:01.
+platform::Access CueTimeSave::access() const {
+    return accessOf(platform::Role::Button, "Save");
+}
+
+platform::Access CueTimeCancel::access() const {
+    return accessOf(platform::Role::Button, "Cancel");
+}
+
 void CueTimeSave::onPressed() {
     playSound(ctx, kClickSound);
     AppState& st = ctx.st;
@@ -123,7 +132,7 @@ void CueTimeCancel::onPressed() {
 
 void createCueTimeScreen(Context& ctx, const CueTimeScreenDef& def) {
     createLabels(ctx, def);
-    createTimeSettingPickers(ctx, def.digits, kPickerY);
+    createTimeSettingPickers(ctx, def.digits, kPickerY, def.title);
     ctx.rt.create<CueTimeSave>(ctx, def).at(kSaveX, kButtonsY);
     ctx.rt.create<CueTimeCancel>(ctx, def).at(kCancelX, kButtonsY);
     ctx.rt.create<objScaleView>(ctx);

@@ -32,6 +32,7 @@ class CueTimeSave : public PictureControl {
 public:
     CueTimeSave(Context& ctx, const CueTimeScreenDef& def);
     void onPressed() override;
+    platform::Access access() const override;
 
 private:
     const CueTimeScreenDef& def_;
@@ -42,6 +43,7 @@ class CueTimeCancel : public PictureControl {
 public:
     CueTimeCancel(Context& ctx, const CueTimeScreenDef& def);
     void onPressed() override;
+    platform::Access access() const override;
 
 private:
     bool clicks_;

@@ -1,6 +1,7 @@
 #include "cues/settings_controls.hpp"
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_placement.hpp"
 #include "cues/cue_sounds.hpp"
 #include "storage/settings_ini.hpp"
@@ -19,6 +20,12 @@ CueToggle::CueToggle(Context& ctx, std::string name, double AppState::*setting)
 }
 
 void CueToggle::onPressed() { flip(); }
+
+platform::Access CueToggle::access() const {
+    platform::Access a = accessOf(platform::Role::Switch, spokenLabel);
+    a.checked = ctx.st.*setting_ != 0;
+    return a;
+}
 
 void CueToggle::flip() {
     playSound(ctx, kClickSound);
@@ -41,6 +48,10 @@ CueField::CueField(Context& ctx, std::string name, ScreenId target)
 void CueField::onPressed() {
     playSound(ctx, kClickSound);
     ctx.rt.gotoScreen(screenIndex(target_));
+}
+
+platform::Access CueField::access() const {
+    return accessOf(platform::Role::Button, labelled(spokenLabel, text()));
 }
 
 void CueField::onDraw(platform::Renderer& renderer) {

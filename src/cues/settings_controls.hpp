@@ -16,6 +16,10 @@ class CueToggle : public PictureControl {
 public:
     CueToggle(Context& ctx, std::string name, double AppState::*setting);
     void onPressed() override;
+    // A switch named by its cue, checked while the cue is on.
+    platform::Access access() const override;
+
+    std::string spokenLabel;  // the cue's label
 
 protected:
     void flip();
@@ -41,6 +45,11 @@ public:
     CueField(Context& ctx, std::string name, ScreenId target);
     void onPressed() override;
     void onDraw(platform::Renderer& renderer) override;
+    // A button named by its cue, what it sets and what it shows ("End Of
+    // Round Warning time 00:10").
+    platform::Access access() const override;
+
+    std::string spokenLabel;  // the cue's label and what the field sets
 
 protected:
     virtual std::string text() const = 0;

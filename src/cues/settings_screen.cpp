@@ -27,10 +27,12 @@ constexpr double kTimeFieldGap = 10, kFieldHeight = 76;
 
 void createToggle(Context& ctx, const CueRow& row, double y) {
     const std::string name(row.toggleName);
-    if (row.toggleKind == ToggleKind::FlipsOnReleaseAndStoresOnOpening)
-        ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle).at(kRowX, y);
-    else
-        ctx.rt.create<CueToggle>(ctx, name, row.toggle).at(kRowX, y);
+    CueToggle& toggle =
+        row.toggleKind == ToggleKind::FlipsOnReleaseAndStoresOnOpening
+            ? ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle)
+            : ctx.rt.create<CueToggle>(ctx, name, row.toggle);
+    toggle.at(kRowX, y);
+    toggle.spokenLabel = row.label;
 }
 
 // Returns the height the block takes.
@@ -38,17 +40,22 @@ double createBlock(Context& ctx, const CueRow& row, double top) {
     auto& label = ctx.rt.create<TextLabel>(ctx, std::string(row.labelName),
                                            std::string(row.label), Font::Small, kRowX, top);
     label.sizeOverride = platform::Size{kRowWidth, kLabelHeight};
+    label.spoken = false;  // its controls say it
 
     const double rowY = top + kLabelHeight;
     createToggle(ctx, row, rowY);
-    ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound, row.pickerScreen)
-        .at(kFieldX, rowY + kFieldInset);
+    auto& sound =
+        ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound, row.pickerScreen);
+    sound.at(kFieldX, rowY + kFieldInset);
+    sound.spokenLabel = std::string(row.label) + " sound";
     if (!row.timed()) return kLabelHeight + kToggleHeight;
 
     const CueTimeScreenDef* time = cueTimeScreenOf(*row.timeScreen);
     const double timeY = rowY + kToggleHeight + kTimeFieldGap;
-    ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display, *row.timeScreen)
-        .at(kFieldX, timeY);
+    auto& field =
+        ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display, *row.timeScreen);
+    field.at(kFieldX, timeY);
+    field.spokenLabel = std::string(row.label) + " time";
     return kLabelHeight + kToggleHeight + kTimeFieldGap + kFieldHeight;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/text_placement.hpp"
 #include "cues/cue_rows.hpp"
@@ -72,6 +73,10 @@ void objSoundSelector::onPressed() {
     if (const CueRow* row = cueRowOfSoundType(mySoundType)) ctx.st.*row->sound = mySoundName;
     playSound(ctx, mySoundName);
     ctx.rt.gotoScreen(screenIndex(ScreenId::rmSettings));
+}
+
+platform::Access objSoundSelector::access() const {
+    return accessOf(platform::Role::Option, mySoundDescription);
 }
 
 void objSoundSelector::onDraw(platform::Renderer& renderer) {

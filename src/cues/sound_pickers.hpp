@@ -29,6 +29,8 @@ public:
     objSoundSelector(Context& ctx, std::string soundType, std::string soundName);
     void onPressed() override;
     void onDraw(platform::Renderer& renderer) override;
+    // A row of the list, named by its sound.
+    platform::Access access() const override;
 
     std::string mySoundType;
     std::string mySoundName;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/screen_id.hpp"
 #include "platform/number_text.hpp"
@@ -48,6 +49,11 @@ bool objFreqSelector::onTheMenuBar() const {
     const platform::Control* bar = ctx.rt.first("objMenuBackground");
     return bar != nullptr &&
            platform::contains(ctx.rt.bounds(*bar), ctx.rt.pointerX(), ctx.rt.pointerY());
+}
+
+platform::Access objFreqSelector::access() const {
+    return accessOf(platform::Role::Option, shoutDisplayName(ctx.st, shoutId) + ", frequency " +
+                                                platform::numberToText(value));
 }
 
 void objFreqSelector::onDraw(platform::Renderer& renderer) {

@@ -28,6 +28,8 @@ public:
     objFreqSelector(Context& ctx, double shoutId, double value);
     void onPressed() override;
     void onDraw(platform::Renderer& renderer) override;
+    // A row of the list: the shout and its frequency ("Jab, frequency 5").
+    platform::Access access() const override;
 
     double shoutId;
     double value;

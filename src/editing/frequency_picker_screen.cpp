@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/screen_id.hpp"
@@ -58,6 +59,18 @@ void objNumberButton::onReleasedOver() {
     if (actsOnRelease) choose();
 }
 
+void objNumberButton::onKey(platform::Key key, bool down) {
+    if (platform::digitOf(key) != digit) return;
+    if (down)
+        onPressed();
+    else
+        onReleasedOver();
+}
+
+platform::Access objNumberButton::access() const {
+    return accessOf(platform::Role::Button, std::to_string(digit));
+}
+
 // The whole record is stored at once; the editor then reads it back and
 // opens at the row just edited.
 void objNumberButton::choose() {
@@ -80,6 +93,10 @@ objLabelShoutName::objLabelShoutName(Context& ctx, double x, double y)
     : AppControl(ctx, "objLabelShoutName") {
     this->x = x;
     this->y = y;
+}
+
+platform::Access objLabelShoutName::access() const {
+    return accessOf(platform::Role::Text, shoutBeingSet(ctx.st));
 }
 
 void objLabelShoutName::onDraw(platform::Renderer& renderer) {

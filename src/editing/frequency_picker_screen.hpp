@@ -12,7 +12,10 @@ public:
     objNumberButton(Context& ctx, int digit);
     void onPressed() override;
     void onReleasedOver() override;
+    // Its digit's key does what a finger does on it.
+    void onKey(platform::Key key, bool down) override;
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
 
     int digit;
     bool actsOnRelease;
@@ -27,6 +30,7 @@ class objLabelShoutName : public AppControl {
 public:
     objLabelShoutName(Context& ctx, double x, double y);
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
 };
 
 }  // namespace vantora

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 
 namespace vantora {
 
@@ -24,8 +25,12 @@ int wheelIndex(double digit) {
 // in the working copy is overwritten.
 objNumberPickerParent::objNumberPickerParent(Context& ctx, std::string name,
                                              double AppState::*digit,
-                                             double AppState::*workingCopy, int highest)
-    : AppControl(ctx, std::move(name)), workingCopy_(workingCopy), highest_(highest) {
+                                             double AppState::*workingCopy, int highest,
+                                             std::string spokenName)
+    : AppControl(ctx, std::move(name)),
+      workingCopy_(workingCopy),
+      highest_(highest),
+      spokenName_(std::move(spokenName)) {
     picture = "sprNumberPicker";
     ctx.st.*workingCopy_ = ctx.st.*digit;
     index = wheelIndex(ctx.st.*workingCopy_);
@@ -96,6 +101,21 @@ void objNumberPickerParent::onDraw(platform::Renderer& renderer) {
     AppControl::onDraw(renderer);
     if (index > 0) renderer.drawPicture("sprNumberPickerAbove", index - 1, x, y);
     if (index < highest_) renderer.drawPicture("sprNumberPickerBelow", index + 1, x, y);
+}
+
+platform::Access objNumberPickerParent::access() const {
+    platform::Access a = accessOf(platform::Role::SpinButton, spokenName_);
+    a.value = index;
+    a.max = highest_;
+    a.valueText = std::to_string(index);
+    return a;
+}
+
+void objNumberPickerParent::onSetValue(double value) {
+    playSound(ctx, kClickSound);
+    index = std::clamp(wheelIndex(value), 0, highest_);
+    frame = index;
+    ctx.st.*workingCopy_ = index;
 }
 
 void objNumberPickerParent::onEndOfFrame() {

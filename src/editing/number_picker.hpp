@@ -16,9 +16,11 @@ namespace vantora {
 class objNumberPickerParent : public AppControl {
 public:
     // `highest` is the largest digit it may be left on at the end of a frame:
-    // 9, or 5 for the tens of seconds.
+    // 9, or 5 for the tens of seconds. `spokenName` is its name for a screen
+    // reader ("Set Round Length, minute tens").
     objNumberPickerParent(Context& ctx, std::string name, double AppState::*digit,
-                          double AppState::*workingCopy, int highest = 9);
+                          double AppState::*workingCopy, int highest = 9,
+                          std::string spokenName = {});
 
     void onPressed() override;
     void onFrame() override;
@@ -29,6 +31,10 @@ public:
     // The digit in the window, and beside it the digits the wheel can turn
     // to: none above 0, none below its highest digit.
     void onDraw(platform::Renderer& renderer) override;
+    // A spin button from 0 to its highest digit; a key sets it as a step of
+    // the wheel does, with the click.
+    platform::Access access() const override;
+    void onSetValue(double value) override;
 
     int index = 0;
     bool pressed = false;
@@ -50,6 +56,7 @@ private:
     int tapTurn_ = 0;        // what a tap of the press under way turns
     bool dragStepped_ = false;  // the press under way has turned the wheel
     WheelSteps wheel_;
+    std::string spokenName_;
 };
 
 }  // namespace vantora

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/time_setting.hpp"
 #include "core/base/screen_id.hpp"
@@ -15,9 +16,7 @@ namespace vantora {
 
 namespace {
 
-constexpr double kLowestIntensity = 0.1, kHighestIntensity = 9.9;
 constexpr double kTenths = 10;
-constexpr double kFewestRounds = 1, kMostRounds = 99;
 
 }  // namespace
 
@@ -31,43 +30,64 @@ double stepRoundQuantity(double rounds, double step) {
 }
 
 ParameterStepButton::ParameterStepButton(Context& ctx, std::string name, std::string pictureName,
-                                         double AppState::*value, double AppState::*increment,
-                                         double sign, Step step)
+                                         const SteppedValue& value, double sign,
+                                         std::string spokenName)
     : PictureControl(ctx, std::move(name), std::move(pictureName), sign < 0 ? "-" : "+"),
       value_(value),
-      increment_(increment),
       sign_(sign),
-      step_(step) {}
+      spokenName_(std::move(spokenName)) {}
 
 void ParameterStepButton::onPressed() {
     playSound(ctx, kClickSound);
-    ctx.st.*value_ = step_(ctx.st.*value_, sign_ * ctx.st.*increment_);
+    double& value = ctx.st.*value_.value;
+    value = value_.step(value, sign_ * ctx.st.*value_.increment);
 }
 
-ParameterValueBox::ParameterValueBox(Context& ctx, std::string name, double AppState::*value,
-                                     double AppState::*increment, ParameterStepButton::Step step,
-                                     Format format)
-    : PictureControl(ctx, std::move(name), "sprAddSubBox", ""),
-      value_(value),
-      increment_(increment),
-      step_(step),
-      format_(format) {}
+platform::Access ParameterStepButton::access() const {
+    return accessOf(platform::Role::Button, spokenName_);
+}
+
+ParameterValueBox::ParameterValueBox(Context& ctx, std::string name, const SteppedValue& value)
+    : PictureControl(ctx, std::move(name), "sprAddSubBox", ""), value_(value) {}
+
+void ParameterValueBox::onDraw(platform::Renderer& renderer) {
+    PictureControl::onDraw(renderer);
+    scrDrawOnCenter(ctx, *this, platform::Font::Medium, value_.format(ctx.st.*value_.value));
+}
+
+platform::Access ParameterValueBox::access() const {
+    platform::Access a = accessOf(platform::Role::SpinButton, value_.spokenName);
+    a.value = ctx.st.*value_.value;
+    a.min = value_.min;
+    a.max = value_.max;
+    a.step = ctx.st.*value_.increment;
+    a.valueText = value_.format(a.value);
+    return a;
+}
+
+// A step of no size keeps the value on its grid and within its range.
+void ParameterValueBox::onSetValue(double value) {
+    playSound(ctx, kClickSound);
+    ctx.st.*value_.value = value_.step(value, 0);
+}
 
 bool ParameterValueBox::onWheel(double notches) {
     if (const int steps = wheel_.take(notches); steps != 0) {
         playSound(ctx, kClickSound);
-        ctx.st.*value_ = step_(ctx.st.*value_, -steps * ctx.st.*increment_);
+        double& value = ctx.st.*value_.value;
+        value = value_.step(value, -steps * ctx.st.*value_.increment);
     }
     return true;
 }
 
-void ParameterValueBox::onDraw(platform::Renderer& renderer) {
-    PictureControl::onDraw(renderer);
-    scrDrawOnCenter(ctx, *this, platform::Font::Medium, format_(ctx.st.*value_));
-}
-
 objSaveWorkoutParameters::objSaveWorkoutParameters(Context& ctx)
     : PictureControl(ctx, "objSaveWorkoutParameters", "sprSaveButton", "Save") {}
+
+platform::Access objSaveWorkoutParameters::access() const {
+    return accessOf(platform::Role::Button, "Save");
+}
+
+platform::Access objCancel::access() const { return accessOf(platform::Role::Button, "Cancel"); }
 
 // The lengths are committed before the write, so the file gets them; the
 // reset comes after it and starts the workout over at the new lengths.

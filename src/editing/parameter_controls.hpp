@@ -9,6 +9,9 @@
 
 namespace vantora {
 
+inline constexpr double kLowestIntensity = 0.1, kHighestIntensity = 9.9;
+inline constexpr double kFewestRounds = 1, kMostRounds = 99;
+
 // One press of − or + on the intensity: on the 0.1 grid, within 0.1 … 9.9.
 // Rounding to tenths after every step keeps ten steps of 0.1 from 1.0 at
 // exactly 2.0 rather than 1.9999999.
@@ -16,40 +19,47 @@ double stepIntensity(double intensity, double step);
 // One press of − or + on the rounds: within 1 … 99.
 double stepRoundQuantity(double rounds, double step);
 
+// A value that − and + step: where it is kept, its step, its range, how a
+// step keeps to the range, how it is shown, and its name for a screen
+// reader.
+struct SteppedValue {
+    double AppState::*value;
+    double AppState::*increment;
+    double min, max;
+    double (*step)(double value, double step);
+    std::string (*format)(double value);
+    const char* spokenName;
+};
+
 // A − or + button: each press clicks and steps its value once; holding it
 // does not repeat.
 class ParameterStepButton : public PictureControl {
 public:
-    using Step = double (*)(double value, double step);
     ParameterStepButton(Context& ctx, std::string name, std::string pictureName,
-                        double AppState::*value, double AppState::*increment, double sign,
-                        Step step);
+                        const SteppedValue& value, double sign, std::string spokenName);
     void onPressed() override;
+    platform::Access access() const override;
 
 private:
-    double AppState::*value_;
-    double AppState::*increment_;
+    const SteppedValue& value_;
     double sign_;
-    Step step_;
+    std::string spokenName_;
 };
 
-// A box showing a value of the app state as it stands, in the medium font.
-// Each notch of the mouse's wheel over it steps the value as its − or +
-// does, with one click: rolled away from the user it raises the value.
+// A box showing the value as it stands, in the medium font; to the keyboard
+// and a screen reader a spin button that sets it as − and + do, with the
+// click. Each notch of the mouse's wheel over it steps the value as its − or
+// + does: rolled away from the user it raises the value.
 class ParameterValueBox : public PictureControl {
 public:
-    using Format = std::string (*)(double value);
-    ParameterValueBox(Context& ctx, std::string name, double AppState::*value,
-                      double AppState::*increment, ParameterStepButton::Step step,
-                      Format format);
+    ParameterValueBox(Context& ctx, std::string name, const SteppedValue& value);
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
+    void onSetValue(double value) override;
     bool onWheel(double notches) override;
 
 private:
-    double AppState::*value_;
-    double AppState::*increment_;
-    ParameterStepButton::Step step_;
-    Format format_;
+    const SteppedValue& value_;
     WheelSteps wheel_;
 };
 
@@ -59,6 +69,7 @@ class objSaveWorkoutParameters : public PictureControl {
 public:
     explicit objSaveWorkoutParameters(Context& ctx);
     void onPressed() override;
+    platform::Access access() const override;
 };
 
 // Returns to the main screen. The dialled lengths are dropped; the intensity
@@ -67,6 +78,7 @@ class objCancel : public PictureControl {
 public:
     explicit objCancel(Context& ctx);
     void onPressed() override;
+    platform::Access access() const override;
 };
 
 }  // namespace vantora

@@ -33,7 +33,7 @@ constexpr double kSubX = 95, kBoxX = 260, kAddX = 515;
 void createLength(Context& ctx, const char* label, const char* labelText, const char* colon,
                   const TimeSettingDigits& digits, double labelY, double pickersY) {
     ctx.rt.create<TextLabel>(ctx, label, labelText, Font::Small, kVirtualCentreX, labelY);
-    createTimeSettingPickers(ctx, digits, pickersY);
+    createTimeSettingPickers(ctx, digits, pickersY, labelText);
     ctx.rt.create<TextLabel>(ctx, colon, ":", Font::Large, kVirtualCentreX,
                              pickersY + kPickerHalfHeight);
 }
@@ -44,35 +44,39 @@ struct StepperRow {
     const char* box;
     const char* sub;
     const char* add;
-    double S::*value;
-    double S::*increment;
-    ParameterStepButton::Step step;
-    ParameterValueBox::Format format;
+    SteppedValue value;
+    const char* spokenSub;
+    const char* spokenAdd;
 };
 
 void createStepperRow(Context& ctx, const StepperRow& row, double labelY, double rowY) {
     ctx.rt.create<TextLabel>(ctx, row.label, row.labelText, Font::Small, kVirtualCentreX, labelY);
-    ctx.rt.create<ParameterStepButton>(ctx, row.sub, "sprSubButton", row.value, row.increment, -1,
-                                       row.step)
+    ctx.rt.create<ParameterStepButton>(ctx, row.sub, "sprSubButton", row.value, -1, row.spokenSub)
         .at(kSubX, rowY);
-    ctx.rt.create<ParameterValueBox>(ctx, row.box, row.value, row.increment, row.step, row.format)
-        .at(kBoxX, rowY);
-    ctx.rt.create<ParameterStepButton>(ctx, row.add, "sprAddButton", row.value, row.increment, 1,
-                                       row.step)
+    ctx.rt.create<ParameterValueBox>(ctx, row.box, row.value).at(kBoxX, rowY);
+    ctx.rt.create<ParameterStepButton>(ctx, row.add, "sprAddButton", row.value, 1, row.spokenAdd)
         .at(kAddX, rowY);
 }
 
-const StepperRow kIntensity{"objLabelSetIntensity", "Set Intensity",
-                            "objSetIntensity",      "objSubIntensity",
-                            "objAddIntensity",      &S::varIntensity,
-                            &S::varIntensityIncrement, stepIntensity,
-                            intensityText};
+const StepperRow kIntensity{"objLabelSetIntensity",
+                            "Set Intensity",
+                            "objSetIntensity",
+                            "objSubIntensity",
+                            "objAddIntensity",
+                            {&S::varIntensity, &S::varIntensityIncrement, kLowestIntensity,
+                             kHighestIntensity, stepIntensity, intensityText, "Intensity"},
+                            "Lower intensity",
+                            "Raise intensity"};
 
-const StepperRow kRounds{"objLabelSetRounds",   "Set Rounds",
-                         "objSetRoundQuantity", "objSubRoundQuantity",
-                         "objAddRoundQuantity", &S::varRoundQuantity,
-                         &S::varRoundQuantityIncrement, stepRoundQuantity,
-                         wholeNumberText};
+const StepperRow kRounds{"objLabelSetRounds",
+                         "Set Rounds",
+                         "objSetRoundQuantity",
+                         "objSubRoundQuantity",
+                         "objAddRoundQuantity",
+                         {&S::varRoundQuantity, &S::varRoundQuantityIncrement, kFewestRounds,
+                          kMostRounds, stepRoundQuantity, wholeNumberText, "Rounds"},
+                         "Fewer rounds",
+                         "More rounds"};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/base/confirm_dialog.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/screen_id.hpp"
 #include "platform/virtual_screen.hpp"
 #include "storage/workout_records.hpp"
@@ -32,6 +33,16 @@ void objResetWorkout::onPressed() {
     openResetWorkoutDialog(ctx);
 }
 
+platform::Access objResetWorkout::access() const {
+    return accessOf(platform::Role::Button, "Reset Workout");
+}
+
+platform::Access objOkReset::access() const { return answerOf("OK", platform::Answer::Yes); }
+
+platform::Access objCancelReset::access() const {
+    return answerOf("Cancel", platform::Answer::No);
+}
+
 objOkReset::objOkReset(Context& ctx) : PictureControl(ctx, "objOkReset", "sprOkButton", "OK") {}
 
 void objOkReset::onPressed() {
@@ -49,8 +60,8 @@ void objCancelReset::onReleasedOver() {
 }
 
 void openResetWorkoutDialog(Context& ctx) {
-    auto& box = ctx.rt.create<PictureControl>(ctx, "objResetConfirmationBox",
-                                              "sprResetConfirmationBox", "Restore defaults?");
+    auto& box = ctx.rt.create<QuestionBox>(ctx, "objResetConfirmationBox", "sprResetConfirmationBox",
+                                           "Restore this workout\u2019s defaults?");
     placeConfirmDialog(ctx.rt, box, ctx.rt.create<objOkReset>(ctx),
                        ctx.rt.create<objCancelReset>(ctx), kVirtualCentreX, kVirtualCentreY);
 }

@@ -10,12 +10,14 @@ class objResetWorkout : public PictureControl {
 public:
     explicit objResetWorkout(Context& ctx);
     void onPressed() override;
+    platform::Access access() const override;
 };
 
 class objOkReset : public PictureControl {
 public:
     explicit objOkReset(Context& ctx);
     void onPressed() override;
+    platform::Access access() const override;
 };
 
 // Acts when the finger is lifted over it; changes nothing.
@@ -23,6 +25,7 @@ class objCancelReset : public PictureControl {
 public:
     explicit objCancelReset(Context& ctx);
     void onReleasedOver() override;
+    platform::Access access() const override;
 };
 
 // The box, OK and Cancel, over everything; while they are up nothing else

@@ -2,6 +2,7 @@
 
 #include "core/base/pictures.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_label.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/screen_id.hpp"
@@ -53,6 +54,10 @@ void objWorkoutSelector::onPressed() {
 void objWorkoutSelector::onDraw(platform::Renderer& renderer) {
     PictureControl::onDraw(renderer);
     scrDrawLeftJustified(ctx, *this, platform::Font::Small, text);
+}
+
+platform::Access objWorkoutSelector::access() const {
+    return accessOf(platform::Role::Option, spokenText(text));
 }
 
 // The list opens at its top every time, whatever an earlier visit scrolled.

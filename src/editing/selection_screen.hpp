@@ -14,6 +14,9 @@ public:
     objWorkoutSelector(Context& ctx, std::string text, double workoutId);
     void onPressed() override;
     void onDraw(platform::Renderer& renderer) override;
+    // A row of the list, named by its workout; none is marked as the
+    // current one.
+    platform::Access access() const override;
 
     std::string text;
     double workoutId;

@@ -26,6 +26,8 @@ constexpr TimeSettingDigits kRestLength{{
 }};
 
 constexpr int kSecondOnes = 3;
+constexpr std::array<std::string_view, 4> kPlaces{"minute tens", "minute ones", "second tens",
+                                                  "second ones"};
 
 }  // namespace
 
@@ -42,11 +44,13 @@ void commitTimeSetting(AppState& st, const TimeSettingDigits& digits) {
     st.*digits[kSecondOnes].digit = secondOnes;
 }
 
-void createTimeSettingPickers(Context& ctx, const TimeSettingDigits& digits, double y) {
+void createTimeSettingPickers(Context& ctx, const TimeSettingDigits& digits, double y,
+                              std::string_view what) {
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const TimeSettingDigit& d = digits[i];
-        auto& picker = ctx.rt.create<objNumberPickerParent>(ctx, std::string(d.picker), d.digit,
-                                                            d.workingCopy, d.highest);
+        auto& picker = ctx.rt.create<objNumberPickerParent>(
+            ctx, std::string(d.picker), d.digit, d.workingCopy, d.highest,
+            std::string(what) + ", " + std::string(kPlaces[i]));
         picker.x = kTimeSettingPickerX[i];
         picker.y = y;
     }

@@ -36,7 +36,10 @@ const TimeSettingDigits& restTimeSettingDigits();
 // becomes 00:01: a round, rest or cue time of no time at all has no use.
 void commitTimeSetting(AppState& st, const TimeSettingDigits& digits);
 
-// Creates the four pickers of `digits`, left to right, with their tops at y.
-void createTimeSettingPickers(Context& ctx, const TimeSettingDigits& digits, double y);
+// Creates the four pickers of `digits`, left to right, with their tops at y;
+// a screen reader hears each as `what` and its place ("Set Rest Length,
+// second tens").
+void createTimeSettingPickers(Context& ctx, const TimeSettingDigits& digits, double y,
+                              std::string_view what);
 
 }  // namespace vantora

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/access.hpp"
 #include "platform/input.hpp"
 #include "platform/services.hpp"
 
@@ -45,6 +46,11 @@ public:
     // reaches every control, so that what a touch began before the question
     // ends.
     bool holdsScreen = false;
+    // A question's box holds the keys: while one lives, only the controls of
+    // its layer take the keyboard's focus and hear keys, and only they are
+    // mirrored for assistive technology, so nothing under the question is
+    // reached by a key.
+    bool holdsKeys = false;
 
     // Countdowns of N frames: each running slot counts down once per frame
     // and calls onCountdown(slot) in the frame in which it reaches 0.
@@ -68,6 +74,10 @@ public:
     virtual void onBackKey() {}
     virtual void onKey(Key /*key*/, bool /*down*/) {}
     virtual void onKeyHeld(Key /*key*/) {}  // every frame a key is down, after onKey
+    // A spin button set to `value` by a key (Up, Down, Page Up, Page Down,
+    // Home, End, +, −, a digit) or by assistive technology; the control keeps
+    // it within its range.
+    virtual void onSetValue(double /*value*/) {}
     virtual void onAnswer(int /*questionId*/, bool /*yes*/) {}
     virtual void onFrame() {}
     virtual void onEndOfFrame() {}
@@ -75,6 +85,11 @@ public:
     virtual void onDraw(Renderer& renderer) {
         if (!picture.empty()) renderer.drawPicture(picture, frame, x, y);
     }
+    // What the control is to the keyboard and to a screen reader. One with no
+    // role is neither focused nor mirrored. Enter or Space on a focused
+    // control does what a finger does on its centre: it goes down with the
+    // key and is lifted with it.
+    virtual Access access() const { return {}; }
     // For controls that live across screens: the screen `ended` has just
     // ended (−1 when none had begun) and `next` is about to begin, by index.
     virtual void onScreenChange(int /*ended*/, int /*next*/) {}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/focus_ring.hpp"
+
 namespace vantora::platform {
 namespace {
 
@@ -29,12 +31,14 @@ constexpr Color kNoticeEdgeColor{230, 190, 90, 255};
 
 int DialogOverlay::ask(std::string_view question) {
     open_.push_back({++lastId_, std::string(question)});
+    focused_ = 0;
     changed();
     return lastId_;
 }
 
 void DialogOverlay::message(std::string_view text) {
     open_.push_back({0, std::string(text)});
+    focused_ = 0;
     changed();
 }
 
@@ -127,6 +131,7 @@ void DialogOverlay::draw(const View& view) {
     bool question = open_.back().id != 0;
     drawButton(at->yes, question ? "Yes" : "OK");
     if (question) drawButton(at->no, "No");
+    if (keyboard_) drawFocusRing(renderer_, focused_ == 0 ? at->yes : at->no);
 }
 
 void DialogOverlay::drawButton(const Rect& rect, std::string_view label) {
@@ -144,6 +149,7 @@ void DialogOverlay::drawButton(const Rect& rect, std::string_view label) {
 bool DialogOverlay::takePointer(const InputEvent& event, const AnswerSink& answer) {
     switch (event.kind) {
         case InputEvent::Kind::PointerDown: {
+            useKeyboard(false);
             pointerOwner_ = showing() ? PointerOwner::Overlay : PointerOwner::App;
             if (!showing()) return false;
             const Layout at = *layout();
@@ -170,15 +176,77 @@ bool DialogOverlay::takePointer(const InputEvent& event, const AnswerSink& answe
     }
 }
 
-bool DialogOverlay::takeKey(DialogKey key, const AnswerSink& answer) {
+bool DialogOverlay::takeKey(std::optional<DialogKey> key, const AnswerSink& answer) {
+    useKeyboard(true);
     if (open_.empty()) return false;
-    close(key == DialogKey::Yes, answer);
+    if (!key) return true;
+    switch (*key) {
+        case DialogKey::Yes: close(true, answer); break;
+        case DialogKey::No: close(false, answer); break;
+        case DialogKey::Press: close(focused_ == 0, answer); break;
+        case DialogKey::Next: moveFocus(1); break;
+        case DialogKey::Previous: moveFocus(-1); break;
+    }
     return true;
+}
+
+int DialogOverlay::buttonCount() const { return open_.empty() ? 0 : open_.back().id == 0 ? 1 : 2; }
+
+void DialogOverlay::moveFocus(int by) {
+    const int n = buttonCount();
+    if (n == 0) return;
+    focused_ = ((focused_ + by) % n + n) % n;
+    changed();
+}
+
+void DialogOverlay::useKeyboard(bool used) {
+    if (keyboard_ == used) return;
+    keyboard_ = used;
+    if (!open_.empty()) changed();
+}
+
+namespace {
+
+AccessItem buttonItem(const View& v, const Rect& r, std::string name, Answer answer,
+                      bool focused) {
+    Access a;
+    a.role = Role::Button;
+    a.name = std::move(name);
+    a.answer = answer;
+    return {std::move(a), toWindow(v, r), focused};
+}
+
+}  // namespace
+
+std::vector<AccessItem> DialogOverlay::accessList() const {
+    std::optional<Layout> at = layout();
+    if (!at) return {};
+    std::vector<AccessItem> items;
+    Access text;
+    text.role = Role::Text;
+    text.name = open_.back().text;
+    items.push_back({std::move(text), toWindow(view_, at->text), false});
+    const bool question = open_.back().id != 0;
+    items.push_back(buttonItem(view_, at->yes, question ? "Yes" : "OK", Answer::Yes, focused_ == 0));
+    if (question) items.push_back(buttonItem(view_, at->no, "No", Answer::No, focused_ == 1));
+    return items;
+}
+
+void DialogOverlay::pressAccess(int index, const AnswerSink& answer) {
+    if (index < 1 || index > buttonCount()) return;
+    close(index == 1, answer);
+}
+
+void DialogOverlay::focusAccess(int index) {
+    if (index < 1 || index > buttonCount() || focused_ == index - 1) return;
+    focused_ = index - 1;
+    changed();
 }
 
 void DialogOverlay::close(bool yes, const AnswerSink& answer) {
     Open closing = open_.back();
     open_.pop_back();
+    focused_ = 0;
     changed();
     if (closing.id == 0) return;
     InputEvent event;

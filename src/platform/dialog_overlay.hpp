@@ -19,13 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/access.hpp"
 #include "platform/input.hpp"
 #include "platform/services.hpp"
 
 namespace vantora::platform {
 
-// Keys that answer the shown dialog.
-enum class DialogKey { Yes, No };
+// Keys of the shown dialog: its answers, pressing the focused button, and
+// moving the focus to the next or the previous one.
+enum class DialogKey { Yes, No, Press, Next, Previous };
 
 class DialogOverlay : public Dialogs {
 public:
@@ -69,8 +71,22 @@ public:
     // the app's. A press on a button answers the dialog; one elsewhere does
     // nothing.
     bool takePointer(const InputEvent& event, const AnswerSink& answer);
-    // Returns true when a dialog was shown and the key answered it.
-    bool takeKey(DialogKey key, const AnswerSink& answer);
+    // A key going down; none for a key that means nothing to a dialog.
+    // While a dialog is shown every key is its own, so that none reaches
+    // the app under it: returns true then, false while none is shown. The
+    // focus starts on Yes (OK); the ring shows on it while the keyboard was
+    // the last thing used (a key since the last press of the pointer).
+    bool takeKey(std::optional<DialogKey> key, const AnswerSink& answer);
+    // The focused button: 0 Yes (or OK), 1 No.
+    int focusedButton() const { return focused_; }
+
+    // The shown dialog as assistive technology is told it, in window
+    // pixels: its text, then its buttons; empty when none is shown.
+    std::vector<AccessItem> accessList() const;
+    // Entry `index` of accessList: a button is pressed (answering the
+    // dialog) or focused; the text does nothing.
+    void pressAccess(int index, const AnswerSink& answer);
+    void focusAccess(int index);
 
     struct Layout {
         Rect box;
@@ -95,6 +111,9 @@ private:
     enum class PointerOwner { None, Overlay, App };
 
     void close(bool yes, const AnswerSink& answer);
+    int buttonCount() const;
+    void moveFocus(int by);
+    void useKeyboard(bool used);
     void changed();
     void drawButton(const Rect& rect, std::string_view label);
     void drawNotice();
@@ -107,6 +126,8 @@ private:
     int lastId_ = 0;
     View view_;
     PointerOwner pointerOwner_ = PointerOwner::None;
+    int focused_ = 0;
+    bool keyboard_ = false;  // the keyboard was used last
 };
 
 }  // namespace vantora::platform

@@ -4,8 +4,22 @@
 
 namespace vantora::platform {
 
-enum class Key { Space, R, Enter };
-inline constexpr int kKeyCount = 3;
+// The keys the app hears. Escape and Backspace are not among them: a backend
+// sends them as Back, the device's back key. The digits are in order, so
+// that Digit0 + n is the digit n.
+enum class Key {
+    Space, R, Enter,
+    Tab, Up, Down, Left, Right, PageUp, PageDown, Home, End,
+    Y, N, Plus, Minus, F1,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::Digit9) + 1;
+
+// The digit a key stands for; −1 for a key that is no digit.
+constexpr int digitOf(Key key) {
+    const int n = static_cast<int>(key) - static_cast<int>(Key::Digit0);
+    return n >= 0 && n <= 9 ? n : -1;
+}
 
 struct InputEvent {
     enum class Kind {
@@ -14,7 +28,7 @@ struct InputEvent {
         PointerUp,
         Back,         // Escape, Backspace, the Android back key
         Answer,       // questionId, yes
-        KeyDown,      // key; auto-repeat is not sent
+        KeyDown,      // key, shift; auto-repeat is not sent
         KeyUp,
         Resize,       // the display changed size
         Quit,         // the window was closed
@@ -30,6 +44,7 @@ struct InputEvent {
     // movement comes in fractions): positive toward the user, which scrolls
     // a page down as a finger moving up does.
     double notches = 0;
+    bool shift = false;  // Shift was held with the key
 };
 
 }  // namespace vantora::platform

@@ -112,33 +112,45 @@ void Runtime::pushInput(const InputEvent& event) { input_.push_back(event); }
 // Takes the queued input up to and including the first change of the
 // pointer's button, so that a press and a release that arrive in the same
 // frame are still seen as a press in one frame and a release in the next.
+// A key that presses a control moves the pointer's button as a finger does;
+// while it holds the pointer, the real pointer is not heard.
 void Runtime::takeInput(bool& pressed, bool& released, bool& back,
                         std::vector<InputEvent>& answers, std::vector<InputEvent>& keys,
                         std::vector<InputEvent>& wheels) {
     using Kind = InputEvent::Kind;
+    takeTap(pressed, released);
     while (!input_.empty()) {
         const InputEvent e = input_.front();
-        if ((e.kind == Kind::PointerDown || e.kind == Kind::PointerUp) && (pressed || released))
-            break;
+        if ((pressed || released) && movesPointer(e)) break;
         input_.pop_front();
+        const bool ours = keyHoldsPointer();
         switch (e.kind) {
             case Kind::PointerDown:
+                if (ours) break;
                 pointer_ = {true, e.x, e.y};
                 pressed = true;
+                focused_ = nullptr;  // a touch hides the focus ring
                 break;
             case Kind::PointerUp:
-                if (!pointer_.down) break;
+                if (ours || !pointer_.down) break;
                 pointer_ = {false, e.x, e.y};
                 released = true;
                 break;
             case Kind::PointerMove:
+                if (ours) break;
                 pointer_.x = e.x;
                 pointer_.y = e.y;
                 break;
-            case Kind::Back: back = true; break;
+            case Kind::Back:
+                // A question's cancel (or its no) is what the back key does
+                // while the question is up.
+                if (Control* cancel = answerControl(Answer::Cancel)) tapPending_ = cancel;
+                else if (Control* no = answerControl(Answer::No)) tapPending_ = no;
+                else back = true;
+                break;
             case Kind::Answer: answers.push_back(e); break;
             case Kind::KeyDown:
-            case Kind::KeyUp: keys.push_back(e); break;
+            case Kind::KeyUp: takeKey(e, pressed, released, keys); break;
             case Kind::Wheel: wheels.push_back(e); break;
             case Kind::Quit: ended_ = true; break;
             case Kind::Resize:
@@ -222,7 +234,9 @@ void Runtime::settlePhase() {
 }
 
 bool Runtime::standsStill() const {
-    if (!appStandsStill || !input_.empty() || !pending_.empty() || requested_ >= 0) return false;
+    if (!appStandsStill || !input_.empty() || !pending_.empty() || requested_ >= 0 ||
+        tapPending_ != nullptr || tapRelease_)
+        return false;
     // A held touch or key is counted frame by frame (a hold pauses).
     if (pointer_.down || std::find(keysDown_.begin(), keysDown_.end(), true) != keysDown_.end())
         return false;
@@ -282,10 +296,14 @@ void Runtime::frame(Drawing drawing) {
         bool& wasDown = keysDown_[static_cast<std::size_t>(k.key)];
         if (down == wasDown) continue;  // a repeat, or a release never pressed
         wasDown = down;
-        phase([&](Control& c) { c.onKey(k.key, down); });
+        phase([&](Control& c) {
+            if (reachesKeys(c)) c.onKey(k.key, down);
+        });
     }
     for (int key = 0; key < kKeyCount; ++key)
-        if (keysDown_[key]) phase([&](Control& c) { c.onKeyHeld(static_cast<Key>(key)); });
+        if (keysDown_[key]) phase([&](Control& c) {
+                if (reachesKeys(c)) c.onKeyHeld(static_cast<Key>(key));
+            });
     if (back) phase([](Control& c) { c.onBackKey(); });
     for (const InputEvent& a : answers)
         phase([&](Control& c) { c.onAnswer(a.questionId, a.yes); });
@@ -297,6 +315,7 @@ void Runtime::frame(Drawing drawing) {
         renderer_.beginFrame(currentView());
         ++inPhase_;
         for (Control* c : drawOrder()) c->onDraw(renderer_);
+        drawFocus();
         --inPhase_;
         settlePhase();
         renderer_.endFrame();
@@ -328,6 +347,8 @@ void Runtime::enterScreen(int index) {
     std::erase_if(pending_, [](const auto& p) { return !p.second; });
     settlePhase();
     current_ = index;
+    focused_ = nullptr;
+    tapPending_ = nullptr;
     pointerCarriedOver_ = pointer_.down;
     for (auto& c : persistent_) c->wasOver_ = false;
     const ScreenDef& def = screens_[index].def;

@@ -7,12 +7,15 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/access.hpp"
 #include "platform/control.hpp"
 #include "platform/input.hpp"
+#include "platform/key_focus.hpp"
 #include "platform/services.hpp"
 
 namespace vantora::platform {
@@ -105,6 +108,35 @@ public:
     // Called when the display changes size, before the frame's input is handled.
     std::function<void()> onDisplayResized;
 
+    // The keyboard's focus: a control of the current screen (or a persistent
+    // one) that Tab, Shift+Tab and the arrow keys moved to, in reading order;
+    // none until a key moves it, again after a change of screen, and after
+    // a touch (the ring is shown exactly while a control has the focus).
+    // While a question's box lives (Control::holdsKeys), only the controls
+    // of its layer are focused. Enter and Space press the focused control
+    // as a finger does; Up and Down (Page Up and Page Down by ten, Home and
+    // End to the ends, + and −, a digit on a digit wheel) set a focused spin
+    // button, and move through the rows of a list; Y, N and Escape press a
+    // question's answers (Access::answer).
+    Control* focused();
+    // Gives the focus to `control` (null: none), as assistive technology does.
+    void focus(Control* control);
+    // A tap on the control's centre: a press at the next frame's input and
+    // its release in the frame after, as assistive technology activates it.
+    void activate(Control& control);
+
+    // The current screen as assistive technology is told it: the controls
+    // with a role that keys reach, in reading order, each with where it
+    // stands in window pixels.
+    std::vector<AccessItem> accessList();
+    // The control of entry `index` of the last accessList; null when it is
+    // gone.
+    Control* accessControl(int index) const;
+    // Words for a screen reader to say politely (a round starts); heard by
+    // the backend's listener, dropped without one.
+    void announce(std::string_view words);
+    std::function<void(std::string_view)> onAnnounce;
+
     void endApp() { ended_ = true; }
     bool ended() const { return ended_; }
 
@@ -151,6 +183,31 @@ private:
     // The live controls in the order they are drawn, refilled on each call.
     const std::vector<Control*>& drawOrder();
 
+    // Keys (runtime_keys.cpp). A key held down on a control holds the
+    // pointer down at its centre until it is released.
+    struct KeyPress {
+        Key key;
+        double x, y;
+    };
+    bool isLive(const Control* control) const;
+    std::optional<int> keyLayer() const;
+    bool reachesKeys(const Control& control) const;
+    std::vector<FocusEntry> entries(bool focusableOnly);
+    int focusIndex(const std::vector<FocusEntry>& list) const;
+    Control* answerControl(Answer answer);
+    Control* pressTarget(const InputEvent& key);
+    bool movesPointer(const InputEvent& event);
+    bool keyHoldsPointer() const { return keyPress_.has_value() || tapRelease_; }
+    void pressAt(const Control& control, bool& pressed);
+    void takeTap(bool& pressed, bool& released);
+    void takeKey(const InputEvent& e, bool& pressed, bool& released,
+                 std::vector<InputEvent>& keys);
+    bool moveFocus(const InputEvent& e);
+    bool arrow(std::vector<FocusEntry>& list, int at, Key key);
+    bool stepTo(std::vector<FocusEntry>& list, int at, Key key);
+    void setValue(Control& control, double value);
+    void drawFocus();
+
     Renderer& renderer_;
     Display& display_;
     std::vector<Screen> screens_;
@@ -164,6 +221,13 @@ private:
     Pointer pointer_;
     bool pointerCarriedOver_ = false;  // down since before the current screen began
     std::array<bool, kKeyCount> keysDown_{};
+    std::array<bool, kKeyCount> keysTaken_{};  // down, and taken by the focus
+    Control* focused_ = nullptr;
+    std::optional<KeyPress> keyPress_;
+    Control* tapPending_ = nullptr;  // a tap asked for between frames
+    bool tapRelease_ = false;        // a tap's release is due
+    double tapX_ = 0, tapY_ = 0;     // window pixels of the tap's press
+    std::vector<Control*> published_;
     std::uint64_t frameNumber_ = 0;
     bool ended_ = false;
     int inPhase_ = 0;

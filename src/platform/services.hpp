@@ -75,6 +75,21 @@ inline double toVirtualY(const View& v, double py) {
     return v.port.h > 0 ? v.area.y + (py - v.port.y) * v.area.h / v.port.h : py;
 }
 
+// A position in virtual units of the view in display pixels, the other way
+// round; a view that shows no area leaves it as it is.
+inline double toWindowX(const View& v, double x) {
+    return v.area.w > 0 ? v.port.x + (x - v.area.x) * v.port.w / v.area.w : x;
+}
+
+inline double toWindowY(const View& v, double y) {
+    return v.area.h > 0 ? v.port.y + (y - v.area.y) * v.port.h / v.area.h : y;
+}
+
+inline Rect toWindow(const View& v, const Rect& r) {
+    const double x = toWindowX(v, r.x), y = toWindowY(v, r.y);
+    return {x, y, toWindowX(v, r.x + r.w) - x, toWindowY(v, r.y + r.h) - y};
+}
+
 // Drawing in virtual units through the current view. "#" in a text is a line
 // break; a wrap width above 0 also breaks lines between words to fit it.
 class Renderer {

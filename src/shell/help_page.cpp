@@ -1,5 +1,6 @@
 #include "shell/help_page.hpp"
 
+#include "core/base/spoken.hpp"
 #include "platform/text_layout.hpp"
 
 namespace vantora {
@@ -15,6 +16,10 @@ std::vector<std::string> HelpPage::layout(platform::Renderer& renderer, std::str
     return platform::layoutLines(text, kWrapWidth, [&renderer](std::string_view line) {
         return renderer.measureText(kFont, line).w;
     });
+}
+
+platform::Access HelpPage::access() const {
+    return accessOf(platform::Role::Text, spokenLines(text_));
 }
 
 void HelpPage::onDraw(platform::Renderer& renderer) {

@@ -21,6 +21,8 @@ public:
     // `text` must outlive the control (the pages' texts are constants).
     HelpPage(Context& ctx, std::string name, std::string_view text);
     void onDraw(platform::Renderer& renderer) override;
+    // The whole text, its "#" line breaks kept.
+    platform::Access access() const override;
 
     // The lines of `text` as `renderer` breaks them.
     static std::vector<std::string> layout(platform::Renderer& renderer, std::string_view text);

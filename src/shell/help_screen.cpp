@@ -6,10 +6,10 @@
 namespace vantora {
 
 namespace {
-// Just below the end of the text; the view scrolls until its bottom edge is
-// 100 units below it.
+// Just below the end of the text, its Keys paragraph included; the view
+// scrolls until its bottom edge is 100 units below it.
 constexpr double kStopperX = 100;
-constexpr double kStopperY = 3500;
+constexpr double kStopperY = 4400;
 }  // namespace
 
 void createRmHelp(Context& ctx) {

@@ -1,11 +1,16 @@
 #include "shell/help_text.hpp"
 
+#include <string>
+
+#include "shell/key_help.hpp"
+
 namespace vantora {
 
 namespace {
 
 // Kept short enough that, in the small font, the last line stays well above
-// the help screen's swipe stopper (y 3500); a test holds it to that.
+// the help screen's swipe stopper (help_screen.cpp); a test holds it to
+// that. The Keys paragraph that ends it comes from the keys' table.
 constexpr std::string_view kHelpText =
     "Vantora Workout Timer#"
     "----------------------------------#"
@@ -27,7 +32,7 @@ constexpr std::string_view kHelpText =
     "#"
     "Main Screen - Tap the round length, the rest length, the rounds or the "
     "intensity to set the workout parameters. Tap the workout name to choose "
-    "another workout.#"
+    "another workout. Every control also answers the keyboard (see Keys).#"
     "#"
     "Intensity - Sets the time you get for each action. The higher the "
     "intensity, the shorter that time and the faster the calls come.#"
@@ -55,6 +60,9 @@ constexpr std::string_view kHelpText =
 
 }  // namespace
 
-std::string_view helpText() { return kHelpText; }
+std::string_view helpText() {
+    static const std::string text = std::string(kHelpText) + "##Keys - " + keyHelpParagraph();
+    return text;
+}
 
 }  // namespace vantora

@@ -1,6 +1,7 @@
 #include "shell/onscreen_back.hpp"
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "shell/back_button.hpp"
 
 namespace vantora {
@@ -25,6 +26,10 @@ void objBackButton::onEndOfFrame() {
     const platform::View& v = ctx.rt.currentView();
     x = v.area.x + kX;
     y = v.area.y + v.area.h - kAboveBottom;
+}
+
+platform::Access objBackButton::access() const {
+    return accessOf(platform::Role::Button, "Back");
 }
 
 void createOnScreenBack(Context& ctx) {

@@ -24,6 +24,7 @@ public:
     void onPressed() override;
     // After the view moved, so it stays at the bottom of what is shown.
     void onEndOfFrame() override;
+    platform::Access access() const override;
 };
 
 // Puts the control on the current screen, unless the device has a back

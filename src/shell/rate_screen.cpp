@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/confirm_dialog.hpp"
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/screen_id.hpp"
 #include "shell/help_page.hpp"
 #include "shell/open_link.hpp"
@@ -23,7 +25,8 @@ constexpr std::string_view kRateText =
 // How far Later moves the threshold, in minutes of training.
 constexpr double kLaterMinutes = 30;
 
-// Below the text, one column, in the order Never, Later, OK.
+// Below the text, one column, in the order Never, Later, OK. The prompt is a
+// question: Y rates, N is never and Escape (the back key) is later.
 constexpr double kButtonX = 80;
 constexpr double kFirstButtonY = 480;
 constexpr double kButtonSpacing = 170;
@@ -34,6 +37,7 @@ class objRateNever : public RateButton {
 public:
     explicit objRateNever(Context& ctx)
         : RateButton(ctx, "objRateNever", "sprRateNever", "Never") {}
+    platform::Access access() const override { return answerOf("Never", platform::Answer::No); }
     // The message box does not wait; the file is written after it is shown.
     void onPressed() override {
         playSound(ctx, kClickSound);
@@ -48,6 +52,9 @@ class objRateLaterButton : public RateButton {
 public:
     explicit objRateLaterButton(Context& ctx)
         : RateButton(ctx, "objRateLaterButton", "sprRateLater", "Later") {}
+    platform::Access access() const override {
+        return answerOf("Later", platform::Answer::Cancel);
+    }
     // From the previous threshold, not from the minutes trained: a user far
     // above it is asked again at the next start.
     void onPressed() override {
@@ -63,6 +70,9 @@ class objRateOkButton : public RateButton {
 public:
     explicit objRateOkButton(Context& ctx)
         : RateButton(ctx, "objRateOkButton", "sprRateOk", "Rate it now") {}
+    platform::Access access() const override {
+        return answerOf("Rate it now", platform::Answer::Yes);
+    }
     void onPressed() override {
         playSound(ctx, kClickSound);
         openLink(ctx, storeLink);

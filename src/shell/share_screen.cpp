@@ -3,6 +3,7 @@
 
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/text_label.hpp"
 #include "platform/virtual_screen.hpp"
 #include "shell/info_screens.hpp"
@@ -42,6 +43,9 @@ public:
     void onPressed() override {
         playSound(ctx, kClickSound);
         openLink(ctx, def_.link);
+    }
+    platform::Access access() const override {
+        return accessOf(platform::Role::Button, def_.label);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/base/confirm_dialog.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/screen_id.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
@@ -21,6 +22,18 @@ objStatsReset::objStatsReset(Context& ctx)
 void objStatsReset::onPressed() {
     playSound(ctx, kClickSound);
     openResetStatsDialog(ctx);
+}
+
+platform::Access objStatsReset::access() const {
+    return accessOf(platform::Role::Button, "Reset Stats");
+}
+
+platform::Access objOkStatsReset::access() const {
+    return answerOf("OK", platform::Answer::Yes);
+}
+
+platform::Access objCancelStatsReset::access() const {
+    return answerOf("Cancel", platform::Answer::No);
 }
 
 objOkStatsReset::objOkStatsReset(Context& ctx)
@@ -46,8 +59,8 @@ void openResetStatsDialog(Context& ctx) {
     const platform::Rect& area = ctx.rt.currentView().area;
     const double midX = area.x + area.w / 2;
     const double midY = area.y + area.h / 2;
-    auto& box = ctx.rt.create<PictureControl>(ctx, "objResetStatsBox", "sprResetStatsBox",
-                                              "Reset all statistics?");
+    auto& box = ctx.rt.create<QuestionBox>(ctx, "objResetStatsBox", "sprResetStatsBox",
+                                           "Reset all statistics?");
     placeConfirmDialog(ctx.rt, box, ctx.rt.create<objOkStatsReset>(ctx),
                        ctx.rt.create<objCancelStatsReset>(ctx), midX, midY);
 }

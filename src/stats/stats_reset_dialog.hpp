@@ -11,6 +11,7 @@ class objStatsReset : public PictureControl {
 public:
     explicit objStatsReset(Context& ctx);
     void onPressed() override;
+    platform::Access access() const override;
 };
 
 // Acts when the finger goes down: all 32 counters to 0, written at once.
@@ -18,6 +19,7 @@ class objOkStatsReset : public PictureControl {
 public:
     explicit objOkStatsReset(Context& ctx);
     void onPressed() override;
+    platform::Access access() const override;
 };
 
 // Acts when the finger is lifted over it; changes nothing.
@@ -25,6 +27,7 @@ class objCancelStatsReset : public PictureControl {
 public:
     explicit objCancelStatsReset(Context& ctx);
     void onReleasedOver() override;
+    platform::Access access() const override;
 };
 
 // The box, OK and Cancel, centred on the middle of the visible area, so that

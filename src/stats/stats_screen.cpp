@@ -1,5 +1,6 @@
 #include "stats/stats_screen.hpp"
 
+#include "core/base/spoken.hpp"
 #include "shell/view/swipe.hpp"
 #include "stats/stats_reset_dialog.hpp"
 #include "stats/stats_text.hpp"
@@ -20,6 +21,11 @@ public:
     void onDraw(platform::Renderer& renderer) override {
         for (const StatsLine& line : statsLines(ctx.st))
             renderer.drawText(platform::Font::Small, line.text, kStatsLineX, line.y);
+    }
+    platform::Access access() const override {
+        std::string lines;
+        for (const StatsLine& line : statsLines(ctx.st)) lines += line.text + "#";
+        return accessOf(platform::Role::Text, spokenLines(lines));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/focus_ring.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/sdl_backend.hpp"
@@ -138,6 +139,66 @@ TEST_F(DialogOverlayTest, KeysAnswerOnlyWhileADialogIsShown) {
     EXPECT_EQ(answers_[0].questionId, id);
     EXPECT_FALSE(answers_[0].yes);
     EXPECT_FALSE(overlay_.takeKey(DialogKey::Yes, sink_));
+}
+
+// The ring of the focused button: fills of the ring's colour around it.
+bool ringAround(const std::vector<std::pair<Rect, Color>>& fills, const Rect& button) {
+    for (const auto& [rect, color] : fills)
+        if (color == vantora::platform::kFocusRingColor && rect.x < button.x &&
+            rect.x + rect.w > button.x + button.w && rect.y < button.y)
+            return true;
+    return false;
+}
+
+TEST_F(DialogOverlayTest, EveryKeyIsTheDialogsWhileItIsShown) {
+    overlay_.ask("Exit?");
+    EXPECT_TRUE(overlay_.takeKey(std::nullopt, sink_));  // a key that means nothing here
+    EXPECT_TRUE(overlay_.showing());
+    EXPECT_TRUE(answers_.empty());
+}
+
+TEST_F(DialogOverlayTest, TheFocusMovesBetweenTheButtonsAndPressIsTheFocusedOne) {
+    int id = overlay_.ask("Exit?");
+    EXPECT_EQ(overlay_.focusedButton(), 0);
+    overlay_.takeKey(DialogKey::Next, sink_);
+    EXPECT_EQ(overlay_.focusedButton(), 1);
+    overlay_.takeKey(DialogKey::Next, sink_);  // round again
+    EXPECT_EQ(overlay_.focusedButton(), 0);
+    overlay_.takeKey(DialogKey::Previous, sink_);
+    overlay_.takeKey(DialogKey::Press, sink_);
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].questionId, id);
+    EXPECT_FALSE(answers_[0].yes);
+}
+
+TEST_F(DialogOverlayTest, TheRingShowsAfterAKeyAndGoesWithAPress) {
+    overlay_.ask("Exit?");
+    drawn();
+    EXPECT_FALSE(ringAround(renderer_.fills, shown().yes));
+    overlay_.takeKey(DialogKey::Next, sink_);
+    drawn();
+    EXPECT_TRUE(ringAround(renderer_.fills, shown().no));
+    pointerAt(Kind::PointerDown, 0, 400);  // outside the box
+    drawn();
+    EXPECT_FALSE(ringAround(renderer_.fills, shown().no));
+}
+
+TEST_F(DialogOverlayTest, ItsMirrorIsTheQuestionAndItsButtonsInWindowPixels) {
+    overlay_.ask("Exit?");
+    drawn();
+    const auto items = overlay_.accessList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].access.role, vantora::platform::Role::Text);
+    EXPECT_EQ(items[0].access.name, "Exit?");
+    EXPECT_EQ(items[1].access.name, "Yes");
+    EXPECT_TRUE(items[1].focused);
+    EXPECT_EQ(items[2].access.name, "No");
+    EXPECT_DOUBLE_EQ(items[2].bounds.x, shown().no.x / 2);  // shown at half size
+    EXPECT_DOUBLE_EQ(items[2].bounds.y, (shown().no.y - 400) / 2);
+    overlay_.pressAccess(2, sink_);
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_FALSE(answers_[0].yes);
+    EXPECT_TRUE(overlay_.accessList().empty());
 }
 
 TEST_F(DialogOverlayTest, TheBoxStandsInTheMiddleOfTheVisibleArea) {

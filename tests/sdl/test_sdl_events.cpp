@@ -65,10 +65,11 @@ SDL_Event wheel(float turned, int mouseX, int mouseY, Uint32 which = 0) {
     return event;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false) {
+SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = code;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat ? 1 : 0;
     return event;
 }
@@ -161,27 +162,30 @@ struct KeyCase {
     SDL_Keycode code;
     bool repeat;
     std::vector<InputEvent> expected;
+    Uint16 mod = KMOD_NONE;
 };
 
 void PrintTo(const KeyCase& item, std::ostream* out) { *out << item.name; }
 
-InputEvent input(Kind kind, Key which = Key::Space) {
+InputEvent input(Kind kind, Key which = Key::Space, bool shift = false) {
     InputEvent event;
     event.kind = kind;
     event.key = which;
+    event.shift = shift;
     return event;
 }
 
 class KeyTranslation : public EventTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTranslation, GivesTheRuntimesKeys) {
-    auto got = translate({key(GetParam().type, GetParam().code, GetParam().repeat)});
+    auto got = translate({key(GetParam().type, GetParam().code, GetParam().repeat, GetParam().mod)});
     const auto& expected = GetParam().expected;
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].kind, expected[i].kind);
         if (got[i].kind == Kind::KeyDown || got[i].kind == Kind::KeyUp) {
             EXPECT_EQ(got[i].key, expected[i].key);
+            EXPECT_EQ(got[i].shift, expected[i].shift);
         }
     }
 }
@@ -200,6 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"R", SDL_KEYDOWN, SDLK_r, false, {input(Kind::KeyDown, Key::R)}},
         KeyCase{"Enter", SDL_KEYDOWN, SDLK_RETURN, false, {input(Kind::KeyDown, Key::Enter)}},
         KeyCase{"KeypadEnter", SDL_KEYUP, SDLK_KP_ENTER, false, {input(Kind::KeyUp, Key::Enter)}},
+        KeyCase{"Tab", SDL_KEYDOWN, SDLK_TAB, false, {input(Kind::KeyDown, Key::Tab)}},
+        KeyCase{"ShiftTab", SDL_KEYDOWN, SDLK_TAB, false, {input(Kind::KeyDown, Key::Tab, true)},
+                KMOD_LSHIFT},
+        KeyCase{"Up", SDL_KEYDOWN, SDLK_UP, false, {input(Kind::KeyDown, Key::Up)}},
+        KeyCase{"PageDown", SDL_KEYUP, SDLK_PAGEDOWN, false, {input(Kind::KeyUp, Key::PageDown)}},
+        KeyCase{"End", SDL_KEYDOWN, SDLK_END, false, {input(Kind::KeyDown, Key::End)}},
+        KeyCase{"Y", SDL_KEYDOWN, SDLK_y, false, {input(Kind::KeyDown, Key::Y)}},
+        KeyCase{"Digit", SDL_KEYDOWN, SDLK_7, false, {input(Kind::KeyDown, Key::Digit7)}},
+        KeyCase{"KeypadDigit", SDL_KEYDOWN, SDLK_KP_0, false, {input(Kind::KeyDown, Key::Digit0)}},
+        KeyCase{"EqualsIsPlus", SDL_KEYDOWN, SDLK_EQUALS, false, {input(Kind::KeyDown, Key::Plus)}},
+        KeyCase{"KeypadMinus", SDL_KEYDOWN, SDLK_KP_MINUS, false, {input(Kind::KeyDown, Key::Minus)}},
+        KeyCase{"F1", SDL_KEYDOWN, SDLK_F1, false, {input(Kind::KeyDown, Key::F1)}},
+        KeyCase{"CtrlRIsTheDesktops", SDL_KEYDOWN, SDLK_r, false, {}, KMOD_LCTRL},
         KeyCase{"F11IsTheWindowsOwn", SDL_KEYDOWN, SDLK_F11, false, {}},
         KeyCase{"OtherKeys", SDL_KEYDOWN, SDLK_a, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -261,6 +278,26 @@ TEST_F(DialogEventTest, EnterAnswersYesAndNeitherItsPressNorItsReleaseReachTheAp
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].kind, Kind::Answer);
     EXPECT_TRUE(got[0].yes);
+}
+
+// Space under the exit question starts no round: it presses the focused
+// button, and no key at all goes past the question.
+TEST_F(DialogEventTest, NoKeyReachesTheAppUnderTheQuestion) {
+    auto got = translate({key(SDL_KEYDOWN, SDLK_r), key(SDL_KEYUP, SDLK_r),
+                          key(SDL_KEYDOWN, SDLK_TAB), key(SDL_KEYUP, SDLK_TAB),
+                          key(SDL_KEYDOWN, SDLK_SPACE), key(SDL_KEYUP, SDLK_SPACE)});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, Kind::Answer);
+    EXPECT_EQ(got[0].questionId, id_);
+    EXPECT_FALSE(got[0].yes);  // Tab moved the focus to No
+}
+
+// A key held before the question opened is still released to the app, so
+// that a hold of Space does not stay down for ever.
+TEST_F(DialogEventTest, TheReleaseOfAKeyPressedBeforeTheQuestionIsTheApps) {
+    auto got = translate({key(SDL_KEYUP, SDLK_SPACE)});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, Kind::KeyUp);
 }
 
 TEST_F(DialogEventTest, AClickOnNoAnswersAndTheClickIsNotTheApps) {

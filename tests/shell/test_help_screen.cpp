@@ -16,7 +16,7 @@ namespace {
 
 using testing::TestApp;
 
-constexpr double kStopperY = 3500;
+constexpr double kStopperY = 4400;
 
 std::vector<std::string> hashLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -50,7 +50,7 @@ TEST(HelpText, CoversItsTopicsInOrderWithEmptyLinesBetween) {
     const char* topics[] = {"heavy-bag",      "Boxing Numbers - ", "one to six",
                             "Main Screen - ", "Intensity - ",      "Reaction Time Drill - ",
                             "##Settings - ",  "##Edit - ",         "##Help - ",
-                            "##Share - ",     "##Stats - "};
+                            "##Share - ",     "##Stats - ",        "##Keys - Tab"};
     std::size_t at = 0;
     for (const char* topic : topics) {
         const std::size_t found = text.find(topic, at);

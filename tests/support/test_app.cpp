@@ -1,5 +1,6 @@
 #include "support/test_app.hpp"
 
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "core/base/pictures.hpp"
@@ -107,6 +108,41 @@ void TestApp::answer(int questionId, bool yes) {
     e.questionId = questionId;
     e.yes = yes;
     rt().pushInput(e);
+}
+
+void TestApp::keyDown(platform::Key key, bool shift) {
+    InputEvent e{InputEvent::Kind::KeyDown};
+    e.key = key;
+    e.shift = shift;
+    rt().pushInput(e);
+    runFrames(1);
+}
+
+void TestApp::keyUp(platform::Key key) {
+    InputEvent e{InputEvent::Kind::KeyUp};
+    e.key = key;
+    rt().pushInput(e);
+    runFrames(1);
+}
+
+void TestApp::pressKey(platform::Key key, bool shift) {
+    keyDown(key, shift);
+    keyUp(key);
+}
+
+std::string TestApp::focusedName() {
+    const platform::Control* f = rt().focused();
+    return f != nullptr ? f->access().name : std::string();
+}
+
+void TestApp::tabTo(std::string_view name) {
+    constexpr int kMostControls = 200;
+    for (int i = 0; i < kMostControls; ++i) {
+        if (focusedName() == name) return;
+        pressKey(platform::Key::Tab);
+    }
+    ADD_FAILURE() << "no control named \"" << name << "\" takes the focus on "
+                  << (screenId() ? std::string(screenName(*screenId())) : "this screen");
 }
 
 std::vector<std::string> TestApp::soundNames() const {

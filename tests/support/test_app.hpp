@@ -65,6 +65,16 @@ public:
     void wheelOver(std::string_view controlName, const std::vector<double>& turns);
     void back();
     void answer(int questionId, bool yes);
+    // A key going down and coming up, a frame after each, as a backend sends
+    // it (with Shift when `shift`).
+    void pressKey(platform::Key key, bool shift = false);
+    void keyDown(platform::Key key, bool shift = false);
+    void keyUp(platform::Key key);
+    // The name of the control with the keyboard's focus; empty when none has it.
+    std::string focusedName();
+    // Tab until the focused control is named `name`, at most once round the
+    // screen; the test fails when it never is.
+    void tabTo(std::string_view name);
     // Goes to a screen and runs the two frames that enter and draw it.
     void open(ScreenId screen);
 

@@ -1,5 +1,7 @@
 #include "core/base/confirm_dialog.hpp"
 
+#include "core/base/spoken.hpp"
+
 namespace vantora {
 
 namespace {
@@ -32,11 +34,27 @@ void placeOnTop(platform::Control& c, double x, double y) {
 }
 }  // namespace
 
+QuestionBox::QuestionBox(Context& ctx, std::string name, std::string pictureName,
+                         std::string question)
+    : PictureControl(ctx, std::move(name), std::move(pictureName), question),
+      question_(std::move(question)) {}
+
+platform::Access QuestionBox::access() const {
+    return accessOf(platform::Role::Text, question_);
+}
+
+platform::Access answerOf(const char* label, platform::Answer answer) {
+    platform::Access a = accessOf(platform::Role::Button, label);
+    a.answer = answer;
+    return a;
+}
+
 void placeConfirmDialog(platform::Runtime& rt, platform::Control& box, platform::Control& ok,
                         platform::Control& cancel, double centreX, double centreY) {
     rt.create<objDialogShade>(rt);
     const platform::Rect size = rt.bounds(box);
     placeOnTop(box, centreX - size.w / 2, centreY - size.h / 2);
+    box.holdsKeys = true;
     placeOnTop(ok, centreX - kOkLeftOfCentre, centreY + kButtonsBelowCentre);
     placeOnTop(cancel, centreX + kCancelRightOfCentre, centreY + kButtonsBelowCentre);
 }

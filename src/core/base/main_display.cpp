@@ -1,5 +1,6 @@
 #include "core/base/main_display.hpp"
 
+#include "core/base/spoken.hpp"
 #include "core/base/text_placement.hpp"
 #include "platform/number_text.hpp"
 
@@ -15,8 +16,8 @@ std::string roundNumberText(const AppState& st) {
 }
 
 MainDisplay::MainDisplay(Context& ctx, std::string name, std::string pictureName,
-                         platform::Font font)
-    : AppControl(ctx, std::move(name)), font_(font) {
+                         platform::Font font, std::string label)
+    : AppControl(ctx, std::move(name)), font_(font), label_(std::move(label)) {
     picture = std::move(pictureName);
 }
 
@@ -24,6 +25,11 @@ void MainDisplay::onDraw(platform::Renderer& renderer) {
     frame = look();
     AppControl::onDraw(renderer);
     scrDrawOnCenter(ctx, *this, font_, text());
+}
+
+platform::Access MainDisplay::access() const {
+    return accessOf(platform::Role::Text,
+                    label_.empty() ? spokenText(text()) : labelled(label_, text()));
 }
 
 }  // namespace vantora

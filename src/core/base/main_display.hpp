@@ -11,13 +11,17 @@ namespace vantora {
 // A display of the main screen: its picture, then its text centred on it.
 class MainDisplay : public AppControl {
 public:
-    MainDisplay(Context& ctx, std::string name, std::string picture, platform::Font font);
+    // `label` leads its words for a screen reader ("Round time 02:59").
+    MainDisplay(Context& ctx, std::string name, std::string picture, platform::Font font,
+                std::string label = {});
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
 
 protected:
     virtual std::string text() const = 0;
     virtual int look() const { return 0; }
     platform::Font font_;
+    std::string label_;
 };
 
 // "Round 2 of 3": both numbers whole, without leading zeros.

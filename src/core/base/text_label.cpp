@@ -1,5 +1,9 @@
 #include "core/base/text_label.hpp"
 
+#include <algorithm>
+#include <cctype>
+
+#include "core/base/spoken.hpp"
 #include "core/base/text_placement.hpp"
 
 namespace vantora {
@@ -14,6 +18,13 @@ TextLabel::TextLabel(Context& ctx, std::string name, std::string text, platform:
 void TextLabel::onDraw(platform::Renderer&) {
     if (!picture.empty()) AppControl::onDraw(ctx.sv.renderer);
     scrDrawOnCenter(ctx, *this, font, text);
+}
+
+platform::Access TextLabel::access() const {
+    const bool words = std::any_of(text.begin(), text.end(),
+                                   [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!spoken || !words) return {};
+    return accessOf(platform::Role::Text, spokenText(text));
 }
 
 }  // namespace vantora

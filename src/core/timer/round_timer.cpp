@@ -9,7 +9,7 @@
 namespace vantora {
 
 objRoundTimer::objRoundTimer(Context& ctx)
-    : MainDisplay(ctx, "objRoundTimer", "sprRoundTimer", platform::Font::Large) {
+    : MainDisplay(ctx, "objRoundTimer", "sprRoundTimer", platform::Font::Large, "Round time") {
     varCurrentTime = ctx.sv.clock.nowMillis();
     varLastTime = varCurrentTime;
     varElapsedTime = 0;

@@ -2,6 +2,7 @@
 
 #include "core/base/pictures.hpp"
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/stand_in.hpp"
 #include "core/base/text_placement.hpp"
 #include "core/base/time_setting.hpp"
@@ -112,6 +113,12 @@ void objStartButton::onDraw(platform::Renderer& renderer) {
                       {128, 128, 128, 255});
 }
 
+// A press while it runs does not pause: its name says what does.
+platform::Access objStartButton::access() const {
+    return accessOf(platform::Role::Button,
+                    frame == 0 ? "Start" : std::string("Running. ") + kHoldToPause);
+}
+
 // Disabled from the start when the screen is entered while a countdown runs.
 objResetButton::objResetButton(Context& ctx) : AppControl(ctx, "objResetButton") {
     picture = "sprResetButton";
@@ -125,6 +132,12 @@ void objResetButton::enable(bool enabled) {
 
 void objResetButton::onDraw(platform::Renderer&) {
     drawPictureOrStandIn(ctx, *this, "Reset");
+}
+
+platform::Access objResetButton::access() const {
+    platform::Access a = accessOf(platform::Role::Button, "Reset");
+    a.enabled = varResetEnabled != 0;
+    return a;
 }
 
 // A press while the timer runs does nothing, not even the click.

@@ -23,6 +23,7 @@ public:
     void onKey(platform::Key key, bool down) override;
     void onKeyHeld(platform::Key key) override;
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
 
     // Frames the current touch has been held over the control; −1000000 once
     // a hold has paused, so the same hold cannot act again.
@@ -42,6 +43,7 @@ public:
     // R on a keyboard presses it.
     void onKey(platform::Key key, bool down) override;
     void onDraw(platform::Renderer& renderer) override;
+    platform::Access access() const override;
     // Accepts presses or not, and shows it.
     void enable(bool enabled);
 

@@ -110,6 +110,7 @@ HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs,
       services_{clock,  audio,  renderer, renderer, urls, questionsTo(questions, dialogs, overlay),
                 device, ini,    random,   log} {
     runtimePtr_ = &runtime_;
+    runtime_.onAnnounce = [this](std::string_view words) { announced.emplace_back(words); };
     if (questions == Questions::Shown) renderer.overlay = &overlay;
 }
 

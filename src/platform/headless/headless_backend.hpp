@@ -1,6 +1,6 @@
 // The test backend: no window, no device. A virtual clock that the test
 // advances, input that the test scripts, and a record of every sound, text,
-// picture, link, question and switch the app asked for.
+// picture, link, question, switch and announcement the app asked for.
 #pragma once
 
 #include <cstdint>
@@ -166,6 +166,8 @@ public:
     Log log;
     RandomSource random;
     SettingsFile ini;
+    // What the app said to a screen reader, in order (Runtime::announce).
+    std::vector<std::string> announced;
 
 private:
     const Runtime* runtimePtr_ = nullptr;

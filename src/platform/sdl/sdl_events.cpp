@@ -6,26 +6,55 @@
 namespace vantora::platform {
 namespace {
 
+// The app's keys, by SDL's key code (the character on the key, so that Y and
+// N are where the layout puts them); + is also the = key it shares on many
+// layouts, and the keypad gives its digits, + and −.
+struct KeyOfCode {
+    SDL_Keycode code;
+    Key key;
+};
+constexpr KeyOfCode kKeys[] = {
+    {SDLK_SPACE, Key::Space},     {SDLK_r, Key::R},           {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},  {SDLK_TAB, Key::Tab},       {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},       {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+    {SDLK_PAGEUP, Key::PageUp},   {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},         {SDLK_y, Key::Y},           {SDLK_n, Key::N},
+    {SDLK_PLUS, Key::Plus},       {SDLK_EQUALS, Key::Plus},   {SDLK_KP_PLUS, Key::Plus},
+    {SDLK_MINUS, Key::Minus},     {SDLK_KP_MINUS, Key::Minus}, {SDLK_F1, Key::F1},
+    {SDLK_0, Key::Digit0},        {SDLK_1, Key::Digit1},      {SDLK_2, Key::Digit2},
+    {SDLK_3, Key::Digit3},        {SDLK_4, Key::Digit4},      {SDLK_5, Key::Digit5},
+    {SDLK_6, Key::Digit6},        {SDLK_7, Key::Digit7},      {SDLK_8, Key::Digit8},
+    {SDLK_9, Key::Digit9},        {SDLK_KP_0, Key::Digit0},   {SDLK_KP_1, Key::Digit1},
+    {SDLK_KP_2, Key::Digit2},     {SDLK_KP_3, Key::Digit3},   {SDLK_KP_4, Key::Digit4},
+    {SDLK_KP_5, Key::Digit5},     {SDLK_KP_6, Key::Digit6},   {SDLK_KP_7, Key::Digit7},
+    {SDLK_KP_8, Key::Digit8},     {SDLK_KP_9, Key::Digit9},
+};
+
 std::optional<Key> appKey(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_r: return Key::R;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::Enter;
-        default: return std::nullopt;
-    }
+    for (const KeyOfCode& k : kKeys)
+        if (k.code == code) return k.key;
+    return std::nullopt;
 }
 
 bool isBackKey(SDL_Keycode code) {
     return code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK;
 }
 
-// Yes: Y and Enter; no: N and the back keys.
-std::optional<DialogKey> dialogKey(SDL_Keycode code) {
-    if (code == SDLK_y || code == SDLK_RETURN || code == SDLK_KP_ENTER) return DialogKey::Yes;
+// Yes: Y; no: N and the back keys; Enter and Space press the focused
+// button; Tab (Shift+Tab) and the arrows move between the buttons.
+std::optional<DialogKey> dialogKey(SDL_Keycode code, bool shift) {
+    if (code == SDLK_y) return DialogKey::Yes;
     if (code == SDLK_n || isBackKey(code)) return DialogKey::No;
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) return DialogKey::Press;
+    if (code == SDLK_TAB) return shift ? DialogKey::Previous : DialogKey::Next;
+    if (code == SDLK_RIGHT || code == SDLK_DOWN) return DialogKey::Next;
+    if (code == SDLK_LEFT || code == SDLK_UP) return DialogKey::Previous;
     return std::nullopt;
+}
+
+// Keys held with Ctrl, Alt or the system key are the desktop's, not the app's.
+bool withCommandModifier(const SDL_KeyboardEvent& key) {
+    return (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
 }
 
 InputEvent eventOf(InputEvent::Kind kind) {
@@ -130,31 +159,36 @@ void SdlEventTranslator::onFinger(Uint32 type, const SDL_TouchFingerEvent& finge
     }
 }
 
+// While a dialog is shown every key going down is its own, and so is the
+// release of a key whose press it took; a key that was down before it
+// opened is still released to the app.
 bool SdlEventTranslator::dialogTakesKey(const SDL_KeyboardEvent& key, const Sink& sink) {
     SDL_Keycode code = key.keysym.sym;
     if (key.type == SDL_KEYUP) return keysTakenByDialog_.erase(code) > 0;
-    std::optional<DialogKey> answer = dialogKey(code);
-    if (!answer || !dialogs_.takeKey(*answer, sink)) return false;
-    keysTakenByDialog_.insert(code);  // its release is the dialog's too
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    if (!dialogs_.takeKey(dialogKey(code, shift), sink)) return false;
+    keysTakenByDialog_.insert(code);
     return true;
 }
 
 void SdlEventTranslator::onKey(const SDL_KeyboardEvent& key, const Sink& sink) {
     if (key.repeat != 0) return;
-    if (dialogTakesKey(key, sink)) return;
     SDL_Keycode code = key.keysym.sym;
     if (code == SDLK_F11) {
         if (key.type == SDL_KEYDOWN && onToggleFullscreen) onToggleFullscreen();
         return;
     }
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && withCommandModifier(key)) return;
+    if (dialogTakesKey(key, sink)) return;
     if (isBackKey(code)) {
-        if (key.type == SDL_KEYDOWN) sink(eventOf(InputEvent::Kind::Back));
+        if (down) sink(eventOf(InputEvent::Kind::Back));
         return;
     }
     if (std::optional<Key> app = appKey(code)) {
-        InputEvent event =
-            eventOf(key.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
+        InputEvent event = eventOf(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
         event.key = *app;
+        event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
         sink(event);
     }
 }

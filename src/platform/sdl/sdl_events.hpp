@@ -1,9 +1,10 @@
 // SDL's events turned into the runtime's own input, at the border. The mouse
 // and the first finger alike become the one pointer, in the renderer's output
 // pixels, and the mouse's wheel a Wheel there; the back keys become Back;
-// the app's keys become KeyDown / KeyUp without auto-repeat. While a dialog
-// is shown it sees pointer, wheel and key input first, and what it takes
-// never reaches the app.
+// the app's keys become KeyDown / KeyUp (with Shift) without auto-repeat;
+// keys held with Ctrl, Alt or the system key are the desktop's. While a
+// dialog is shown it sees pointer, wheel and key input first, and what it
+// takes never reaches the app: every key that goes down while it is shown.
 #pragma once
 
 #include <SDL.h>

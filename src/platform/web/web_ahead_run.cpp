@@ -32,6 +32,7 @@ void WebAheadRun::keep(Slot slot) {
 void WebAheadRun::restore(Slot slot) { vnt_checkpoint_restore(static_cast<int>(slot)); }
 
 void WebAheadRun::setAhead(bool ahead) {
+    ahead_ = ahead;
     audio_.setAhead(ahead);
     files_.setAhead(ahead);
     log_.setMuted(ahead);

@@ -26,11 +26,14 @@ public:
     bool scheduleHolds() override;
     void takeBackAfter(double millis) override;
     void forgetThrough(double millis) override;
+    // Frames run now are ahead of time (and say nothing to the page).
+    bool ahead() const { return ahead_; }
 
 private:
     WebAudio& audio_;
     AheadFiles& files_;
     Log& log_;
+    bool ahead_ = false;
 };
 
 }  // namespace vantora::platform

@@ -14,6 +14,7 @@
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/settings_file.hpp"
+#include "platform/web/access_mirror.hpp"
 #include "platform/web/ahead_files.hpp"
 #include "platform/web/web_ahead_run.hpp"
 #include "platform/web/web_audio.hpp"
@@ -32,6 +33,15 @@ constexpr double kPreloadUntilMillis = 8;
 // The timer that runs the frames while the page is hidden; browsers slow it.
 constexpr double kHiddenTickMillis = 1000.0 / 60;
 
+// A key of the page, as its KeyboardEvent tells it.
+struct KeyPress {
+    bool down;
+    std::string_view code;
+    bool repeat;
+    bool shift;
+    bool command;  // Ctrl, Alt or Meta held
+};
+
 InputEvent eventOf(InputEvent::Kind kind) {
     InputEvent event;
     event.kind = kind;
@@ -39,6 +49,21 @@ InputEvent eventOf(InputEvent::Kind kind) {
 }
 
 void onHiddenTick(void* data);
+
+void publishItem(const AccessItem& item) {
+    const Access& a = item.access;
+    vnt_access_item(static_cast<int>(a.role), a.name.c_str(), a.value, a.min, a.max,
+                    a.valueText.c_str(), a.checked ? 1 : 0, a.enabled ? 1 : 0, a.current ? 1 : 0,
+                    item.focused ? 1 : 0, item.bounds.x, item.bounds.y, item.bounds.w,
+                    item.bounds.h);
+}
+
+void publish(std::uint64_t generation, AccessMirror::Source source,
+             const std::vector<AccessItem>& items) {
+    vnt_access_begin(static_cast<double>(generation), source == AccessMirror::Source::Dialog);
+    for (const AccessItem& item : items) publishItem(item);
+    vnt_access_end();
+}
 
 }  // namespace
 
@@ -51,6 +76,7 @@ struct WebBackend::Parts {
           audio(sink, clock),
           files(storage),
           aheadRun(audio, files, sink),
+          mirror(publish),
           // The clock's 0 is the navigation's start (performance.now()).
           pacer([this](double at, bool draw) { return frame(at, draw); }, 0) {
         if (aheadRun.usable()) pacer.runAheadWith(&aheadRun);
@@ -68,8 +94,46 @@ struct WebBackend::Parts {
             const std::string key = SettingsFile::storeProblemKey(path);
             log.forget(key);
             log.once(LogLevel::Warning, key, words);
-            dialogs.notice(words);
+            notice(words);
         };
+    }
+
+    // A notice is also said to a screen reader.
+    void notice(std::string_view words) {
+        dialogs.notice(words);
+        say(words);
+    }
+
+    // What the app says; frames run ahead of time say nothing (the real
+    // frames say it when they come).
+    void say(std::string_view words) {
+        if (!aheadRun.ahead()) vnt_access_say(std::string(words).c_str());
+    }
+
+    // After a drawn frame: the dialog shown over the app, else the app's
+    // screen, to the page's mirror when it changed.
+    void mirrorScreen() {
+        if (dialogs.showing())
+            mirror.update(dialogs.accessList(), AccessMirror::Source::Dialog);
+        else
+            mirror.update(runtime->accessList(), AccessMirror::Source::App);
+    }
+
+    // A screen reader's click on, or focus of, an element of the mirror.
+    void accessed(double generation, int index, bool activate) {
+        const auto entry = mirror.entry(static_cast<std::uint64_t>(generation), index);
+        if (!entry || runtime == nullptr) return;
+        auto sink = [this](const InputEvent& e) { toRuntime(e); };
+        if (entry->source == AccessMirror::Source::Dialog) {
+            if (activate) dialogs.pressAccess(entry->index, sink);
+            else dialogs.focusAccess(entry->index);
+            return;
+        }
+        Control* control = runtime->accessControl(entry->index);
+        if (control == nullptr) return;
+        pacer.inputCame();
+        if (activate) runtime->activate(*control);
+        else runtime->focus(control);
     }
 
     // Neither a wake lock nor the page's video keeps the screen on.
@@ -78,7 +142,7 @@ struct WebBackend::Parts {
             "The screen may go dark during the workout: this browser does not let the page "
             "keep it on.";
         log.once(LogLevel::Warning, "screen", words);
-        dialogs.notice(words);
+        notice(words);
     }
 
     void toRuntime(const InputEvent& event) {
@@ -104,33 +168,39 @@ struct WebBackend::Parts {
     // app's back key.
     void back() {
         auto sink = [this](const InputEvent& e) { toRuntime(e); };
-        if (!dialogs.takeKey(DialogKey::No, sink)) toRuntime(eventOf(InputEvent::Kind::Back));
+        if (!dialogs.showing()) {
+            toRuntime(eventOf(InputEvent::Kind::Back));
+            return;
+        }
+        dialogs.takeKey(DialogKey::No, sink);
     }
 
     // True when the key was the app's (the page then does nothing with it).
-    bool key(bool down, std::string_view code, bool repeat) {
+    // While a dialog is shown every key going down is its own. Keys held
+    // with Ctrl, Alt or Meta are the browser's.
+    bool key(const KeyPress& k) {
         auto sink = [this](const InputEvent& e) { toRuntime(e); };
-        if (isFullscreenKeyCode(code)) {
-            if (down && !repeat) vnt_toggle_fullscreen();
+        if (isFullscreenKeyCode(k.code)) {
+            if (k.down && !k.repeat) vnt_toggle_fullscreen();
             return true;
         }
-        if (!down && keysTakenByDialog.erase(std::string(code)) > 0) return true;
-        if (down && !repeat) {
-            if (std::optional<DialogKey> answer = dialogKeyOfCode(code);
-                answer && dialogs.takeKey(*answer, sink)) {
-                keysTakenByDialog.insert(std::string(code));  // its release is the dialog's too
-                return true;
-            }
-        }
-        if (isBackKeyCode(code)) {
-            if (down && !repeat) toRuntime(eventOf(InputEvent::Kind::Back));
+        if (k.down && k.command) return false;
+        if (!k.down && keysTakenByDialog.erase(std::string(k.code)) > 0) return true;
+        if (k.down && dialogs.showing()) {
+            if (!k.repeat && dialogs.takeKey(dialogKeyOfCode(k.code, k.shift), sink))
+                keysTakenByDialog.insert(std::string(k.code));  // its release is the dialog's too
             return true;
         }
-        std::optional<Key> app = appKeyOfCode(code);
+        if (isBackKeyCode(k.code)) {
+            if (k.down && !k.repeat) toRuntime(eventOf(InputEvent::Kind::Back));
+            return true;
+        }
+        std::optional<Key> app = appKeyOfCode(k.code);
         if (!app) return false;
-        if (!repeat) {
-            InputEvent event = eventOf(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
+        if (!k.repeat) {
+            InputEvent event = eventOf(k.down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
             event.key = *app;
+            event.shift = k.shift;
             toRuntime(event);
         }
         return true;
@@ -148,7 +218,10 @@ struct WebBackend::Parts {
         } else {
             undrawn = true;
         }
-        return runFrame(*runtime, clock, at, draw ? Runtime::Drawing::Draw : Runtime::Drawing::Skip);
+        const bool runs =
+            runFrame(*runtime, clock, at, draw ? Runtime::Drawing::Draw : Runtime::Drawing::Skip);
+        if (draw && runs) mirrorScreen();
+        return runs;
     }
 
     // Every call of the host: the display's size first, then the frames
@@ -229,6 +302,7 @@ struct WebBackend::Parts {
     WebStorage storage;
     AheadFiles files;  // what the settings file stores through
     WebAheadRun aheadRun;
+    AccessMirror mirror;
     WebDevice device;
     WebUrlOpener urls;
     WebPacer pacer;
@@ -249,8 +323,9 @@ void onHiddenTick(void* data) { static_cast<WebBackend::Parts*>(data)->hiddenTic
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* /*data*/) {
     if (thePage == nullptr) return EM_FALSE;
-    return thePage->key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->code, e->repeat != 0) ? EM_TRUE
-                                                                                   : EM_FALSE;
+    const KeyPress k{type == EMSCRIPTEN_EVENT_KEYDOWN, e->code, e->repeat != 0, e->shiftKey != 0,
+                     e->ctrlKey != 0 || e->altKey != 0 || e->metaKey != 0};
+    return thePage->key(k) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL onVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* e, void* /*data*/) {
@@ -288,6 +363,7 @@ FileSystem& WebBackend::storage() { return parts_->files; }
 void WebBackend::run(Runtime& runtime) {
     Parts& p = *parts_;
     p.runtime = &runtime;
+    runtime.onAnnounce = [&p](std::string_view words) { p.say(words); };
     vnt_listen_pointer();
     vnt_listen_back();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
@@ -340,6 +416,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_resumed() {
 // Nothing the page has keeps the screen on while the app is shown.
 extern "C" EMSCRIPTEN_KEEPALIVE void vnt_screen_may_sleep() {
     if (thePage != nullptr) thePage->screenMaySleep();
+}
+
+// A screen reader clicked (activate 1) or focused an element of the mirror:
+// entry `index` of the list of `generation`.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_access_activate(double generation, int index) {
+    if (thePage != nullptr) thePage->accessed(generation, index, true);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_access_focus(double generation, int index) {
+    if (thePage != nullptr) thePage->accessed(generation, index, false);
 }
 
 // The page has the bytes of a sound, or has given up on them.

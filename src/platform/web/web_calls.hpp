@@ -58,4 +58,14 @@ void vnt_leave();
 void vnt_toggle_fullscreen();
 void vnt_say(const char* text);
 void vnt_listen_pointer();
+
+// The mirror for assistive technology (web_access_library.js): a list in
+// window pixels, entry by entry (a dialog's when `dialog`), and words for
+// the live region.
+void vnt_access_begin(double generation, int dialog);
+void vnt_access_item(int role, const char* name, double value, double min, double max,
+                     const char* valueText, int checked, int enabled, int current, int focused,
+                     double x, double y, double w, double h);
+void vnt_access_end();
+void vnt_access_say(const char* text);
 }

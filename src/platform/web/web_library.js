@@ -93,6 +93,8 @@ mergeInto(LibraryManager.library, {
     },
     showClosed: function () {
       vnt.canvas.hidden = true;
+      var mirror = document.getElementById('vantora-access');
+      if (mirror) mirror.hidden = true;
       var closed = document.getElementById('closed');
       if (closed) closed.hidden = false;
     },

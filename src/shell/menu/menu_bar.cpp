@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/base/sounds.hpp"
+#include "core/base/spoken.hpp"
 #include "core/base/timer_state.hpp"
 #include "core/base/screen_id.hpp"
 #include "core/timer/round_timer.hpp"
@@ -17,18 +18,20 @@ enum class Reset { No, BeforeClick, AfterClick, Only };
 
 struct MenuButtonDef {
     const char* name;
+    const char* label;  // its words, which its picture shows under its sign
     const char* picture;
     ScreenId screen;
     Reset reset;
 };
 
 constexpr std::array<MenuButtonDef, 6> kButtons{{
-    {"objMainButton", "sprMainButton", ScreenId::rmMain, Reset::No},
-    {"objSettingsButton", "sprSettingsButton", ScreenId::rmSettings, Reset::BeforeClick},
-    {"objEditButton", "sprEditButton", ScreenId::rmEdit, Reset::AfterClick},
-    {"objHelpButton", "sprHelpButton", ScreenId::rmHelp, Reset::AfterClick},
-    {"objRateButton", "sprShareButton", ScreenId::rmShare, Reset::Only},
-    {"objStatsButton", "sprStatsButton", ScreenId::rmStats, Reset::AfterClick},
+    {"objMainButton", "Timer", "sprMainButton", ScreenId::rmMain, Reset::No},
+    {"objSettingsButton", "Settings", "sprSettingsButton", ScreenId::rmSettings,
+     Reset::BeforeClick},
+    {"objEditButton", "Edit", "sprEditButton", ScreenId::rmEdit, Reset::AfterClick},
+    {"objHelpButton", "Help", "sprHelpButton", ScreenId::rmHelp, Reset::AfterClick},
+    {"objRateButton", "Share", "sprShareButton", ScreenId::rmShare, Reset::Only},
+    {"objStatsButton", "Stats", "sprStatsButton", ScreenId::rmStats, Reset::AfterClick},
 }};
 
 constexpr double kFirstButtonX = 10;
@@ -79,6 +82,19 @@ void MenuButton::onPressed() {
     if (d.reset != Reset::Only) playSound(ctx, kClickSound);
     if (d.reset == Reset::AfterClick) scrResetTimer(ctx);
     ctx.rt.gotoScreen(screenIndex(d.screen));
+}
+
+// F1 is the Help button's key.
+void MenuButton::onKey(platform::Key key, bool down) {
+    if (key == platform::Key::F1 && down && entry_ == MenuEntry::Help) onPressed();
+}
+
+platform::Access MenuButton::access() const {
+    platform::Access a = accessOf(platform::Role::Button, def(entry_).label);
+    a.enabled = !timerRunning(ctx.st);
+    const platform::Control* bar = ctx.rt.first("objMenuBackground");
+    a.current = bar != nullptr && bar->frame == static_cast<int>(entry_);
+    return a;
 }
 
 void createMenuBar(Context& ctx, MenuEntry current) {

@@ -20,6 +20,10 @@ public:
     MenuButton(Context& ctx, MenuEntry entry);
     void onPressed() override;
     void onEndOfFrame() override;
+    void onKey(platform::Key key, bool down) override;
+    // Its screen's name; it marks the screen shown and takes no tap while a
+    // countdown runs.
+    platform::Access access() const override;
 
 private:
     MenuEntry entry_;

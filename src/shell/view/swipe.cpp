@@ -72,6 +72,52 @@ void objSwipeController::onCountdown(int slot) {
     if (slot == kSwipeEndSlot) ctx.st.varSwiping = 0;
 }
 
+void objSwipeController::onKey(platform::Key key, bool down) {
+    using platform::Key;
+    if (!down) return;
+    platform::View& view = ctx.rt.currentView();
+    const double page = kPageOfView * view.area.h;
+    switch (key) {
+        case Key::Up: view.area.y -= kKeyStep; break;
+        case Key::Down: view.area.y += kKeyStep; break;
+        case Key::PageUp: view.area.y -= page; break;
+        case Key::PageDown: view.area.y += page; break;
+        case Key::Home: view.area.y = 0; break;
+        case Key::End: view.area.y = swipeLimit(ctx.rt).value_or(view.area.y); break;
+        default: return;
+    }
+    clampToLimits();
+}
+
+// Only the list's own controls (layer 0) move with it: the menu bar, the
+// back button and a dialog stand in the view.
+void objSwipeController::onEndOfFrame() {
+    const platform::Control* focused = ctx.rt.focused();
+    if (focused == followed_) return;
+    followed_ = focused;
+    if (focused != nullptr && focused->layer == 0) bringIntoView(*focused);
+}
+
+double objSwipeController::visibleBottom() const {
+    const platform::View& view = ctx.rt.currentView();
+    double bottom = view.area.y + view.area.h;
+    for (const char* over : {"objMenuBackground", "objBackButton"})
+        if (const platform::Control* c = ctx.rt.first(over)) bottom = std::min(bottom, c->y);
+    return bottom;
+}
+
+void objSwipeController::bringIntoView(const platform::Control& control) {
+    platform::View& view = ctx.rt.currentView();
+    const platform::Rect b = ctx.rt.bounds(control);
+    const double top = view.area.y + kFocusMargin;
+    const double bottom = visibleBottom() - kFocusMargin;
+    if (b.y < top)
+        view.area.y -= top - b.y;
+    else if (b.y + b.h > bottom)
+        view.area.y += b.y + b.h - bottom;
+    clampToLimits();
+}
+
 objSwipeStopper::objSwipeStopper(Context& ctx, double x, double y)
     : AppControl(ctx, "objSwipeStopper") {
     this->x = x;

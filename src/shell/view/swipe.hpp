@@ -22,12 +22,21 @@ public:
     // moving up; a fling under way stops.
     void onScreenWheel(double notches) override;
     void onCountdown(int slot) override;
+    // The keys the focus leaves alone scroll: Up and Down by a row, Page Up
+    // and Page Down by most of the view, Home and End to the ends.
+    void onKey(platform::Key key, bool down) override;
+    // A control of the list that has just taken the keyboard's focus is
+    // brought into view, clear of the menu bar and the back button.
+    void onEndOfFrame() override;
 
     static constexpr double kFriction = 10;
     static constexpr double kMaxFling = 50;
     static constexpr int kSwipeTailFrames = 5;
     static constexpr double kRoomBelowStopper = 100;
     static constexpr double kUnitsPerNotch = 120;
+    static constexpr double kKeyStep = 80;          // a row of the editor
+    static constexpr double kPageOfView = 0.75;     // of the view's height
+    static constexpr double kFocusMargin = 20;
 
     bool pressed = false;
     double lastY = 0;     // pointer y in window pixels, the previous frame
@@ -36,6 +45,9 @@ public:
 
 private:
     void clampToLimits();
+    void bringIntoView(const platform::Control& control);
+    double visibleBottom() const;
+    const platform::Control* followed_ = nullptr;
 };
 
 // Marks where a scrolling screen's content ends; only its y is used.
