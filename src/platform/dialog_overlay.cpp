@@ -53,7 +53,7 @@ void DialogOverlay::queueNotice(std::string_view text) {
         notice(text);
         return;
     }
-    if (*notice_ == text || std::ranges::find(waiting_, text) != waiting_.end()) return;
+    if (*notice_ == text || std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
     if (waiting_.size() == kNoticesWaiting) waiting_.pop_back();
     waiting_.emplace_back(text);
 }

@@ -31,7 +31,8 @@ bool stored(const platform::SettingsFile& ini, const SettingKey& k) {
 // or a workout record.
 bool holdsAnything(const platform::SettingsFile& ini) {
     const auto any = [&ini](std::span<const SettingKey> keys) {
-        return std::ranges::any_of(keys, [&ini](const SettingKey& k) { return stored(ini, k); });
+        return std::any_of(keys.begin(), keys.end(),
+                           [&ini](const SettingKey& k) { return stored(ini, k); });
     };
     return any(generalKeys()) || any(statsKeys()) || anyWorkoutRecordStored(ini);
 }
