@@ -65,7 +65,7 @@ public:
         : RateButton(ctx, "objRateOkButton", "sprRateOk", "Rate it now") {}
     void onPressed() override {
         playSound(ctx, kClickSound);
-        openLink(ctx, storeLink);
+        openLink(ctx, rateLink);
         ctx.st.varRateStatus = "done";
         scrWriteIni(ctx);
         ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));

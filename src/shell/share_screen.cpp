@@ -18,15 +18,15 @@ namespace {
 struct ShareButtonDef {
     const char* name;
     const char* picture;
-    const char* label;  // shown while the picture is missing
+    const char* label;  // the words on its picture, shown while the picture is missing
     LinkOf link;
 };
 
 constexpr std::array<ShareButtonDef, 4> kButtons{{
     {"objShareFacebook", "sprShareFacebook", "Share on Facebook", facebookShareLink},
-    {"objShareReddit", "sprShareWebsite", "Visit the Website", websiteLink},
+    {"objShareReddit", "sprShareWebsite", "Visit our website", websiteLink},
     {"objShareTwitter", "sprShareTwitter", "Share on Twitter", twitterShareLink},
-    {"objShareRate", "sprShareRate", "Rate the App", storeLink},
+    {"objShareRate", "sprShareRate", "Rate this app", rateLink},
 }};
 
 constexpr double kTitleY = 150;
@@ -34,6 +34,10 @@ constexpr double kTitleY = 150;
 constexpr double kButtonX = 80;
 constexpr double kFirstButtonY = 260;
 constexpr double kButtonSpacing = 170;
+// The note on what this build lacks: its first line's centre below the top
+// of the place a next button would take, and the distance to its second.
+constexpr double kNoteOffset = 30;
+constexpr double kNoteLineSpacing = 45;
 
 class ShareButton : public PictureControl {
 public:
@@ -48,15 +52,37 @@ private:
     const ShareButtonDef& def_;
 };
 
+// The buttons whose link this build has, one under the other; the labels of
+// the others, joined by ", ".
+std::string placeButtons(Context& ctx, double& nextY) {
+    std::string missing;
+    for (const ShareButtonDef& def : kButtons) {
+        if (!hasLink(ctx, def.link)) {
+            missing += (missing.empty() ? "" : ", ") + std::string(def.label);
+            continue;
+        }
+        auto& button = ctx.rt.create<ShareButton>(ctx, def);
+        button.x = kButtonX;
+        button.y = nextY;
+        nextY += kButtonSpacing;
+    }
+    return missing;
+}
+
 }  // namespace
 
 void createRmShare(Context& ctx) {
     ctx.rt.create<TextLabel>(ctx, "objLabelShare", "Share", platform::Font::Medium,
                              platform::kVirtualCentreX, kTitleY);
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        auto& button = ctx.rt.create<ShareButton>(ctx, kButtons[i]);
-        button.x = kButtonX;
-        button.y = kFirstButtonY + kButtonSpacing * static_cast<double>(i);
+    double nextY = kFirstButtonY;
+    const std::string missing = placeButtons(ctx, nextY);
+    if (!missing.empty()) {
+        const double y = nextY + kNoteOffset;
+        ctx.rt.create<TextLabel>(ctx, "objShareUnavailable",
+                                 "Not in this build, which has no website:", platform::Font::Small,
+                                 platform::kVirtualCentreX, y);
+        ctx.rt.create<TextLabel>(ctx, "objShareUnavailableLinks", missing, platform::Font::Small,
+                                 platform::kVirtualCentreX, y + kNoteLineSpacing);
     }
     ctx.rt.create<objScaleView>(ctx);
 }
