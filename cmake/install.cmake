@@ -2,7 +2,7 @@
 # desktop finds, `cpack -G DEB` turns it into a Debian package.
 #
 #   bin/vantora-workout-timer
-#   share/vantora-workout-timer/assets/{fonts,sounds,pictures}
+#   share/vantora-workout-timer/assets/{sounds,pictures}
 #   share/applications/<id>.desktop
 #   share/icons/hicolor/scalable/apps/<id>.svg
 #   share/metainfo/<id>.metainfo.xml
@@ -12,9 +12,10 @@
 # are fixed here rather than taken from GNUInstallDirs: a prefix stays
 # relocatable only while the two are siblings.
 #
-# The fonts are the build tree's copies of DejaVu Sans (with their license),
-# so the installed tree is whole on its own, in any prefix, with one folder
-# for the program to look in. DejaVu's license allows redistributing them.
+# The fonts are not installed: the installed program opens them in the
+# system's folder the build was given (VANTORA_FONT_DIR, Debian's
+# fonts-dejavu-core, on which the package depends), as the build tree's
+# program opens its copies in assets/fonts (sdl_paths.cpp).
 
 if(NOT VANTORA_BUILD_SDL)
   return()
@@ -27,7 +28,8 @@ set(VANTORA_DATA_DESTINATION share/vantora-workout-timer)
 install(TARGETS vantora-workout-timer RUNTIME DESTINATION bin)
 # The build's assets folder: what the program uses in the build tree is
 # what it gets installed.
-install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/assets)
+install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/assets
+        PATTERN fonts EXCLUDE)
 
 set(VANTORA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.desktop.in
@@ -43,7 +45,8 @@ install(FILES ${VANTORA_PACKAGING_DIR}/workout-timer.svg
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps
 # (dpkg-dev), which reads them off the binary with the versions the build
-# linked against; without it they are listed by hand.
+# linked against, and are added to the fonts' package; without it they are
+# listed by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantora-workout-timer)
 set(CPACK_PACKAGE_VENDOR "Vantora")
@@ -66,12 +69,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # SDL_OpenURL hands links to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 find_program(VANTORA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VANTORA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   message(STATUS "dpkg-shlibdeps not found (dpkg-dev): the package's dependencies are listed by hand")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+      ", libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
 endif()
 include(CPack)

@@ -1,7 +1,8 @@
 // The installed tree: `cmake --install` into a fresh prefix lays out the
-// program, the build's assets and the desktop's files under one name; the
-// prefix still starts and finds its assets after it has been moved, and
-// without its data the program names the folders it looked in.
+// program, the build's sounds and pictures and the desktop's files under one
+// name, and no fonts: the installed program draws its texts in the system's
+// copies. The prefix still starts and finds its assets after it has been
+// moved, and without its data the program names the folders it looked in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,14 +65,14 @@ protected:
     fs::path prefix_;
 };
 
-TEST_F(Install, PutsTheBuildsAssetsAndTheFontsLicenseInTheDataFolder) {
+TEST_F(Install, PutsTheBuildsSoundsAndPicturesButNoFontsInTheDataFolder) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / kProgram));
     const fs::path assets = prefix_ / kData / "assets";
-    EXPECT_EQ(filesUnder(assets), filesUnder(VANTORA_ASSET_DIR));
-    for (const char* file : {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf",
-                             "fonts/LICENSE-DejaVu"}) {
-        EXPECT_TRUE(fs::is_regular_file(assets / file)) << file;
-    }
+    std::set<std::string> built = filesUnder(VANTORA_ASSET_DIR);
+    ASSERT_TRUE(built.contains("fonts/DejaVuSans.ttf"));
+    std::erase_if(built, [](const std::string& file) { return file.starts_with("fonts/"); });
+    EXPECT_EQ(filesUnder(assets), built);
+    EXPECT_FALSE(fs::exists(assets / "fonts"));
 }
 
 // The desktop entry, its icon and the AppStream component share one name,
