@@ -4,8 +4,10 @@
 #   bin/vantora-workout-timer
 #   share/vantora-workout-timer/assets/{sounds,pictures}
 #   share/applications/<id>.desktop
-#   share/icons/hicolor/scalable/apps/<id>.svg
+#   share/icons/hicolor/{scalable,48x48,128x128,256x256}/apps/<id>.{svg,png}
 #   share/metainfo/<id>.metainfo.xml
+#   share/man/man1/vantora-workout-timer.1.gz   made from the program's --help
+#   share/doc/vantora-workout-timer/{copyright,changelog.gz}
 #
 # The program finds its assets from its own place as
 # ../share/vantora-workout-timer/assets (sdl_paths.cpp), so bin/ and share/
@@ -34,14 +36,23 @@ install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/
 set(VANTORA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.desktop.in
                ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.desktop @ONLY)
-configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml @ONLY)
+set(PACKAGE_ID ${VANTORA_PACKAGE_ID})
+set(WEBSITE_HOST "${VANTORA_WEBSITE_HOST}")
+set(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml)
+include(${PROJECT_SOURCE_DIR}/cmake/write_metainfo.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${VANTORA_PACKAGING_DIR}/copyright ${VANTORA_PACKAGING_DIR}/workout-timer.metainfo.xml.in)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.desktop
         DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml
         DESTINATION share/metainfo)
 install(FILES ${VANTORA_PACKAGING_DIR}/workout-timer.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${VANTORA_PACKAGE_ID}.svg)
+# The PNG sizes beside it, drawn from it by tools/make_desktop_icons.sh.
+foreach(size 48 128 256)
+  install(FILES ${VANTORA_PACKAGING_DIR}/icons/workout-timer-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${VANTORA_PACKAGE_ID}.png)
+endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps
 # (dpkg-dev), which reads them off the binary with the versions the build
@@ -67,7 +78,7 @@ set(CPACK_PACKAGE_CONTACT ${VANTORA_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# SDL_OpenURL hands links to xdg-open.
+# The URL opener hands links to xdg-open (desktop_url_opener.hpp).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 find_program(VANTORA_DPKG_SHLIBDEPS dpkg-shlibdeps)
@@ -78,4 +89,5 @@ else()
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
       ", libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
 endif()
+include(${PROJECT_SOURCE_DIR}/cmake/package_docs.cmake)
 include(CPack)

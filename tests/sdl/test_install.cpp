@@ -82,6 +82,10 @@ TEST_F(Install, NamesTheDesktopEntryIconAndMetadataAlike) {
     ASSERT_FALSE(desktop.empty());
     const std::string id = stem(desktop, ".desktop");
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
+    for (const char* size : {"48x48", "128x128", "256x256"}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor" / size / "apps" / (id + ".png")))
+            << size;
+    }
     const fs::path metainfo = prefix_ / "share/metainfo" / (id + ".metainfo.xml");
     ASSERT_TRUE(fs::is_regular_file(metainfo));
 
@@ -95,6 +99,20 @@ TEST_F(Install, NamesTheDesktopEntryIconAndMetadataAlike) {
         "<binary>vantora-workout-timer</binary>", "<content_rating"};
     for (const std::string& part : parts) {
         EXPECT_NE(component.find(part), std::string::npos) << part;
+    }
+}
+
+// What Debian wants of every package: the copyright, the changelog and a
+// manual page for the program, compressed.
+TEST_F(Install, PutsTheCopyrightTheChangelogAndTheManualPageInPlace) {
+    const fs::path doc = prefix_ / "share/doc/vantora-workout-timer";
+    EXPECT_NE(sdltest::readFile(doc / "copyright").find("Format: https://www.debian.org/"),
+              std::string::npos);
+    for (const fs::path& gz : {doc / "changelog.gz",
+                               prefix_ / "share/man/man1/vantora-workout-timer.1.gz"}) {
+        const std::string bytes = sdltest::readFile(gz);
+        ASSERT_GT(bytes.size(), 2u) << gz;
+        EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << gz << " is not gzip";
     }
 }
 
