@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
@@ -35,7 +36,7 @@ constexpr double kButtonX = 80;
 constexpr double kFirstButtonY = 260;
 constexpr double kButtonSpacing = 170;
 // The note on what this build lacks: its first line's centre below the top
-// of the place a next button would take, and the distance to its second.
+// of the place a next button would take, and the distance between its lines.
 constexpr double kNoteOffset = 30;
 constexpr double kNoteLineSpacing = 45;
 
@@ -52,13 +53,13 @@ private:
     const ShareButtonDef& def_;
 };
 
-// The buttons whose link this build has, one under the other; the labels of
-// the others, joined by ", ".
-std::string placeButtons(Context& ctx, double& nextY) {
-    std::string missing;
+// The buttons whose link this build has, one under the other from `nextY`;
+// the labels of the others.
+std::vector<std::string> placeButtons(Context& ctx, double& nextY) {
+    std::vector<std::string> missing;
     for (const ShareButtonDef& def : kButtons) {
         if (!hasLink(ctx, def.link)) {
-            missing += (missing.empty() ? "" : ", ") + std::string(def.label);
+            missing.emplace_back(def.label);
             continue;
         }
         auto& button = ctx.rt.create<ShareButton>(ctx, def);
@@ -69,21 +70,26 @@ std::string placeButtons(Context& ctx, double& nextY) {
     return missing;
 }
 
+// What this build lacks, under the buttons: a line that says why, then the
+// labels of the missing buttons, a line each.
+void placeNote(Context& ctx, const std::vector<std::string>& missing, double y) {
+    ctx.rt.create<TextLabel>(ctx, "objShareUnavailable", "Not in this build, which has no website:",
+                             platform::Font::Small, platform::kVirtualCentreX, y);
+    for (const std::string& label : missing) {
+        y += kNoteLineSpacing;
+        ctx.rt.create<TextLabel>(ctx, "objShareUnavailableLink", label, platform::Font::Small,
+                                 platform::kVirtualCentreX, y);
+    }
+}
+
 }  // namespace
 
 void createRmShare(Context& ctx) {
     ctx.rt.create<TextLabel>(ctx, "objLabelShare", "Share", platform::Font::Medium,
                              platform::kVirtualCentreX, kTitleY);
     double nextY = kFirstButtonY;
-    const std::string missing = placeButtons(ctx, nextY);
-    if (!missing.empty()) {
-        const double y = nextY + kNoteOffset;
-        ctx.rt.create<TextLabel>(ctx, "objShareUnavailable",
-                                 "Not in this build, which has no website:", platform::Font::Small,
-                                 platform::kVirtualCentreX, y);
-        ctx.rt.create<TextLabel>(ctx, "objShareUnavailableLinks", missing, platform::Font::Small,
-                                 platform::kVirtualCentreX, y + kNoteLineSpacing);
-    }
+    const std::vector<std::string> missing = placeButtons(ctx, nextY);
+    if (!missing.empty()) placeNote(ctx, missing, nextY + kNoteOffset);
     ctx.rt.create<objScaleView>(ctx);
 }
 

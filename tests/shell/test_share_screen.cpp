@@ -187,7 +187,7 @@ struct BareBuildCase {
     const char* system;
     AppStore store;
     std::vector<std::string> buttons;  // from the top
-    const char* missing;               // the note's second line
+    std::vector<std::string> missing;  // the note's lines after the first
 };
 
 std::ostream& operator<<(std::ostream& out, const BareBuildCase& c) { return out << c.system; }
@@ -208,10 +208,17 @@ TEST_P(ShareWithoutWebsite, OffersWhatNeedsNoneAndSaysWhatItLacks) {
     EXPECT_EQ(shown, GetParam().buttons);
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(app.rt().first(shown[i])->y, 260 + 170.0 * static_cast<double>(i)) << shown[i];
-    std::vector<std::string> texts;
-    for (const auto& t : app.backend().renderer.texts) texts.push_back(t.text);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Not in this build, which has no website:"), 1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), GetParam().missing), 1);
+    std::vector<std::string> note;
+    bool inNote = false;
+    for (const auto& t : app.backend().renderer.texts) {
+        inNote = inNote || t.text == "Not in this build, which has no website:";
+        if (!inNote) continue;
+        note.push_back(t.text);
+        // Each line fits the screen.
+        EXPECT_LE(app.backend().renderer.measureText(t.font, t.text, 0).w, 680) << t.text;
+    }
+    ASSERT_FALSE(note.empty());
+    EXPECT_EQ(std::vector<std::string>(note.begin() + 1, note.end()), GetParam().missing);
     for (const std::string& name : shown) app.tap(name);
     for (const std::string& url : app.backend().urls.opened) EXPECT_FALSE(url.starts_with("http:"));
     EXPECT_EQ(app.backend().urls.opened.size(), shown.size());
@@ -221,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
     Systems, ShareWithoutWebsite,
     ::testing::Values(BareBuildCase{"desktop", AppStore::SoftwareCentre,
                                     {"objShareTwitter", "objShareRate"},
-                                    "Share on Facebook, Visit our website"},
+                                    {"Share on Facebook", "Visit our website"}},
                       BareBuildCase{"browser", AppStore::None, {"objShareTwitter"},
-                                    "Share on Facebook, Visit our website, Rate this app"}),
+                                    {"Share on Facebook", "Visit our website", "Rate this app"}}),
     [](const auto& info) { return std::string(info.param.system); });
 
 }  // namespace
