@@ -28,8 +28,8 @@ endif()
 set(VANTORA_DATA_DESTINATION share/vantora-workout-timer)
 
 install(TARGETS vantora-workout-timer RUNTIME DESTINATION bin)
-# The build's assets folder: what the program uses in the build tree is
-# what it gets installed.
+# The build's assets folder but its fonts: the sounds and pictures the
+# program uses in the build tree are the ones it gets installed.
 install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/assets
         PATTERN fonts EXCLUDE)
 
