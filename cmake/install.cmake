@@ -2,19 +2,22 @@
 # desktop finds, `cpack -G DEB` turns it into a Debian package.
 #
 #   bin/vantora-workout-timer
-#   share/vantora-workout-timer/assets/{fonts,sounds,pictures}
+#   share/vantora-workout-timer/assets/{sounds,pictures}
 #   share/applications/<id>.desktop
-#   share/icons/hicolor/scalable/apps/<id>.svg
+#   share/icons/hicolor/{scalable,48x48,128x128,256x256}/apps/<id>.{svg,png}
 #   share/metainfo/<id>.metainfo.xml
+#   share/man/man1/vantora-workout-timer.1.gz   made from the program's --help
+#   share/doc/vantora-workout-timer/{copyright,changelog.gz}
 #
 # The program finds its assets from its own place as
 # ../share/vantora-workout-timer/assets (sdl_paths.cpp), so bin/ and share/
 # are fixed here rather than taken from GNUInstallDirs: a prefix stays
 # relocatable only while the two are siblings.
 #
-# The fonts are the build tree's copies of DejaVu Sans (with their license),
-# so the installed tree is whole on its own, in any prefix, with one folder
-# for the program to look in. DejaVu's license allows redistributing them.
+# The fonts are not installed: the installed program opens them in the
+# system's folder the build was given (VANTORA_FONT_DIR, Debian's
+# fonts-dejavu-core, on which the package depends), as the build tree's
+# program opens its copies in assets/fonts (sdl_paths.cpp).
 
 if(NOT VANTORA_BUILD_SDL)
   return()
@@ -25,25 +28,36 @@ endif()
 set(VANTORA_DATA_DESTINATION share/vantora-workout-timer)
 
 install(TARGETS vantora-workout-timer RUNTIME DESTINATION bin)
-# The build's assets folder: what the program uses in the build tree is
-# what it gets installed.
-install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/assets)
+# The build's assets folder but its fonts: the sounds and pictures the
+# program uses in the build tree are the ones it gets installed.
+install(DIRECTORY ${VANTORA_ASSET_DIR}/ DESTINATION ${VANTORA_DATA_DESTINATION}/assets
+        PATTERN fonts EXCLUDE)
 
 set(VANTORA_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.desktop.in
                ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.desktop @ONLY)
-configure_file(${VANTORA_PACKAGING_DIR}/workout-timer.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml @ONLY)
+set(PACKAGE_ID ${VANTORA_PACKAGE_ID})
+set(WEBSITE_HOST "${VANTORA_WEBSITE_HOST}")
+set(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml)
+include(${PROJECT_SOURCE_DIR}/cmake/write_metainfo.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${VANTORA_PACKAGING_DIR}/copyright ${VANTORA_PACKAGING_DIR}/workout-timer.metainfo.xml.in)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.desktop
         DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VANTORA_PACKAGE_ID}.metainfo.xml
         DESTINATION share/metainfo)
 install(FILES ${VANTORA_PACKAGING_DIR}/workout-timer.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${VANTORA_PACKAGE_ID}.svg)
+# The PNG sizes beside it, drawn from it by tools/make_desktop_icons.sh.
+foreach(size 48 128 256)
+  install(FILES ${VANTORA_PACKAGING_DIR}/icons/workout-timer-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${VANTORA_PACKAGE_ID}.png)
+endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps
 # (dpkg-dev), which reads them off the binary with the versions the build
-# linked against; without it they are listed by hand.
+# linked against, and are added to the fonts' package; without it they are
+# listed by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantora-workout-timer)
 set(CPACK_PACKAGE_VENDOR "Vantora")
@@ -64,14 +78,16 @@ set(CPACK_PACKAGE_CONTACT ${VANTORA_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# SDL_OpenURL hands links to xdg-open.
+# The URL opener hands links to xdg-open (desktop_url_opener.hpp).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 find_program(VANTORA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VANTORA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   message(STATUS "dpkg-shlibdeps not found (dpkg-dev): the package's dependencies are listed by hand")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+      ", libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
 endif()
+include(${PROJECT_SOURCE_DIR}/cmake/package_docs.cmake)
 include(CPack)

@@ -230,13 +230,15 @@ async function main() {
                   floorName: 'bare canvas loop, the same pictures and texts', unit: 'ms/frame',
                   floor: median(bareCosts.map((c) => c.ms)), goal: 'ratio', limit: 1.3});
 
-    // Every sound of the timed workout, started at once in the frame that
-    // asked for it: the milliseconds from that frame's start to its first
-    // sample at the output.
+    // Every sound of the timed workout that the page in front started at
+    // once in the frame that asked for it: the milliseconds from that
+    // frame's start to its first sample at the output. (The sounds of the
+    // seconds the page spent behind the bare loop's are not the page in
+    // front's: they are measured apart below.)
     const sounds = await running.evaluate(() => {
       const quantum = window.vantoraAudio ? 128 / vantoraAudio.sampleRate : 0;
       return vantoraStarted.filter((s) => s.frameAt !== undefined && s.when === 0 &&
-                                          s.state === 'running')
+                                          s.state === 'running' && s.visibility === 'visible')
         .map((s) => ({name: s.name, call: s.at - s.frameAt,
                       base: (s.baseLatency + quantum) * 1000, output: s.outputLatency * 1000}));
     });
@@ -251,6 +253,33 @@ async function main() {
                   value: Math.max(...onsets),
                   floorName: onsetMs + ' ms and the output latency', unit: 'ms',
                   floor: onsetMs + slowest.output, goal: 'ratio', limit: 1});
+
+    // The sounds due while the page stood behind another: each heard at its
+    // start on the context's clock (at once when its when is 0) plus the
+    // latencies, against its frame's moment.
+    const hidden = await running.evaluate(() => {
+      const quantum = window.vantoraAudio ? 128 / vantoraAudio.sampleRate : 0;
+      // The page's own record, which marks a sound taken back before it began.
+      return Module.vantoraSoundsStarted().filter((s) => s.state === 'running' &&
+                                                         s.visibility === 'hidden' && !s.stopped)
+        .map((s) => {
+          const starts = s.when > s.contextTime ? s.when : s.contextTime;
+          const heard = s.at + (starts - s.contextTime) * 1000 +
+                        (s.baseLatency + quantum + s.outputLatency) * 1000;
+          return {off: heard - s.frameAt, output: s.outputLatency * 1000, ahead: s.when > 0};
+        });
+    });
+    if (hidden.length > 0) {
+      const worst = hidden.reduce((a, b) => (Math.abs(b.off) > Math.abs(a.off) ? b : a));
+      console.log('web: ' + hidden.length + ' sounds due while hidden (' +
+                  hidden.filter((h) => h.ahead).length + ' scheduled ahead); heard off their ' +
+                  'moments by ' + Math.min(...hidden.map((h) => h.off)).toFixed(1) + ' to ' +
+                  Math.max(...hidden.map((h) => h.off)).toFixed(1) + ' ms');
+      figures.push({name: 'web: a hidden page\'s sound, heard off its moment, the farthest of ' +
+                          hidden.length, value: Math.abs(worst.off),
+                    floorName: 'a frame and the output latency', unit: 'ms',
+                    floor: 1000 / 60 + worst.output, goal: 'ratio', limit: 1});
+    }
 
     await running.bringToFront();
     figures.push(...storeFigures(storesFrom, await storeCounts(running)));

@@ -17,10 +17,11 @@ class Programs;
 // handler for that scheme (`xdg-mime query default x-scheme-handler/S`
 // prints one); otherwise nothing is started and the answer is NoHandler,
 // so that a store link on a desktop without a store app does not end as a
-// browser's error page. What fails is said on the Log, once per URL: a text
-// without a scheme (which also keeps an argument beginning with '-' from
-// xdg-open), xdg-open that cannot be started, or xdg-open ending with a
-// failure, which poll() learns in a later frame.
+// browser's error page. Its store is the desktop's software centre, which
+// takes appstream: links where one is installed. What fails is said on the
+// Log, once per URL: a text without a scheme (which also keeps an argument
+// beginning with '-' from xdg-open), xdg-open that cannot be started, or
+// xdg-open ending with a failure, which poll() learns in a later frame.
 class DesktopUrlOpener final : public UrlOpener {
 public:
     // How long the handler query may take before it counts as no answer.
@@ -28,6 +29,7 @@ public:
 
     DesktopUrlOpener(Programs& programs, Log& log) : programs_(programs), log_(log) {}
     UrlOpenResult open(std::string_view url) override;
+    AppStore appStore() override { return AppStore::SoftwareCentre; }
     // Looks whether the xdg-open runs started earlier have ended, and says
     // which of them failed. The backend calls it every frame.
     void poll();

@@ -128,12 +128,20 @@ enum class UrlOpenResult {
     Failed,     // it could not be handed on; the opener has said why on the Log
 };
 
+// Where the system lists apps for its user to install and rate them.
+enum class AppStore {
+    None,            // a browser: web links only
+    SoftwareCentre,  // a desktop's software centre, reached by appstream: links
+    PhoneStore,      // a phone's store app, reached by market: links
+};
+
 // The system's browser or store. The URL goes to the system as one argument;
 // no shell ever sees it. Each call opens the URL once.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual UrlOpenResult open(std::string_view url) = 0;
+    virtual AppStore appStore() = 0;
 };
 
 // An asynchronous yes/no question: ask() returns at once with the question's

@@ -7,6 +7,7 @@
 #include "core/base/timer_state.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
+#include "shell/build_settings.hpp"
 #include "shell/screens.hpp"
 #include "shell/view/view_scaling.hpp"
 
@@ -14,7 +15,8 @@ namespace vantora {
 
 App::App(platform::Runtime& runtime, platform::Services& services)
     : state_(std::make_unique<AppState>()),
-      context_(std::make_unique<Context>(Context{*state_, runtime, services, soundTable()})) {}
+      context_(std::make_unique<Context>(
+          Context{*state_, runtime, services, soundTable(), {kWebsiteHost, kPackageId}})) {}
 
 App::~App() = default;
 

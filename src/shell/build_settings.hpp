@@ -1,7 +1,8 @@
 // The two values of the build that the app links to: the product website's
-// host name and the app's package identifier in the store. CMake sets them
-// (VANTORA_WEBSITE_HOST, VANTORA_PACKAGE_ID) and checks their form, so they
-// are plain host and package names.
+// host name (empty for a build without a website) and the app's package
+// identifier, which is also its AppStream component id and the name of its
+// desktop entry. CMake sets them (VANTORA_WEBSITE_HOST, VANTORA_PACKAGE_ID)
+// and checks their form, so they are plain host and package names.
 #pragma once
 
 #include <string_view>

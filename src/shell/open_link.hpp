@@ -11,10 +11,14 @@ namespace vantora {
 
 using LinkOf = std::string (*)(const LinkSettings&);
 
+// Whether this build and system have the link at all (share_links.hpp).
+bool hasLink(const Context& ctx, LinkOf link);
+
 // Opens the link once. Where nothing on the system takes links of its
-// scheme, its fallback opens instead: the store's web page for the store
-// link. When neither is taken, that is said once per link on the Log (a link
-// that could not be opened at all the opener has said itself).
+// scheme, its fallback opens instead: the website for the rate link (a
+// desktop without a software centre). When neither is taken, or the build
+// has no such link, that is said once per link on the Log (a link that could
+// not be opened at all the opener has said itself).
 void openLink(Context& ctx, LinkOf link);
 
 }  // namespace vantora

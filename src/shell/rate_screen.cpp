@@ -75,7 +75,7 @@ public:
     }
     void onPressed() override {
         playSound(ctx, kClickSound);
-        openLink(ctx, storeLink);
+        openLink(ctx, rateLink);
         ctx.st.varRateStatus = "done";
         scrWriteIni(ctx);
         ctx.rt.gotoScreen(screenIndex(ScreenId::rmMain));

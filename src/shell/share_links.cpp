@@ -1,6 +1,5 @@
 #include "shell/share_links.hpp"
 
-#include "shell/build_settings.hpp"
 #include "shell/url_encode.hpp"
 
 namespace vantora {
@@ -17,38 +16,46 @@ constexpr std::string_view kHashtags = "fitness,mma";
 
 }  // namespace
 
-LinkSettings buildLinkSettings() { return {kWebsiteHost, kPackageId}; }
+LinkSettings linkSettings(const Context& ctx) {
+    return {ctx.links.websiteHost, ctx.links.packageId, ctx.sv.urls.appStore()};
+}
 
 std::string websiteAddress(const LinkSettings& s) {
-    return "http://" + std::string(s.websiteHost);
+    if (s.websiteHost.empty()) return {};
+    return "https://" + std::string(s.websiteHost);
 }
 
-// The host is a plain host name (the build checks it), so encoding it
-// changes nothing; it only keeps the query sound if that ever changed.
 std::string facebookShareLink(const LinkSettings& s) {
-    const std::string host = urlEncode(s.websiteHost);
-    return "http://www.facebook.com/sharer/sharer.php" +
-           queryString({{"u", host}, {"t", kFacebookTitle}});
+    const std::string address = websiteAddress(s);
+    if (address.empty()) return {};
+    return "https://www.facebook.com/sharer/sharer.php" +
+           queryString({{"u", urlEncode(address)}, {"t", kFacebookTitle}});
 }
 
-std::string websiteLink(const LinkSettings& s) { return websiteAddress(s) + "/"; }
+std::string websiteLink(const LinkSettings& s) {
+    const std::string address = websiteAddress(s);
+    return address.empty() ? address : address + "/";
+}
 
 std::string twitterShareLink(const LinkSettings& s) {
-    const std::string address = urlEncode(websiteAddress(s));
     const std::string text = urlEncode(kTweetText);
-    return "https://twitter.com/intent/tweet" +
-           queryString({{"original_referer", address},
-                        {"text", text},
-                        {"hashtags", kHashtags},
-                        {"url", address}});
+    const std::string endpoint = "https://twitter.com/intent/tweet";
+    const std::string address = websiteAddress(s);
+    if (address.empty()) return endpoint + queryString({{"text", text}, {"hashtags", kHashtags}});
+    const std::string encoded = urlEncode(address);
+    return endpoint + queryString({{"original_referer", encoded},
+                                   {"text", text},
+                                   {"hashtags", kHashtags},
+                                   {"url", encoded}});
 }
 
-std::string storeLink(const LinkSettings& s) {
-    return "market://details?id=" + std::string(s.packageId);
-}
-
-std::string storeWebPageLink(const LinkSettings& s) {
-    return "https://play.google.com/store/apps/details?id=" + std::string(s.packageId);
+std::string rateLink(const LinkSettings& s) {
+    switch (s.store) {
+        case platform::AppStore::SoftwareCentre: return "appstream:" + std::string(s.packageId);
+        case platform::AppStore::PhoneStore: return "market://details?id=" + std::string(s.packageId);
+        case platform::AppStore::None: break;
+    }
+    return websiteLink(s);
 }
 
 }  // namespace vantora

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/base/picture_control.hpp"
 #include "core/base/sounds.hpp"
@@ -19,15 +20,15 @@ namespace {
 struct ShareButtonDef {
     const char* name;
     const char* picture;
-    const char* label;  // shown while the picture is missing
+    const char* label;  // the words on its picture, shown while the picture is missing
     LinkOf link;
 };
 
 constexpr std::array<ShareButtonDef, 4> kButtons{{
     {"objShareFacebook", "sprShareFacebook", "Share on Facebook", facebookShareLink},
-    {"objShareReddit", "sprShareWebsite", "Visit the Website", websiteLink},
+    {"objShareReddit", "sprShareWebsite", "Visit our website", websiteLink},
     {"objShareTwitter", "sprShareTwitter", "Share on Twitter", twitterShareLink},
-    {"objShareRate", "sprShareRate", "Rate the App", storeLink},
+    {"objShareRate", "sprShareRate", "Rate this app", rateLink},
 }};
 
 constexpr double kTitleY = 150;
@@ -35,6 +36,10 @@ constexpr double kTitleY = 150;
 constexpr double kButtonX = 80;
 constexpr double kFirstButtonY = 260;
 constexpr double kButtonSpacing = 170;
+// The note on what this build lacks: its first line's centre below the top
+// of the place a next button would take, and the distance between its lines.
+constexpr double kNoteOffset = 30;
+constexpr double kNoteLineSpacing = 45;
 
 class ShareButton : public PictureControl {
 public:
@@ -52,16 +57,43 @@ private:
     const ShareButtonDef& def_;
 };
 
+// The buttons whose link this build has, one under the other from `nextY`;
+// the labels of the others.
+std::vector<std::string> placeButtons(Context& ctx, double& nextY) {
+    std::vector<std::string> missing;
+    for (const ShareButtonDef& def : kButtons) {
+        if (!hasLink(ctx, def.link)) {
+            missing.emplace_back(def.label);
+            continue;
+        }
+        auto& button = ctx.rt.create<ShareButton>(ctx, def);
+        button.x = kButtonX;
+        button.y = nextY;
+        nextY += kButtonSpacing;
+    }
+    return missing;
+}
+
+// What this build lacks, under the buttons: a line that says why, then the
+// labels of the missing buttons, a line each.
+void placeNote(Context& ctx, const std::vector<std::string>& missing, double y) {
+    ctx.rt.create<TextLabel>(ctx, "objShareUnavailable", "Not in this build, which has no website:",
+                             platform::Font::Small, platform::kVirtualCentreX, y);
+    for (const std::string& label : missing) {
+        y += kNoteLineSpacing;
+        ctx.rt.create<TextLabel>(ctx, "objShareUnavailableLink", label, platform::Font::Small,
+                                 platform::kVirtualCentreX, y);
+    }
+}
+
 }  // namespace
 
 void createRmShare(Context& ctx) {
     ctx.rt.create<TextLabel>(ctx, "objLabelShare", "Share", platform::Font::Medium,
                              platform::kVirtualCentreX, kTitleY);
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        auto& button = ctx.rt.create<ShareButton>(ctx, kButtons[i]);
-        button.x = kButtonX;
-        button.y = kFirstButtonY + kButtonSpacing * static_cast<double>(i);
-    }
+    double nextY = kFirstButtonY;
+    const std::vector<std::string> missing = placeButtons(ctx, nextY);
+    if (!missing.empty()) placeNote(ctx, missing, nextY + kNoteOffset);
     ctx.rt.create<objScaleView>(ctx);
 }
 

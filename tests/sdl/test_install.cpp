@@ -1,7 +1,8 @@
 // The installed tree: `cmake --install` into a fresh prefix lays out the
-// program, the build's assets and the desktop's files under one name; the
-// prefix still starts and finds its assets after it has been moved, and
-// without its data the program names the folders it looked in.
+// program, the build's sounds and pictures and the desktop's files under one
+// name, and no fonts: the installed program draws its texts in the system's
+// copies. The prefix still starts and finds its assets after it has been
+// moved, and without its data the program names the folders it looked in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,14 +65,14 @@ protected:
     fs::path prefix_;
 };
 
-TEST_F(Install, PutsTheBuildsAssetsAndTheFontsLicenseInTheDataFolder) {
+TEST_F(Install, PutsTheBuildsSoundsAndPicturesButNoFontsInTheDataFolder) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / kProgram));
     const fs::path assets = prefix_ / kData / "assets";
-    EXPECT_EQ(filesUnder(assets), filesUnder(VANTORA_ASSET_DIR));
-    for (const char* file : {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf",
-                             "fonts/LICENSE-DejaVu"}) {
-        EXPECT_TRUE(fs::is_regular_file(assets / file)) << file;
-    }
+    std::set<std::string> built = filesUnder(VANTORA_ASSET_DIR);
+    ASSERT_TRUE(built.contains("fonts/DejaVuSans.ttf"));
+    std::erase_if(built, [](const std::string& file) { return file.starts_with("fonts/"); });
+    EXPECT_EQ(filesUnder(assets), built);
+    EXPECT_FALSE(fs::exists(assets / "fonts"));
 }
 
 // The desktop entry, its icon and the AppStream component share one name,
@@ -81,6 +82,10 @@ TEST_F(Install, NamesTheDesktopEntryIconAndMetadataAlike) {
     ASSERT_FALSE(desktop.empty());
     const std::string id = stem(desktop, ".desktop");
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
+    for (const char* size : {"48x48", "128x128", "256x256"}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor" / size / "apps" / (id + ".png")))
+            << size;
+    }
     const fs::path metainfo = prefix_ / "share/metainfo" / (id + ".metainfo.xml");
     ASSERT_TRUE(fs::is_regular_file(metainfo));
 
@@ -94,6 +99,20 @@ TEST_F(Install, NamesTheDesktopEntryIconAndMetadataAlike) {
         "<binary>vantora-workout-timer</binary>", "<content_rating"};
     for (const std::string& part : parts) {
         EXPECT_NE(component.find(part), std::string::npos) << part;
+    }
+}
+
+// What Debian wants of every package: the copyright, the changelog and a
+// manual page for the program, compressed.
+TEST_F(Install, PutsTheCopyrightTheChangelogAndTheManualPageInPlace) {
+    const fs::path doc = prefix_ / "share/doc/vantora-workout-timer";
+    EXPECT_NE(sdltest::readFile(doc / "copyright").find("Format: https://www.debian.org/"),
+              std::string::npos);
+    for (const fs::path& gz : {doc / "changelog.gz",
+                               prefix_ / "share/man/man1/vantora-workout-timer.1.gz"}) {
+        const std::string bytes = sdltest::readFile(gz);
+        ASSERT_GT(bytes.size(), 2u) << gz;
+        EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << gz << " is not gzip";
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "platform/headless/headless_backend.hpp"
 #include "platform/settings_file.hpp"
-#include "shell/share_links.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_app.hpp"
 
@@ -78,28 +77,47 @@ TEST_F(RatePrompt, TheAnswersStandInTheirOrder) {
     EXPECT_LT(later, ok);
 }
 
-TEST_F(RatePrompt, OkOpensTheStoreAndEndsThePromptsForGood) {
+TEST_F(RatePrompt, OkOpensTheAppInTheSoftwareCentreAndEndsThePromptsForGood) {
     pressOn(app, "objRateOkButton");
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     EXPECT_EQ(app.backend().urls.opened,
-              std::vector<std::string>{"market://details?id=" +
-                                       std::string(buildLinkSettings().packageId)});
+              std::vector<std::string>{"appstream:" + std::string(app.ctx().links.packageId)});
     EXPECT_EQ(app.st().varRateStatus, "done");
     EXPECT_EQ(app.iniValue("rate", "ratestatus"), "done");
     EXPECT_EQ(app.screenId(), ScreenId::rmMain);
     EXPECT_EQ(screenAtNextStart(dir), ScreenId::rmMain);
 }
 
-TEST_F(RatePrompt, OkWithoutAStoreAppOpensTheStoresWebPageInstead) {
-    app.backend().urls.schemesWithoutHandler = {"market"};
+struct NoCentreCase {
+    const char* build;
+    const char* websiteHost;
+    std::vector<std::string> opened;
+};
+
+std::ostream& operator<<(std::ostream& out, const NoCentreCase& c) { return out << c.build; }
+
+class RateWithoutSoftwareCentre : public RatePrompt,
+                                  public ::testing::WithParamInterface<NoCentreCase> {};
+
+// A desktop without a software centre: the website, where the build has one;
+// never a phone's store or its web page.
+TEST_P(RateWithoutSoftwareCentre, OpensTheWebsiteOrNothingAndStillEndsThePrompts) {
+    app.ctx().links.websiteHost = GetParam().websiteHost;
+    app.backend().urls.schemesWithoutHandler = {"appstream", "market"};
     pressOn(app, "objRateOkButton");
-    const LinkSettings links = buildLinkSettings();
-    EXPECT_EQ(app.backend().urls.refused, std::vector<std::string>{storeLink(links)});
-    EXPECT_EQ(app.backend().urls.opened, std::vector<std::string>{storeWebPageLink(links)});
+    EXPECT_EQ(app.backend().urls.refused,
+              std::vector<std::string>{"appstream:" + std::string(app.ctx().links.packageId)});
+    EXPECT_EQ(app.backend().urls.opened, GetParam().opened);
     EXPECT_EQ(app.soundNames(), std::vector<std::string>{"sndButton"});
     EXPECT_EQ(app.iniValue("rate", "ratestatus"), "done");
     EXPECT_EQ(app.screenId(), ScreenId::rmMain);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, RateWithoutSoftwareCentre,
+    ::testing::Values(NoCentreCase{"withWebsite", "www.example.test", {"https://www.example.test/"}},
+                      NoCentreCase{"withoutWebsite", "", {}}),
+    [](const auto& info) { return std::string(info.param.build); });
 
 // Passes every call on to the real file system, and at each save of the
 // settings file notes how many message boxes had been shown by then and

@@ -58,7 +58,7 @@ protected:
     testing::TempDir dir;
     platform::headless::HeadlessBackend backend{dir.path()};
     AppState st;
-    Context ctx{st, backend.runtime(), backend.services(), {}};  // no sounds
+    Context ctx{st, backend.runtime(), backend.services(), {}, {}};  // no sounds, no links
 };
 
 struct BrokenListCase {

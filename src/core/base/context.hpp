@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/base/app_state.hpp"
 #include "platform/runtime.hpp"
@@ -12,12 +13,20 @@
 
 namespace vantora {
 
+// The two values of the build that the share and rate screens link to
+// (shell/build_settings.hpp has this build's; a test may give others).
+struct BuildLinks {
+    std::string_view websiteHost;  // "www.example.com"; empty when the build has no website
+    std::string_view packageId;    // the app's identifier in the stores: "com.example.app"
+};
+
 struct Context {
     AppState& st;
     platform::Runtime& rt;
     platform::Services& sv;
     // The names of every sound the app plays (core/sound_table.hpp).
     std::span<const std::string> sounds;
+    BuildLinks links;
 };
 
 // The base of the app's controls: a platform control that knows its context.

@@ -98,9 +98,12 @@ public:
 
 // Opens every URL (records it in `opened`) except those of the schemes a
 // test names as having no handler, which it refuses (records in `refused`).
+// Its store is a desktop's software centre unless a test names another.
 class RecordingUrls : public UrlOpener {
 public:
     UrlOpenResult open(std::string_view url) override;
+    AppStore appStore() override { return store; }
+    AppStore store = AppStore::SoftwareCentre;
     std::set<std::string, std::less<>> schemesWithoutHandler;  // "market", lower case
     std::vector<std::string> opened;
     std::vector<std::string> refused;

@@ -22,9 +22,11 @@ int SdlFonts::pixelSize(Font font, double scale, double textScale) {
     return wholePixels(fontSizeUnits(font) * textScale, scale);
 }
 
-std::filesystem::path SdlFonts::fileOf(Font font) const {
-    return directory_ / (font == Font::Large ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+const char* SdlFonts::fileName(Font font) {
+    return font == Font::Large ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
 }
+
+std::filesystem::path SdlFonts::fileOf(Font font) const { return directory_ / fileName(font); }
 
 void SdlFonts::close(Opened& opened) {
     if (opened.font != nullptr) TTF_CloseFont(opened.font);

@@ -25,6 +25,8 @@ public:
     // The pixel size `font` has at `scale` display pixels per virtual unit,
     // drawn at `textScale` times its size.
     static int pixelSize(Font font, double scale, double textScale = 1);
+    // The name of the file that holds `font` in the fonts folder.
+    static const char* fileName(Font font);
 
     // The font at the given pixel size; null when its file cannot be opened
     // (said once on the Log).

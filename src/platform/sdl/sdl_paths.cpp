@@ -5,6 +5,11 @@
 #include <system_error>
 
 #include "platform/log.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
+
+#ifndef VANTORA_SYSTEM_FONT_DIR
+#error "VANTORA_SYSTEM_FONT_DIR comes from the build (src/platform/sdl/CMakeLists.txt)"
+#endif
 
 namespace vantora::platform {
 namespace {
@@ -34,11 +39,23 @@ std::vector<fs::path> assetFolderCandidates(const fs::path& programFolder) {
             (programFolder / kInstalledAssets).lexically_normal()};
 }
 
+fs::path fontFolder(const fs::path& assetFonts, const fs::path& systemFonts) {
+    for (Font font : {Font::Small, Font::Medium, Font::Large}) {
+        std::error_code error;
+        if (!fs::is_regular_file(assetFonts / SdlFonts::fileName(font), error)) return systemFonts;
+    }
+    return assetFonts;
+}
+
 std::optional<AssetPaths> findAssets(const fs::path& programFolder, Log& log) {
     std::string lookedIn;
     for (const fs::path& folder : assetFolderCandidates(programFolder)) {
         std::error_code error;
-        if (fs::is_directory(folder, error)) return AssetPaths::under(folder);
+        if (fs::is_directory(folder, error)) {
+            AssetPaths paths = AssetPaths::under(folder);
+            paths.fonts = fontFolder(paths.fonts, VANTORA_SYSTEM_FONT_DIR);
+            return paths;
+        }
         lookedIn += (lookedIn.empty() ? "" : " and ") + folder.string();
     }
     log.write(LogLevel::Error, "assets folder not found: looked in " + lookedIn);

@@ -27,8 +27,15 @@ struct AssetPaths {
 std::vector<std::filesystem::path> assetFolderCandidates(
     const std::filesystem::path& programFolder);
 
-// The first candidate folder that exists. When none does, the Log says which
-// folders were looked in and the result is empty.
+// The folder of the fonts: `assetFonts` where it holds every font file (the
+// build tree's copies), else `systemFonts` (an installed program uses the
+// fonts of the package it depends on, fonts-dejavu-core on Debian).
+std::filesystem::path fontFolder(const std::filesystem::path& assetFonts,
+                                 const std::filesystem::path& systemFonts);
+
+// The first candidate folder that exists, with the fonts from fontFolder()
+// and the system's folder the build was given (VANTORA_FONT_DIR). When none
+// exists, the Log says which folders were looked in and the result is empty.
 std::optional<AssetPaths> findAssets(const std::filesystem::path& programFolder, Log& log);
 // The same for the running program, wherever it lives.
 std::optional<AssetPaths> findAssetsOfThisProgram(Log& log);

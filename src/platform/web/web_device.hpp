@@ -21,8 +21,10 @@ public:
 class WebUrlOpener : public UrlOpener {
 public:
     // http and https open in a new tab; a page has no way to hand other
-    // schemes (the store's market: links) to an app, so they have no handler.
+    // schemes (a store's links) to an app, so they have no handler, and it
+    // has no store of its own.
     UrlOpenResult open(std::string_view url) override;
+    AppStore appStore() override { return AppStore::None; }
 };
 
 }  // namespace vantora::platform

@@ -1,0 +1,63 @@
+# The releases, read from the package's changelog (packaging/changelog, in
+# Debian's format, newest first), which is where a release is written down:
+#   VANTORA_RELEASE_VERSION   the newest release's version, the project's
+#   VANTORA_RELEASES_XML      every release as AppStream <release> elements:
+#                             version, date (YYYY-MM-DD) and its items
+# Read before project(), so the project takes its version from it.
+set(VANTORA_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog)
+file(STRINGS ${VANTORA_CHANGELOG} changelog_lines)
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTORA_CHANGELOG})
+endif()
+
+block(PROPAGATE VANTORA_RELEASE_VERSION VANTORA_RELEASES_XML)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(VANTORA_RELEASE_VERSION "")
+set(VANTORA_RELEASES_XML "")
+set(items "")
+set(item "")
+# A release's items as <li> elements, its text escaped for XML.
+macro(vantora_end_item)
+  if(NOT item STREQUAL "")
+    string(REPLACE "&" "&amp;" item "${item}")
+    string(REPLACE "<" "&lt;" item "${item}")
+    string(REPLACE ">" "&gt;" item "${item}")
+    string(APPEND items "\n          <li>${item}</li>")
+    set(item "")
+  endif()
+endmacro()
+foreach(line IN LISTS changelog_lines)
+  if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
+    set(version ${CMAKE_MATCH_1})
+    if(VANTORA_RELEASE_VERSION STREQUAL "")
+      set(VANTORA_RELEASE_VERSION ${version})
+    endif()
+  elseif(line MATCHES "^  \\* (.*)$")
+    vantora_end_item()
+    set(item "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^    +(.*)$")
+    string(APPEND item " ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    vantora_end_item()
+    list(FIND months ${CMAKE_MATCH_2} month)
+    math(EXPR month "${month} + 1")
+    math(EXPR day "${CMAKE_MATCH_1}")
+    string(LENGTH "${month}" digits)
+    if(digits EQUAL 1)
+      set(month "0${month}")
+    endif()
+    string(LENGTH "${day}" digits)
+    if(digits EQUAL 1)
+      set(day "0${day}")
+    endif()
+    string(APPEND VANTORA_RELEASES_XML
+           "\n    <release version=\"${version}\" date=\"${CMAKE_MATCH_3}-${month}-${day}\">"
+           "\n      <description>\n        <ul>${items}\n        </ul>\n      </description>"
+           "\n    </release>")
+    set(items "")
+  endif()
+endforeach()
+endblock()
+if(NOT VANTORA_RELEASE_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$" OR VANTORA_RELEASES_XML STREQUAL "")
+  message(FATAL_ERROR "${VANTORA_CHANGELOG}: no release with a version X.Y.Z and a signed-off date on top")
+endif()
