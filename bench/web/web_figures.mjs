@@ -53,6 +53,10 @@ const desktopDurableStoreMs = 0.84;
 const killMomentMs = 1000;
 const startScreenMs = 30 * 1000 / 60;  // rmInitial's 30 frames at 60 fps
 const workoutSeconds = 5;
+// The stretch of the page alone in front whose sounds give the onset, and
+// the time hidden behind another page.
+const onsetSeconds = 12;
+const hiddenSeconds = 12;
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 const onsetMs = 25;  // a sound's onset after its frame, beyond the output latency
 
@@ -230,18 +234,23 @@ async function main() {
                   floorName: 'bare canvas loop, the same pictures and texts', unit: 'ms/frame',
                   floor: median(bareCosts.map((c) => c.ms)), goal: 'ratio', limit: 1.3});
 
-    // Every sound of the timed workout that the page in front started at
-    // once in the frame that asked for it: the milliseconds from that
-    // frame's start to its first sample at the output. (The sounds of the
-    // seconds the page spent behind the bare loop's are not the page in
-    // front's: they are measured apart below.)
-    const sounds = await running.evaluate(() => {
+    // Every sound that the page started at once in the frame that asked for
+    // it in seconds when it alone stood in front: the milliseconds from that
+    // frame's start to its first sample at the output. (While the bare loop's
+    // page stood in front, the headless browser ran no animation frame of
+    // this one, which still counted as shown: its sounds came late with the
+    // frames that caught up, and are no page in front's.)
+    await running.bringToFront();
+    await sleep(1000);
+    const frontFrom = await running.evaluate(() => performance.now());
+    await sleep(onsetSeconds * 1000);
+    const sounds = await running.evaluate((from) => {
       const quantum = window.vantoraAudio ? 128 / vantoraAudio.sampleRate : 0;
       return vantoraStarted.filter((s) => s.frameAt !== undefined && s.when === 0 &&
-                                          s.state === 'running' && s.visibility === 'visible')
+                                          s.state === 'running' && s.at >= from)
         .map((s) => ({name: s.name, call: s.at - s.frameAt,
                       base: (s.baseLatency + quantum) * 1000, output: s.outputLatency * 1000}));
-    });
+    }, frontFrom);
     if (sounds.length === 0) throw new Error('the timed workout started no sound');
     const onsets = sounds.map((s) => s.call + s.base + s.output);
     const slowest = sounds[onsets.indexOf(Math.max(...onsets))];
@@ -254,14 +263,25 @@ async function main() {
                   floorName: onsetMs + ' ms and the output latency', unit: 'ms',
                   floor: onsetMs + slowest.output, goal: 'ratio', limit: 1});
 
+    await running.bringToFront();
+    figures.push(...storeFigures(storesFrom, await storeCounts(running)));
+
+    // Hidden behind another page for a while, then shown again.
+    const front = await newPhonePageOf(browser);
+    await front.bringToFront();
+    await sleep(hiddenSeconds * 1000);
+    const runs = await running.evaluate(() => Module.vantoraAheadRuns ?? []);
     // The sounds due while the page stood behind another: each heard at its
     // start on the context's clock (at once when its when is 0) plus the
     // latencies, against its frame's moment.
     const hidden = await running.evaluate(() => {
       const quantum = window.vantoraAudio ? 128 / vantoraAudio.sampleRate : 0;
       // The page's own record, which marks a sound taken back before it began.
+      // (Those scheduled ahead for moments still to come are not heard yet.)
+      const now = performance.now();
       return Module.vantoraSoundsStarted().filter((s) => s.state === 'running' &&
-                                                         s.visibility === 'hidden' && !s.stopped)
+                                                         s.visibility === 'hidden' && !s.stopped &&
+                                                         s.frameAt <= now)
         .map((s) => {
           const starts = s.when > s.contextTime ? s.when : s.contextTime;
           const heard = s.at + (starts - s.contextTime) * 1000 +
@@ -281,14 +301,6 @@ async function main() {
                     floor: 1000 / 60 + worst.output, goal: 'ratio', limit: 1});
     }
 
-    await running.bringToFront();
-    figures.push(...storeFigures(storesFrom, await storeCounts(running)));
-
-    // Hidden behind another page for a while, then shown again.
-    const front = await newPhonePageOf(browser);
-    await front.bringToFront();
-    await sleep(6000);
-    const runs = await running.evaluate(() => Module.vantoraAheadRuns ?? []);
     await running.bringToFront();
     await front.close();
     if (runs.length === 0) throw new Error('the hidden page ran nothing ahead');
