@@ -240,9 +240,13 @@ const cases = [
 
     const whileHidden = heard.filter((s) => s.visibility === 'hidden');
     const late = whileHidden.filter((s) => !onTime(s).ok);
+    // Where a late one stood: its frame's moment after the press, and
+    // whether it was scheduled ahead or started by a frame of its own.
+    const where = (s) => onTime(s).said + ' (frame at +' + (s.frameAt - press.frameAt).toFixed(0) +
+                         ' ms, ' + (s.ahead ? 'ahead' : 'at once') + ')';
     t.check(whileHidden.length > 0 && late.length === 0, 'every one of ' + whileHidden.length +
             ' sounds started while hidden is heard within a frame and the output latency of its frame' +
-            (late.length ? '; not: ' + late.slice(0, 5).map((s) => onTime(s).said).join(', ') +
+            (late.length ? '; not: ' + late.slice(0, 5).map(where).join(', ') +
                            (late.length > 5 ? ', …' : '') : ''));
     const calls = whileHidden.filter((s) => !s.name.startsWith('sndBoxing'));
     t.check(calls.length > 0, calls.length + ' calls were started while hidden');
