@@ -6,6 +6,9 @@
 //   {notes: [what it cannot do, in words], open(viewport), stop()}
 // open({width, height, deviceScaleFactor}) starts the browser on a profile
 // of its own and resolves to a page in that shape:
+//   addScriptBefore(fn)             fn runs in each document before the
+//                                   page's scripts (absent where the engine
+//                                   has no way to: WebKitGTK)
 //   goto(url), reload()             resolve once the page has loaded
 //   evaluate(fn, ...args)           fn's value (a promise is waited for)
 //   waitForFunction(fn, {timeout, polling}, ...args)

@@ -1,8 +1,8 @@
 // A puppeteer page (Chromium over the DevTools protocol, Firefox over
 // WebDriver BiDi) as the engines' driver interface (see engines.mjs): the
 // page's own methods that support.mjs uses (evaluate, waitForFunction,
-// touchscreen, viewport), navigation that waits for the load, hiding behind
-// another tab, and the console's errors.
+// touchscreen, viewport), a script before the page's own, navigation that
+// waits for the load, hiding behind another tab, and the console's errors.
 import {sleep} from '../support.mjs';
 
 // `browser` started on a profile of its own, `closeBrowser` ends it;
@@ -16,6 +16,7 @@ export async function puppeteerPage({browser, closeBrowser, viewport, can}) {
   let front = null;
   return {
     page, can, errors,
+    addScriptBefore: (fn) => page.evaluateOnNewDocument(fn),
     goto: (url) => page.goto(url, {waitUntil: 'load'}),
     reload: () => page.reload({waitUntil: 'load'}),
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
