@@ -130,7 +130,7 @@ const cases = [
                 (started.map((s) => s.name).join(', ') || 'nothing') + ')');
         continue;
       }
-      if (found.outputLatency === 0 && what === 'the click') {
+      if (found.outputLatency === 0 && found.state === 'running' && what === 'the click') {
         t.note('the audio context gives no output latency (0): the sounds are timed without it');
       }
       const timing = onTime(found);

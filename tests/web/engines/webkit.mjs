@@ -25,18 +25,18 @@ const windowScript = path.join(path.dirname(fileURLToPath(import.meta.url)), 'we
 
 // A child process that is ended (SIGTERM, then SIGKILL) and waited for.
 function child(command, args, options) {
-  const process_ = spawn(command, args, options);
-  const exited = new Promise((resolve) => process_.once('exit', resolve));
-  process_.once('error', () => {});
-  process_.end = async () => {
-    if (process_.exitCode !== null || process_.signalCode !== null || !process_.pid) return;
-    process_.kill('SIGTERM');
+  const proc = spawn(command, args, options);
+  const exited = new Promise((resolve) => proc.once('exit', resolve));
+  proc.once('error', () => {});
+  proc.end = async () => {
+    if (proc.exitCode !== null || proc.signalCode !== null || !proc.pid) return;
+    proc.kill('SIGTERM');
     if (await Promise.race([exited.then(() => true), sleep(3000).then(() => false)])) return;
-    process_.kill('SIGKILL');
+    proc.kill('SIGKILL');
     await exited;
   };
-  process_.exited = exited;
-  return process_;
+  proc.exited = exited;
+  return proc;
 }
 
 // An X server on a free display, big enough for a phone at 3×: {display, end()}.
