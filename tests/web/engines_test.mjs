@@ -165,7 +165,11 @@ const cases = [
             (controlled ? '' : ' (' + await page.evaluate(() => (navigator.serviceWorker
               ? 'no controller' : 'no navigator.serviceWorker')) + ')'));
     if (!controlled) return;
+    // Only the offline page's errors count: the first one's loads have all
+    // come before the server stops.
+    await everyFileArrived(page);
     await served.stop();
+    page.errors.length = 0;
     await page.reload();
     const started = await waitForScreen(page, 'rmMain').then(() => true, (e) => e.message);
     t.check(started === true, 'with the server stopped, the reload starts the app to its main screen' +

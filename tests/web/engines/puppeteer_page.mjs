@@ -12,7 +12,10 @@ export async function puppeteerPage({browser, closeBrowser, viewport, can}) {
   await page.setViewport({...viewport, hasTouch: true, isMobile: can.mobile ?? false});
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('console', (message) => {
+    const from = message.location()?.url;
+    if (message.type() === 'error') errors.push(message.text() + (from ? ' (' + from + ')' : ''));
+  });
   let front = null;
   return {
     page, can, errors,
