@@ -13,9 +13,12 @@
 //     first sample at the output (the call, the base latency, one render
 //     quantum, the output latency), slowest of the sounds of a 20 s workout
 //     in a page in front, against 25 ms plus the output latency.
-// The phone's shape is 390 × 844 CSS pixels at 3 device pixels each; sound
-// onset is timed at 1 (WebKitGTK under Xvfb draws 30 to 40 frames a second
-// at 3). What an engine cannot give is said on a line of its own.
+// The phone's shape is 390 × 844 CSS pixels, at 3 device pixels each for
+// the start-up, at 1 for the frames and the sounds: WebKitGTK under Xvfb
+// draws 30 to 40 frames a second at 3 (fewer on a loaded machine), and a
+// callback that comes late runs every 1/60 s frame since the last, so its
+// cost would not be one frame's. What an engine cannot give is said on a
+// line of its own.
 //
 //   node engine_figures.mjs SITE_DIR [ENGINE ...]   (chromium, firefox, webkit)
 import fs from 'node:fs';
@@ -103,10 +106,10 @@ async function startUp(key, ready, url, said) {
 }
 
 // The app's running main screen, then the bare loop drawing one frame that
-// the app drew in this engine (recorded on a page of its own: the recorder
+// the app drew in this engine, both at 1 device pixel a pixel (recorded on a page of its own: the recorder
 // stays in the page it ran in).
 async function frames(key, ready, url, copy) {
-  const recorder = await ready.open(phoneShape);
+  const recorder = await ready.open(timedShape);
   let frame;
   try {
     await recorder.goto(url);
@@ -121,7 +124,7 @@ async function frames(key, ready, url, copy) {
   fs.writeFileSync(path.join(copy, 'bench/frame.json'), JSON.stringify(frame));
 
   const costs = {app: [], bare: []};
-  const {page: app} = await openTimed(ready, url, phoneShape);
+  const {page: app} = await openTimed(ready, url, timedShape);
   try {
     await waitForScreen(app, 'rmMain');
     await tapAt(app, ...startButton);
@@ -130,7 +133,7 @@ async function frames(key, ready, url, copy) {
   } finally {
     await app.close();
   }
-  const {page: bare} = await openTimed(ready, url + 'bench/bare.html', phoneShape);
+  const {page: bare} = await openTimed(ready, url + 'bench/bare.html', timedShape);
   try {
     await bare.waitForFunction(() => window.vantoraBareReady === true, {timeout: 15000, polling: 50});
     for (let i = 0; i < 3; ++i) costs.bare.push(await frameCost(bare, stretchSeconds));
@@ -141,7 +144,7 @@ async function frames(key, ready, url, copy) {
                                          c.longest.toFixed(2) + ')').join(', ');
   console.log('web [' + key + ']: frame callbacks, ' + frame.calls.length + ' canvas calls a frame; app ' +
               show(costs.app) + '; bare loop ' + show(costs.bare));
-  return [{name: 'web [' + key + ']: main-thread time per frame, main screen with a workout running (median of 3)',
+  return [{name: 'web [' + key + ']: main-thread time per frame, main screen with a workout running, 1× (median of 3)',
            value: median(costs.app.map((c) => c.ms)),
            floorName: 'bare canvas loop, the same pictures and texts', unit: 'ms/frame',
            floor: median(costs.bare.map((c) => c.ms)), goal: 'ratio', limit: 1.3}];
