@@ -11,7 +11,7 @@
 // The cases run side by side, each in a browser context (a window) of its own.
 //
 //   node hidden_test.mjs SITE_DIR [SCREENSHOT_DIR]
-import {check, newPhonePageOf, recordFirstShown, recordSounds, runBrowserTest, sleep,
+import {check, cuesOf, newPhonePageOf, recordFirstShown, recordSounds, runBrowserTest, sleep,
         storedValue, storeWorkout, tapAt, waitForScreen} from './support.mjs';
 
 const frameMillis = 1000 / 60;
@@ -27,25 +27,6 @@ const cases = [
   {name: 'Mixed Martial Arts frozen 20 s', workoutId: 14, round: 10, rest: 5, rounds: 3,
    hide: 2000, freeze: 4000, wake: 24000, show: 27000},
 ];
-
-// The cues of a workout by the default cue settings (a warning 10 s before
-// the end of a round and of a rest, a chime every 30 s of a round): name and
-// moment after the press, in ms.
-function cuesOf({round, rest, rounds}) {
-  const cues = [];
-  for (let k = 0; k < rounds; ++k) {
-    const start = k * (round + rest) * 1000;
-    cues.push({name: 'sndBoxingStartOfRound', due: start});
-    if (round > 10) cues.push({name: 'sndBoxingEndOfRoundWarning', due: start + (round - 10) * 1000});
-    for (let chime = 30; chime < round; chime += 30)
-      cues.push({name: 'sndBoxingRepeatingChime', due: start + chime * 1000});
-    cues.push({name: 'sndBoxingEndOfRound', due: start + round * 1000});
-    if (rest > 10) {
-      cues.push({name: 'sndBoxingEndOfRestWarning', due: start + (round + rest - 10) * 1000});
-    }
-  }
-  return cues;
-}
 
 // Where the workout stands `elapsed` ms after the press, as the main screen
 // shows it: the round's number and the remaining time of its round or rest.

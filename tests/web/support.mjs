@@ -29,8 +29,10 @@ export function toPage(x, y, viewport = phone) {
   return {x: x * viewport.width / 720, y: (y - top) * viewport.height / height};
 }
 
+// A tap at (x, y) in virtual units on a page in the phone's shape, or in the
+// shape the page says it has (page.viewport()).
 export async function tapAt(page, x, y) {
-  const at = toPage(x, y);
+  const at = toPage(x, y, page.viewport?.() ?? phone);
   await page.touchscreen.tap(at.x, at.y);
 }
 
@@ -183,6 +185,25 @@ export function valueIn(text, section, key) {
 }
 // A value of the settings text the page keeps; null when it has none.
 export const storedValue = async (page, section, key) => valueIn(await storedText(page), section, key);
+
+// The cues of a workout by the default cue settings (a warning 10 s before
+// the end of a round and of a rest, a chime every 30 s of a round): name and
+// moment after the press, in ms.
+export function cuesOf({round, rest, rounds}) {
+  const cues = [];
+  for (let k = 0; k < rounds; ++k) {
+    const start = k * (round + rest) * 1000;
+    cues.push({name: 'sndBoxingStartOfRound', due: start});
+    if (round > 10) cues.push({name: 'sndBoxingEndOfRoundWarning', due: start + (round - 10) * 1000});
+    for (let chime = 30; chime < round; chime += 30)
+      cues.push({name: 'sndBoxingRepeatingChime', due: start + chime * 1000});
+    cues.push({name: 'sndBoxingEndOfRound', due: start + round * 1000});
+    if (rest > 10) {
+      cues.push({name: 'sndBoxingEndOfRestWarning', due: start + (round + rest - 10) * 1000});
+    }
+  }
+  return cues;
+}
 
 // Run in the page before its scripts: every sound started, with the state
 // of its context at that moment, lands in window.vantoraStarted: `at` (the
