@@ -288,27 +288,6 @@ TEST(WebPacer, ALongGapIsRunWhole) {
     EXPECT_EQ(p.drawnSince(before), 1);
 }
 
-// While the page waits for its audio to start (a touch woke it), no frame
-// runs; then the frames go on from where the clock stood, so the frames of
-// the wait are not run after it (the touch's round would begin that late
-// into its time), and each frame's moment is again the moment it runs at.
-TEST(WebPacer, AHeldClockGoesOnFromWhereItStood) {
-    Pacer p;
-    ASSERT_TRUE(p.pacer.start(10));
-    refresh(p, 60, 12, 1000);
-    const std::size_t before = p.ran.size();
-    const double touched = p.pacer.lastFrameMillis() + 5;
-    p.pacer.holdClock(touched);
-    const double woke = touched + 1200;
-    ASSERT_TRUE(p.pacer.shown(woke));
-    EXPECT_LE(p.ran.size() - before, 1u) << "the frames of the wait are not run";
-    refresh(p, 60, woke + 16, woke + 1016);
-    ASSERT_GT(p.ran.size(), before);
-    EXPECT_NEAR(p.ran[before].at, woke, kStep);
-    EXPECT_NEAR(static_cast<double>(p.ran.size() - before), 60, 2);
-    EXPECT_NEAR(p.ran.back().at, woke + 1000, kStep);
-}
-
 // An app that stands still (its workout over) has the rest of a long gap
 // skipped: a page that slept for eight hours runs the frames up to the end
 // of the workout, then the last one.

@@ -75,8 +75,10 @@ mergeInto(LibraryManager.library, {
     if (!vnt.audio || vnt.audio.state !== 'running') return 0;
     for (var entry of vntAhead.scheduled().values()) {
       if (!vntAhead.waiting(entry)) continue;
-      var when = vnt.contextTimeOf(entry.at);
-      return when !== 0 && Math.abs(when - entry.when) < vntAhead.holdsWithinSeconds ? 1 : 0;
+      // (Not clamped to the context's clock: a sound due in a few
+      // milliseconds whose mapping moved by as much still holds.)
+      var when = vnt.contextTimeAt(entry.at);
+      return Math.abs(when - entry.when) < vntAhead.holdsWithinSeconds ? 1 : 0;
     }
     return 1;
   },

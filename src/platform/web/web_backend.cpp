@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/dialog_overlay.hpp"
 #include "platform/draw_list.hpp"
@@ -31,7 +32,15 @@ namespace {
 // Sounds are decoded ahead while this much of a host call's time has not gone.
 constexpr double kPreloadUntilMillis = 8;
 // The timer that runs the frames while the page is hidden; browsers slow it.
+// It runs while the page is shown too, and runs the frames when no animation
+// frame has come for kStalledMillis: a browser may stop a page's animation
+// frames some time before it says that the page is hidden (or, headless,
+// never say it), and the sounds due meanwhile must not wait for it.
 constexpr double kHiddenTickMillis = 1000.0 / 60;
+constexpr double kStalledMillis = 50;
+// A page shown whose animation frames stood still this long runs ahead as a
+// hidden one does (a frame that is only slow does not).
+constexpr double kStoodStillMillis = 250;
 
 // A key of the page, as its KeyboardEvent tells it.
 struct KeyPress {
@@ -145,10 +154,25 @@ struct WebBackend::Parts {
         notice(words);
     }
 
+    // While the page waits for its audio to start (a touch or key woke it),
+    // the input waits too, and reaches the app once the audio runs: the
+    // round that a tap starts then begins together with its sounds.
     void toRuntime(const InputEvent& event) {
         if (runtime == nullptr) return;
+        if (vnt_audio_waking() > 0) {
+            waitingInput.push_back(event);
+            return;
+        }
+        passWaitingInput();
         pacer.inputCame();
         runtime->pushInput(event);
+    }
+
+    void passWaitingInput() {
+        if (waitingInput.empty() || vnt_audio_waking() > 0) return;
+        pacer.inputCame();
+        for (const InputEvent& e : waitingInput) runtime->pushInput(e);
+        waitingInput.clear();
     }
 
     void pointer(InputEvent::Kind kind, double x, double y) {
@@ -253,33 +277,45 @@ struct WebBackend::Parts {
     }
 
     bool animationFrame(double time) {
-        if (const double since = vnt_audio_waking(); since > 0) {
-            pacer.holdClock(since);
-            return true;
+        // A browser that still calls a hidden page's animation frames now and
+        // then (Firefox): they are the hidden page's timer calls, which leave
+        // what was run ahead in place.
+        if (pageHidden) {
+            hiddenTick();
+            return !ended;
         }
+        lastAnimationFrame = emscripten_get_now();
+        passWaitingInput();
         return host(time, [&] { return pacer.shown(time); });
     }
 
     void hiddenTick() {
         const double now = emscripten_get_now();
-        host(now, [&] { return pacer.tick(now, vnt_audio_running() != 0); });
+        const double stalled = now - lastAnimationFrame;
+        if (!pageHidden && stalled < kStalledMillis) return;
+        passWaitingInput();
+        const bool ahead = pageHidden || stalled >= kStoodStillMillis;
+        host(now, [&] { return pacer.tick(now, ahead && vnt_audio_running() != 0); });
     }
 
     // A frozen page resumed: while hidden, its frames are run now.
     void resumed() {
-        if (tickTimer != 0) hiddenTick();
+        if (pageHidden) hiddenTick();
     }
 
-    // Hidden: a timer runs the frames; shown: the animation frames again.
+    // Hidden: the timer runs the frames; shown: the animation frames again.
     void visibility(bool hidden) {
-        if (ended) return;
-        if (hidden && tickTimer == 0) {
+        if (ended || hidden == pageHidden) return;
+        pageHidden = hidden;
+        if (hidden) {
             const double now = emscripten_get_now();
-            if (!host(now, [&] { return pacer.hidden(now, vnt_audio_running() != 0); })) return;
-            tickTimer = emscripten_set_interval(onHiddenTick, kHiddenTickMillis, this);
-        } else if (!hidden) {
-            stopTicks();
+            host(now, [&] { return pacer.hidden(now, vnt_audio_running() != 0); });
         }
+    }
+
+    void startTicks() {
+        lastAnimationFrame = emscripten_get_now();
+        tickTimer = emscripten_set_interval(onHiddenTick, kHiddenTickMillis, this);
     }
 
     void stopTicks() {
@@ -308,10 +344,13 @@ struct WebBackend::Parts {
     WebPacer pacer;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
+    std::vector<InputEvent> waitingInput;  // what came while the audio started
     int hostCalls = 0;
     bool undrawn = false;         // a frame since the last drawn one was not drawn
     bool ended = false;
     long tickTimer = 0;
+    bool pageHidden = false;
+    double lastAnimationFrame = 0;  // emscripten_get_now() of the last one shown
 };
 
 namespace {
@@ -373,6 +412,7 @@ void WebBackend::run(Runtime& runtime) {
     const double now = emscripten_get_now();
     if (!p.host(now, [&] { return p.pacer.start(now); })) return;
     emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    p.startTicks();
     EmscriptenVisibilityChangeEvent shown;
     if (emscripten_get_visibility_status(&shown) == EMSCRIPTEN_RESULT_SUCCESS && shown.hidden)
         p.visibility(true);

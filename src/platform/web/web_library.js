@@ -26,14 +26,18 @@ mergeInto(LibraryManager.library, {
     // speed), the context's clock now, less the latencies between its
     // rendering and the ear, stands in.
     contextTimeOf: function (atMillis) {
+      var when = vnt.contextTimeAt(atMillis);
+      return when > vnt.audio.currentTime ? when : 0;
+    },
+    // The same, whether or not that moment has passed.
+    contextTimeAt: function (atMillis) {
       var audio = vnt.audio;
       var now = performance.now();
       var stamp = vnt.trustedStamp(now);
       vnt.mappedBy = stamp ? 'stamp' : 'clock';
-      var when = stamp
+      return stamp
         ? stamp.contextTime + (atMillis - stamp.performanceTime) / 1000
         : audio.currentTime + (atMillis - now) / 1000 - vnt.latencySeconds();
-      return when > audio.currentTime ? when : 0;
     },
     latencySeconds: function () {
       var sane = function (s) { return s > 0 && s < 0.5 ? s : 0; };

@@ -44,7 +44,6 @@ bool WebPacer::placeAt(double at) {
 bool WebPacer::start(double now) { return placeAt(now); }
 
 bool WebPacer::shown(double now) {
-    releaseClock(now);
     // What was run ahead is taken back: from here on the frames run as the
     // page shows them, and input may come.
     takeBack(now + kEarlyMillis);
@@ -62,7 +61,6 @@ bool WebPacer::shown(double now) {
 }
 
 bool WebPacer::tick(double now, bool sounding) {
-    releaseClock(now);
     if (ahead_ != nullptr && aheadCount_ > state_.count && !ahead_->scheduleHolds())
         takeBack(lastFrameMillis());
     if (!runThrough(now, false)) return false;
@@ -79,17 +77,6 @@ bool WebPacer::tick(double now, bool sounding) {
 }
 
 void WebPacer::inputCame() { takeBack(lastFrameMillis()); }
-
-void WebPacer::holdClock(double since) {
-    if (heldSince_ < 0) heldSince_ = std::max(since, lastFrameMillis());
-}
-
-void WebPacer::releaseClock(double now) {
-    if (heldSince_ < 0) return;
-    base_ += std::max(0.0, now - heldSince_);
-    heldSince_ = -1;
-    placed_ = false;  // the steps are placed on the display's refreshes again
-}
 
 void WebPacer::takeBack(double after) {
     if (ahead_ == nullptr || aheadCount_ < 0) return;

@@ -84,11 +84,6 @@ public:
     bool tick(double now, bool sounding);
     // Input came: what was run ahead no longer holds.
     void inputCame();
-    // The app's clock stands still from `since` until the next call of
-    // shown() or tick(): no frame runs meanwhile, and the frames after go on
-    // from where the clock stood (the page waits for its audio to start, so
-    // that what a touch starts is not heard late).
-    void holdClock(double since);
 
     // The moment of the last frame run.
     double lastFrameMillis() const { return momentOf(state_.count); }
@@ -111,7 +106,6 @@ private:
     // before) through `until` on the copy, and comes back to the real app.
     void runAhead(double until);
     void takeBack(double after);
-    void releaseClock(double now);
 
     // What changes as frames run; kept aside while frames run ahead.
     struct State {
@@ -128,7 +122,6 @@ private:
     State state_;
     bool placed_ = false;           // the steps lie on the display's refreshes
     std::int64_t aheadCount_ = -1;  // the last frame run ahead (its copy is kept)
-    double heldSince_ = -1;         // the clock stands still since then; -1: it runs
 };
 
 }  // namespace vantora::platform

@@ -42,7 +42,18 @@ Module.vantoraAssets = (function () {
     onSound: null,
     // Set when the page is being left.
     leaving: false,
+    // Resolves once every picture and sound has arrived or failed: the
+    // service worker caches the site only then, so that its fetches never
+    // race the page's own for one file (an engine that does not merge the
+    // two downloads it twice).
+    allArrived: null,
   };
+  var toArrive = 0;
+  var arrivedAll = null;
+  assets.allArrived = new Promise(function (resolve) { arrivedAll = resolve; });
+  function settled() {
+    if (--toArrive === 0) arrivedAll();
+  }
   // The files in the order they are loaded: the pictures' frames (first
   // frames first, in the order of the app's table: the main screen's first),
   // then the sounds by name. Each kind keeps a few files on their way from
@@ -97,10 +108,12 @@ Module.vantoraAssets = (function () {
         picture.missed = false;
         ++assets.arrivals;
       }
+      settled();
       done();
     };
     image.onerror = function () {
       failed('picture ' + picture.files[item.frame]);
+      settled();
       done();
     };
     image.src = picture.files[item.frame];
@@ -121,11 +134,14 @@ Module.vantoraAssets = (function () {
       sound.state = 'failed';
       failed('sound ' + sound.name + ' (' + error.message + ')');
     }).then(function () {
+      settled();
       done();
       if (assets.onSound) assets.onSound(index);
     });
     return true;
   }
+  toArrive = frames.length + assets.sounds.length;
+  if (toArrive === 0) arrivedAll();
   var loadSounds = loader(assets.sounds.map(function (sound, index) { return index; }), 6,
                           fetchSound);
   // A sound asked for before its turn.
