@@ -86,6 +86,8 @@ const cases = [
     await page.goto(served.url);
     await waitForScreen(page, 'rmMain');
     const millis = Date.now() - began;
+    // The screen's name changes between frames: its first frame comes next.
+    await waitForText(page, 'Round 1 of ');
     const texts = await shownText(page);
     const missing = ['Workout Name', 'Round Length', 'Rest Length', 'Rounds', 'Intensity', 'Round 1 of ']
       .filter((text) => !texts.includes(text));
