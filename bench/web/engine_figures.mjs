@@ -29,7 +29,7 @@ import {serve} from '../../scripts/serve-static.mjs';
 import {engines} from '../../tests/web/engines/engines.mjs';
 import {sleep, tapAt, waitForScreen} from '../../tests/web/support.mjs';
 import {figureLine} from './figures.mjs';
-import {recordDrawnFrame, timeFrames} from './page_hooks.mjs';
+import {frameCost, recordDrawnFrame, timeFrames} from './page_hooks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build/web'));
@@ -42,7 +42,6 @@ const onsetMs = 25;
 const stretchSeconds = 5;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const mean = (values) => values.reduce((sum, v) => sum + v, 0) / values.length;
 
 // Opens `url` with every animation-frame callback timed (page_hooks.mjs's
 // timeFrames): before the page's scripts where the engine can, else at the
@@ -63,18 +62,6 @@ async function openTimed(ready, url, shape) {
     return !onMain;
   }, String(timeFrames));
   return {page, early};
-}
-
-// The frame callbacks' milliseconds over `seconds`: {ms, longest, frames}.
-async function frameCost(page, seconds) {
-  await page.evaluate(() => { window.vantoraFrameTimes = []; });
-  await sleep(seconds * 1000);
-  const times = await page.evaluate(() => {
-    const taken = window.vantoraFrameTimes;
-    window.vantoraFrameTimes = null;
-    return taken;
-  });
-  return {ms: mean(times), longest: Math.max(...times), frames: times.length};
 }
 
 async function startUp(key, ready, url, said) {

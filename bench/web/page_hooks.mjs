@@ -71,3 +71,17 @@ export function recordDrawnFrame() {
     requestAnimationFrame(after);
   });
 }
+
+// The frame callbacks' milliseconds over `seconds` of frames (timeFrames
+// records them): their mean, the longest and how many there were.
+export async function frameCost(page, seconds) {
+  await page.evaluate(() => { window.vantoraFrameTimes = []; });
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const times = await page.evaluate(() => {
+    const taken = window.vantoraFrameTimes;
+    window.vantoraFrameTimes = null;
+    return taken;
+  });
+  const mean = times.reduce((sum, v) => sum + v, 0) / times.length;
+  return {ms: mean, longest: Math.max(...times), frames: times.length};
+}

@@ -36,7 +36,7 @@ import {serve} from '../../scripts/serve-static.mjs';
 import {launchChromium, newPhonePageOf, recordSounds, tapAt, sleep, waitForScreen}
   from '../../tests/web/support.mjs';
 import {figureLine} from './figures.mjs';
-import {recordDrawnFrame, timeFrames} from './page_hooks.mjs';
+import {frameCost, recordDrawnFrame, timeFrames} from './page_hooks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '../../build/web'));
@@ -61,7 +61,6 @@ const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 const onsetMs = 25;  // a sound's onset after its frame, beyond the output latency
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const mean = (values) => values.reduce((sum, v) => sum + v, 0) / values.length;
 
 function siteFiles(dir) {
   return fs.readdirSync(dir, {recursive: true}).map((f) => path.join(dir, f))
@@ -107,19 +106,6 @@ async function runningWorkout(browser, url) {
   await tapAt(page, ...startButton);
   await sleep(1000);
   return page;
-}
-
-// The frame callbacks' milliseconds over `seconds` of frames: their mean and
-// the longest.
-async function frameCost(page, seconds) {
-  await page.evaluate(() => { window.vantoraFrameTimes = []; });
-  await sleep(seconds * 1000);
-  const times = await page.evaluate(() => {
-    const taken = window.vantoraFrameTimes;
-    window.vantoraFrameTimes = null;
-    return taken;
-  });
-  return {ms: mean(times), longest: Math.max(...times), frames: times.length};
 }
 
 async function pageMemoryMb(page) {

@@ -7,7 +7,7 @@
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, holdStartUntilPaused, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
+import {addRoundAndSave, check, holdStartUntilPaused, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
         storedValue, tapAt, tapLabel, waitForScreen, waitForText} from './support.mjs';
 
 // Run in the page before its scripts: window.vantoraMissedOnMain becomes the
@@ -74,14 +74,7 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   await sleep(300);
 
   // Rounds + 1 on the parameter screen, saved, survives a reload.
-  const rounds = Number(await storedValue(page, 'roundquantity', 'RoundQuantity'));
-  await tapAt(page, 100, 782 + 55);  // the round length field opens the parameter screen
-  await waitForScreen(page, 'rmWorkoutParameterSet', 5000);
-  await tapAt(page, 515 + 55, 840 + 55);  // Rounds: +
-  await sleep(200);
-  await tapAt(page, 40 + 150, 1060 + 55);  // Save
-  await waitForScreen(page, 'rmMain', 5000);
-  const chosen = Number(await storedValue(page, 'roundquantity', 'RoundQuantity'));
+  const {rounds, chosen} = await addRoundAndSave(page);
   check(chosen === rounds + 1, 'Rounds + 1 and Save store ' + chosen + ' rounds (were ' + rounds + ')');
   await page.reload({waitUntil: 'load'});
   await waitForScreen(page, 'rmMain');

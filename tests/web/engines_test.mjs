@@ -11,7 +11,7 @@
 // nothing. The status is 1 when a check failed in any engine.
 import path from 'node:path';
 import {serve} from '../../scripts/serve-static.mjs';
-import {check, cuesOf, shownText, sleep, storedValue, storeWorkout, tapAt, waitForScreen,
+import {addRoundAndSave, check, cuesOf, shownText, sleep, storedValue, storeWorkout, tapAt, waitForScreen,
         waitForText} from './support.mjs';
 import {engines} from './engines/engines.mjs';
 
@@ -143,14 +143,7 @@ const cases = [
 
   {name: 'kept across a reload', async run(t) {
     const {page} = await mainScreen(t, phoneShape);
-    const rounds = Number(await storedValue(page, 'roundquantity', 'RoundQuantity'));
-    await tapAt(page, 100, 782 + 55);  // the round length field opens the parameter screen
-    await waitForScreen(page, 'rmWorkoutParameterSet', 5000);
-    await tapAt(page, 515 + 55, 840 + 55);  // Rounds: +
-    await sleep(200);
-    await tapAt(page, 40 + 150, 1060 + 55);  // Save
-    await waitForScreen(page, 'rmMain', 5000);
-    const chosen = Number(await storedValue(page, 'roundquantity', 'RoundQuantity'));
+    const {rounds, chosen} = await addRoundAndSave(page);
     t.check(chosen === rounds + 1, 'Rounds + and Save store ' + chosen + ' rounds (were ' + rounds + ')');
     await page.reload();
     await waitForScreen(page, 'rmMain');

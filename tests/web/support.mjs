@@ -174,6 +174,21 @@ export async function storeWorkout(page, {round, rest, rounds, workoutId}) {
   await waitForScreen(page, 'rmMain');
 }
 
+// On the main screen: the round length field opens the parameter screen,
+// Rounds + and Save store one round more. {rounds, chosen}: the stored
+// rounds before and after.
+export async function addRoundAndSave(page) {
+  const rounds = Number(await storedValue(page, 'roundquantity', 'RoundQuantity'));
+  await tapAt(page, 100, 782 + 55);  // the round length field
+  await waitForScreen(page, 'rmWorkoutParameterSet', 5000);
+  await tapAt(page, 515 + 55, 840 + 55);  // Rounds: +
+  await sleep(200);
+  await tapAt(page, 40 + 150, 1060 + 55);  // Save
+  await waitForScreen(page, 'rmMain', 5000);
+  const chosen = Number(await storedValue(page, 'roundquantity', 'RoundQuantity'));
+  return {rounds, chosen};
+}
+
 // A value of a settings text; null when it has none.
 export function valueIn(text, section, key) {
   let inSection = false;
