@@ -1,6 +1,5 @@
 #include "support/test_app.hpp"
 
-#include <gtest/gtest.h>
 #include <sstream>
 
 #include "core/base/pictures.hpp"
@@ -133,16 +132,6 @@ void TestApp::pressKey(platform::Key key, bool shift) {
 std::string TestApp::focusedName() {
     const platform::Control* f = rt().focused();
     return f != nullptr ? f->access().name : std::string();
-}
-
-void TestApp::tabTo(std::string_view name) {
-    constexpr int kMostControls = 200;
-    for (int i = 0; i < kMostControls; ++i) {
-        if (focusedName() == name) return;
-        pressKey(platform::Key::Tab);
-    }
-    ADD_FAILURE() << "no control named \"" << name << "\" takes the focus on "
-                  << (screenId() ? std::string(screenName(*screenId())) : "this screen");
 }
 
 std::vector<std::string> TestApp::soundNames() const {

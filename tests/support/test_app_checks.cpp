@@ -3,10 +3,21 @@
 // GoogleTest.
 #include <gtest/gtest.h>
 
+#include "core/base/screen_id.hpp"
 #include "platform/services.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora::testing {
+
+void TestApp::tabTo(std::string_view name) {
+    constexpr int kMostControls = 200;
+    for (int i = 0; i < kMostControls; ++i) {
+        if (focusedName() == name) return;
+        pressKey(platform::Key::Tab);
+    }
+    ADD_FAILURE() << "no control named \"" << name << "\" takes the focus on "
+                  << (screenId() ? std::string(screenName(*screenId())) : "this screen");
+}
 
 void TestApp::tap(std::string_view controlName) {
     const platform::Control* control = rt().first(controlName);
