@@ -188,7 +188,12 @@ const cases = [
       if (status === 304) ++revalidated;
       bytes += size;
     }
-    const twice = [...counts].filter(([, n]) => n > 1);
+    // The page's silent video (where the engine has no wake lock) is read by
+    // the engine's media player, which may ask for a file more than once (a
+    // probe of its start, then the whole): those two kilobytes are not the
+    // page's own fetches.
+    const byMediaPlayer = (file) => /^\/keep-awake\./.test(file);
+    const twice = [...counts].filter(([file, n]) => n > 1 && !byMediaPlayer(file));
     t.check(twice.length === 0, 'a first visit downloads each of ' + counts.size + ' files once (' +
             (bytes / 1e6).toFixed(2) + ' MB, ' + revalidated + ' answered "not modified")' +
             (twice.length ? '; more than once: ' + twice.map(([f, n]) => f + ' ×' + n).join(', ') : ''));
