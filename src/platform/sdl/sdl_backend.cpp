@@ -173,6 +173,8 @@ PreloadState SdlBackend::preloadState(Runtime& runtime) {
             p.renderer.picturesReady(commonView(runtime))};
 }
 
+std::string SdlBackend::rendererName() const { return parts_->video->rendererName(); }
+
 // A sleep, never a wait on the window, so a hidden or minimized window keeps
 // the timer and its sounds running; the renderer does not wait for the
 // display's refresh either (sdl_window.cpp). The time before the sleep that

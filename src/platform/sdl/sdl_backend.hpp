@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/sdl_paths.hpp"
 #include "platform/sdl/window_size.hpp"
@@ -62,6 +63,8 @@ public:
     // False when everything is ready. run() calls it in spare time.
     bool preloadOne(Runtime& runtime);
     PreloadState preloadState(Runtime& runtime);
+    // The renderer SDL chose for the window ("opengl", "software", ...).
+    std::string rendererName() const;
 
     // The parts, for tests of the backend.
     SdlRenderer& sdlRenderer();
