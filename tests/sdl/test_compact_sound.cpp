@@ -12,7 +12,6 @@
 #include "platform/sdl/compact_sound.hpp"
 #include "platform/sdl/played_chunks.hpp"
 #include "sdl/app_mixer.hpp"
-#include "sdl/program_run.hpp"
 
 namespace {
 
@@ -81,7 +80,7 @@ protected:
 };
 
 TEST_F(PlayedChunksTest, ACopyIsHeldWhileItsChannelPlaysItAndFreedOnceItHasFinished) {
-    Mix_Chunk* chunk = played_.expand(quietSound(0.05));
+    Mix_Chunk* chunk = played_.expand(quietSound(2));
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     ASSERT_GE(channel, 0) << Mix_GetError();
@@ -89,7 +88,7 @@ TEST_F(PlayedChunksTest, ACopyIsHeldWhileItsChannelPlaysItAndFreedOnceItHasFinis
     played_.releaseFinished();
     EXPECT_EQ(played_.held(), 1);
 
-    ASSERT_TRUE(vantora::sdltest::waitUntil([&] { return Mix_Playing(channel) == 0; }));
+    Mix_HaltChannel(channel);  // as if it had played to its end
     played_.releaseFinished();
     EXPECT_EQ(played_.held(), 0);
 }
@@ -106,7 +105,7 @@ TEST_F(PlayedChunksTest, AChannelHoldsOnlyTheCopyItPlaysNow) {
 }
 
 TEST_F(PlayedChunksTest, ACopyThatDidNotStartIsNotHeld) {
-    Mix_Chunk* chunk = played_.expand(quietSound(0.05));
+    Mix_Chunk* chunk = played_.expand(quietSound(2));
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     played_.started(-1, chunk);
     EXPECT_EQ(played_.held(), 0);
