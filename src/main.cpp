@@ -197,8 +197,8 @@ int runApp(const Options& options, platform::Log& log) {
     }
     platform::SettingsFile ini(directory, platform::posixFileSystem(), log);
     if (!ownsSettingsFolder(ini, directory, log)) return 1;
-    auto backend = platform::SdlBackend::create(
-        {*assets, options.mute, options.window, options.began}, log);
+    auto backend =
+        platform::SdlBackend::create({*assets, options.mute, options.window, options.began}, log);
     if (!backend) return 1;
 
     platform::RandomSource random;

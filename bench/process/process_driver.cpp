@@ -33,8 +33,9 @@ int run(int runs) {
     if (!startUps) return 1;
     std::cout << "start-ups (ms):";
     for (double ms : startUps->ms) std::cout << ' ' << ms;
-    std::cout << (startUps->everythingLoaded ? "\nevery sound and picture was loaded by then\n"
-                                             : "\nNOT every sound and picture was loaded by then\n");
+    std::cout << (startUps->everythingLoaded
+                      ? "\nevery sound and picture was loaded by then\n"
+                      : "\nNOT every sound and picture was loaded by then\n");
 
     TempDir items;
     const std::string itemsFile = items.path() + "/frame.txt";

@@ -81,8 +81,8 @@ std::optional<RunFigures> measure(ChildProcess& child, const std::string& shown,
 
 std::vector<std::string> appCommand(const Programs& programs, const std::string& settings,
                                     int frames) {
-    return {programs.app, "--settings-dir", settings, "--window", "720x1280",
-            "--frames",   std::to_string(frames)};
+    const std::string count = std::to_string(frames);
+    return {programs.app, "--settings-dir", settings, "--window", "720x1280", "--frames", count};
 }
 
 std::optional<StartUps> measureStartUps(const Programs& programs, int runs,
@@ -127,8 +127,7 @@ void writeRunningFrame(const std::string& file) {
 }
 
 std::optional<RunFigures> measureRunningApp(const Programs& programs, double warmUpSeconds,
-                                            double seconds,
-                                            const EnvironmentChanges& environment) {
+                                            double seconds, const EnvironmentChanges& environment) {
     TempDir settings;
     std::vector<std::string> command =
         appCommand(programs, settings.path(), framesFor(warmUpSeconds, seconds));
@@ -142,9 +141,9 @@ std::optional<RunFigures> measureRunningApp(const Programs& programs, double war
 std::optional<RunFigures> measureBareLoop(const Programs& programs, const std::string& frameFile,
                                           double warmUpSeconds, double seconds,
                                           const EnvironmentChanges& environment) {
-    ChildProcess bare({programs.bareWindow, frameFile,
-                       std::to_string(framesFor(warmUpSeconds, seconds))},
-                      environment);
+    ChildProcess bare(
+        {programs.bareWindow, frameFile, std::to_string(framesFor(warmUpSeconds, seconds))},
+        environment);
     std::optional<RunFigures> figures = measure(bare, kBareShown, warmUpSeconds, seconds);
     if (!figures) std::cerr << "the bare loop's run failed\n";
     return figures;

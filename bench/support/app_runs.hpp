@@ -25,7 +25,7 @@ std::vector<std::string> appCommand(const Programs& programs, const std::string&
                                     int frames);
 
 struct StartUps {
-    std::vector<double> ms;  // from starting the process to the first frame of rmMain
+    std::vector<double> ms;        // from starting the process to the first frame of rmMain
     bool everythingLoaded = true;  // every sound decoded and picture rasterized by then
     std::string renderer;          // the one SDL chose, as the app said
 };

@@ -51,8 +51,9 @@ void say(const std::string& who, const RunFigures& run) {
 
 // The figures of one renderer; none when SDL would not give it (said so);
 // nothing when a run failed (said on stderr).
-std::optional<std::vector<Figure>> measureRenderer(const Renderer& renderer, const Programs& programs,
-                                    const std::string& frameFile, int runs) {
+std::optional<std::vector<Figure>> measureRenderer(const Renderer& renderer,
+                                                   const Programs& programs,
+                                                   const std::string& frameFile, int runs) {
     const EnvironmentChanges environment = windowEnvironment(renderer);
     const std::string where = std::string(" (X window, ") + renderer.shown + " renderer)";
     std::cout << "== " << renderer.shown << " renderer\n";
@@ -77,9 +78,8 @@ std::optional<std::vector<Figure>> measureRenderer(const Renderer& renderer, con
     std::vector<Figure> figures = startUpFigures(*startUps, where);
     figures.push_back({"peak resident memory, app running a workout" + where, app->peakMb, floor,
                        bare->peakMb, "MB", Goal::RatioAtMost, 1.3});
-    figures.push_back({"frame CPU, main screen with a workout running" + where,
-                       app->cpuMsPerFrame, floor, bare->cpuMsPerFrame, "ms/frame",
-                       Goal::RatioAtMost, 1.3});
+    figures.push_back({"frame CPU, main screen with a workout running" + where, app->cpuMsPerFrame,
+                       floor, bare->cpuMsPerFrame, "ms/frame", Goal::RatioAtMost, 1.3});
     return figures;
 }
 

@@ -32,7 +32,10 @@ struct CompactCase {
 
 std::vector<CompactCase> compactCases() {
     return {
-        {"TheSameInBothChannels", {0, 0, 0.5f, 0.5f, -1.0f, -1.0f, kLargest16Bit, kLargest16Bit}, 2, 1},
+        {"TheSameInBothChannels",
+         {0, 0, 0.5f, 0.5f, -1.0f, -1.0f, kLargest16Bit, kLargest16Bit},
+         2,
+         1},
         {"TwoChannelsThatDiffer", {0.5f, -0.5f, 0.25f, 0.25f}, 2, 2},
         {"OneChannel", {0.25f, -0.75f, 1.0f / 32768}, 1, 1},
         {"ResampledOffTheSixteenBitSteps", {0.5f, 0.5f, 0.1f, 0.1f}, 2, 0},

@@ -99,9 +99,9 @@ SdlAudio::Table::iterator SdlAudio::load(Table::iterator sound) {
         return sounds_.erase(sound);
     }
     // The mixer's format is float (kFormat), whatever the device took.
-    sound->second.compact = compactSound(
-        {reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)},
-        outputChannels_);
+    sound->second.compact =
+        compactSound({reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)},
+                     outputChannels_);
     if (sound->second.compact) {
         Mix_FreeChunk(chunk);
     } else {

@@ -185,7 +185,8 @@ std::uint64_t SdlBackend::frameBase(std::uint64_t ticksPerSecond) {
     const std::chrono::duration<double> since =
         std::chrono::steady_clock::now() - *parts_->programStart;
     parts_->programStart.reset();
-    const auto ticks = static_cast<std::uint64_t>(since.count() * static_cast<double>(ticksPerSecond));
+    const auto ticks =
+        static_cast<std::uint64_t>(since.count() * static_cast<double>(ticksPerSecond));
     return ticks < now ? now - ticks : now;
 }
 
