@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "support/process_stats.hpp"
 
@@ -67,13 +66,17 @@ ChildProcess::~ChildProcess() {
     if (out_ >= 0) close(out_);
 }
 
-bool ChildProcess::readUntil(const std::string& mark) {
+bool ChildProcess::readSome() {
     char buffer[4096];
-    while (outcome_.out.find(mark) == std::string::npos) {
-        const ssize_t n = read(out_, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        outcome_.out.append(buffer, static_cast<std::size_t>(n));
-    }
+    const ssize_t n = read(out_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    outcome_.out.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+bool ChildProcess::readUntil(const std::string& mark) {
+    while (outcome_.out.find(mark) == std::string::npos)
+        if (!readSome()) return false;
     return true;
 }
 
@@ -97,7 +100,8 @@ std::optional<double> ChildProcess::residentMb(const std::string& field) const {
 
 Outcome ChildProcess::finish() {
     if (pid_ <= 0) return outcome_;
-    readUntil(std::string(1, '\0'));  // to the end: the output holds no NUL
+    while (readSome()) {
+    }
     int status = 0;
     rusage usage{};
     wait4(pid_, &status, 0, &usage);

@@ -45,6 +45,9 @@ public:
     Outcome finish();
 
 private:
+    // Reads what the output has; false at its end.
+    bool readSome();
+
     pid_t pid_ = 0;
     int out_ = -1;
     Outcome outcome_;

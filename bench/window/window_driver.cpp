@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "support/app_on_sdl.hpp"
 #include "support/app_runs.hpp"
 #include "support/figures.hpp"
 #include "support/temp_dir.hpp"
