@@ -21,7 +21,7 @@ constexpr const char* kBareShown = "bare: first frame shown";
 // the process is still running when its stretch ends.
 constexpr double kSpareSeconds = 3;
 
-// The app's line "... (monotonic clock T ms); sounds decoded a/b, pictures ready".
+// The app's line "... (monotonic clock T ms); sounds decoded a/b, pictures ready; renderer R".
 std::optional<double> firstMainFrameAtMs(const std::string& out) {
     const std::string mark = "monotonic clock ";
     const std::size_t at = out.find(mark);
