@@ -136,7 +136,8 @@ double millis(std::chrono::steady_clock::duration d) {
 // shown, with the time since main() began, the reading of the monotonic
 // clock (a driver that started the process subtracts its own reading, which
 // also counts the loading of the program before main()), and whether every
-// sound was decoded and every picture rasterized by then.
+// sound was decoded and every picture rasterized by then, and the renderer
+// SDL chose.
 std::function<void()> startupReporter(const Options& options, platform::SdlBackend& backend,
                                       platform::Runtime& runtime) {
     if (!options.reportStartup) return {};
@@ -150,7 +151,8 @@ std::function<void()> startupReporter(const Options& options, platform::SdlBacke
                       << " ms after main() began (monotonic clock "
                       << millis(now.time_since_epoch()) << " ms); sounds decoded "
                       << loaded.soundsDecoded << "/" << loaded.sounds << ", pictures "
-                      << (loaded.picturesReady ? "ready" : "not ready") << std::endl;
+                      << (loaded.picturesReady ? "ready" : "not ready") << "; renderer "
+                      << backend.rendererName() << std::endl;
             reported = true;
         }
         // The screen changes after a frame, so the next frame is its first.
@@ -195,7 +197,8 @@ int runApp(const Options& options, platform::Log& log) {
     }
     platform::SettingsFile ini(directory, platform::posixFileSystem(), log);
     if (!ownsSettingsFolder(ini, directory, log)) return 1;
-    auto backend = platform::SdlBackend::create({*assets, options.mute, options.window}, log);
+    auto backend =
+        platform::SdlBackend::create({*assets, options.mute, options.window, options.began}, log);
     if (!backend) return 1;
 
     platform::RandomSource random;

@@ -61,6 +61,11 @@ SDL_Point BareLoop::outputSize() const {
     return size;
 }
 
+std::string BareLoop::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
 void BareLoop::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/frame_capture.hpp"
@@ -30,6 +31,8 @@ public:
     std::size_t texturedRects() const { return copies_.size(); }
     // The renderer's output, in pixels.
     SDL_Point outputSize() const;
+    // The renderer SDL chose ("opengl", "software", ...).
+    std::string rendererName() const;
 
 private:
     struct Copy {

@@ -1,6 +1,7 @@
 // Frame pacing on a tick counter: the rate holds exactly over time, a late
 // frame is caught up, and a long stall starts the count afresh instead of
-// running a burst of frames.
+// running a burst of frames; only a loop that starts late runs the frames
+// it owes at once.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/frame_pacer.hpp"
@@ -43,6 +44,20 @@ TEST_F(FramePacerTest, AStallOfMoreThanAFrameStartsAfresh) {
     EXPECT_EQ(pacer.ticksToWait(stalled), 0u);
     // Counted from the stall: a whole frame, not a burst of nine at once.
     EXPECT_EQ(pacer.ticksToWait(stalled), kPeriod);
+}
+
+// The program's start as the base: the frames of the time the window took
+// to open are run at once, and the next waits for its place on the grid.
+TEST_F(FramePacerTest, ALoopThatStartsAfterItsBaseOwesTheFramesSince) {
+    const std::uint64_t now = kStart + 4 * kPeriod + 30;
+    EXPECT_EQ(pacer.overdue(now), 4u);
+    EXPECT_EQ(pacer.ticksToWait(now), kPeriod - 30);
+}
+
+TEST_F(FramePacerTest, ALoopThatStartsWithinItsFirstFrameOwesNone) {
+    EXPECT_EQ(pacer.overdue(kStart + kPeriod - 1), 0u);
+    EXPECT_EQ(pacer.ticksToWait(kStart + kPeriod - 1), 1u);
+    EXPECT_EQ(pacer.overdue(kStart + kPeriod), 0u) << "a loop under way owes nothing";
 }
 
 TEST(FramePacerRate, AFractionalPeriodDoesNotDrift) {

@@ -1,6 +1,7 @@
-// Sound on SDL_mixer with the dummy audio driver: sounds load by file stem,
-// a busy mixer still starts every request, unknown names are said once, and
-// a missing device means a silent run rather than a crash.
+// Sound on SDL_mixer with the dummy audio driver: sounds load by file stem
+// and are kept compact, a busy mixer still starts every request, unknown
+// names are said once, and a missing device means a silent run rather than
+// a crash.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,17 @@ TEST_F(AudioTest, SoundsDecodeAheadOneAtATimeOrWhenFirstAskedFor) {
     audio.play("sndBroken");
     EXPECT_EQ(audio.startedCount(), 2u);
     EXPECT_EQ(occurrences(logged_.str(), "no sound named sndBroken"), 1u) << logged_.str();
+}
+
+// The mixer decodes a file to float stereo, 8 bytes a frame; kept between
+// plays, a sound that is the same in both channels takes 2.
+TEST_F(AudioTest, DecodedSoundsAreKeptInSixteenBitsOfOneChannel) {
+    SdlAudio& audio = open();
+    ASSERT_FALSE(audio.silent()) << logged_.str();
+    while (audio.loadNext()) {
+    }
+    const std::size_t frames = 4410 + 3 * 44100;  // sndButton and sndBell
+    EXPECT_EQ(audio.keptBytes(), frames * sizeof(std::int16_t));
 }
 
 TEST_F(AudioTest, WhenEveryChannelIsBusyTheOldestSoundGivesWay) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/draw_list.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "sdl/sdl_test_support.hpp"
 
@@ -223,6 +224,21 @@ TEST_F(RendererTest, TextsNoLongerDrawnLeaveTheCache) {
         renderer().endFrame();
     }
     EXPECT_LT(renderer().cachedTextCount(), SdlTextCache::kUnusedFramesKept + 2 * 60);
+}
+
+// The draw list draws only the frames that differ: the cache counts the
+// app's frames all the same, so a clock text drawn once and then replaced
+// by one that stands (a paused round) is gone a few seconds later.
+TEST_F(RendererTest, ATextNoLongerDrawnLeavesTheCacheAlsoWhenFramesAreNotDrawn) {
+    vantora::platform::DrawList& frames = backend_->drawList();
+    const int framesRun = SdlTextCache::kUnusedFramesKept + 2 * 60;
+    for (int frame = 0; frame < framesRun; ++frame) {
+        frames.beginFrame(view_);
+        frames.drawText(Font::Large, frame == 0 ? "05:00" : "04:59", 100, 300, 0);
+        frames.endFrame();
+    }
+    ASSERT_EQ(frames.framesDrawn(), 2u);
+    EXPECT_EQ(renderer().cachedTextCount(), 1u);
 }
 
 TEST_F(RendererTest, RectanglesAreFilledAndOutlinedWhereTheViewPutsThem) {

@@ -3,7 +3,8 @@
 // sound table has its file and is clearly audible, "sndNone" has none, and
 // the sounds our synthesizer makes (the cues, the click, the fallbacks) keep
 // to their lengths, start on the frame they are due, do not clip, end
-// without a click and are matched in loudness.
+// without a click and are matched in loudness; each is kept compact between
+// plays with nothing lost.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "core/base/sounds.hpp"
 #include "core/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
+#include "platform/sdl/compact_sound.hpp"
 #include "sdl/app_mixer.hpp"
 #include "shouts/shout_catalogue.hpp"
 
@@ -160,6 +162,18 @@ TEST_P(SoundAssetTest, FileExistsDecodesAndIsAudible) {
     const Decoded d = decode(file);
     ASSERT_FALSE(d.magnitude.empty()) << file << " does not decode: " << Mix_GetError();
     EXPECT_GT(toDb(d.peak()), kAudibleDb) << file << " is (nearly) silent";
+}
+
+// Between plays the app keeps a sound in 16 bits of one channel, a quarter
+// of the mixer's float stereo: every file is mono, and nothing of what the
+// mixer decoded is lost by it.
+TEST_P(SoundAssetTest, IsKeptInSixteenBitsOfOneChannelAndPlaysAsDecoded) {
+    const std::vector<float> pcm = vantora::sdltest::decodeSound(soundFile(GetParam()));
+    ASSERT_FALSE(pcm.empty()) << Mix_GetError();
+    const auto compact = vantora::platform::compactSound(pcm, channels());
+    ASSERT_TRUE(compact.has_value());
+    EXPECT_EQ(compact->channels, 1);
+    EXPECT_EQ(vantora::platform::expanded(*compact), pcm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SoundAssetTest, ::testing::ValuesIn(allSounds()), paramName);

@@ -34,6 +34,7 @@ SdlAudio::SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput outp
 
 SdlAudio::~SdlAudio() {
     if (open_) Mix_HaltChannel(-1);
+    played_.reset();
     limiter_.reset();
     for (auto& [name, sound] : sounds_) {
         if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
@@ -65,6 +66,8 @@ bool SdlAudio::openDevice() {
     int rate = kRate, channels = kOutputChannels;
     Uint16 format = kFormat;
     Mix_QuerySpec(&rate, &format, &channels);
+    outputChannels_ = channels;
+    played_ = std::make_unique<PlayedChunks>(kChannels);
     limiter_ = std::make_unique<MixLimiter>(rate, channels);
     if (!limiter_->attach()) {
         log_.write(LogLevel::Warning, std::string("no limiter on the mix: ") + Mix_GetError() +
@@ -78,7 +81,7 @@ void SdlAudio::findSounds(const std::filesystem::path& directory) {
     for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
         const std::filesystem::path& file = item.path();
         // The same name as .ogg and .wav: the first found stays.
-        if (isSoundFile(file)) sounds_.emplace(file.stem().string(), Sound{file});
+        if (isSoundFile(file)) sounds_.emplace(file.stem().string(), Sound{file, {}, nullptr});
     }
     if (error) {
         log_.problem(LogLevel::Warning, "sounds-folder",
@@ -95,13 +98,30 @@ SdlAudio::Table::iterator SdlAudio::load(Table::iterator sound) {
         log_.write(LogLevel::Warning, "cannot load sound " + file.string() + ": " + Mix_GetError());
         return sounds_.erase(sound);
     }
-    sound->second.chunk = chunk;
+    // The mixer's format is float (kFormat), whatever the device took.
+    sound->second.compact =
+        compactSound({reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)},
+                     outputChannels_);
+    if (sound->second.compact) {
+        Mix_FreeChunk(chunk);
+    } else {
+        sound->second.chunk = chunk;
+    }
     ++loaded_;
     return std::next(sound);
 }
 
+std::size_t SdlAudio::keptBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, sound] : sounds_) {
+        if (sound.compact) bytes += sound.compact->samples.size() * sizeof(std::int16_t);
+        if (sound.chunk != nullptr) bytes += sound.chunk->alen;
+    }
+    return bytes;
+}
+
 bool SdlAudio::loadNext() {
-    while (nextToLoad_ != sounds_.end() && nextToLoad_->second.chunk != nullptr) ++nextToLoad_;
+    while (nextToLoad_ != sounds_.end() && nextToLoad_->second.decoded()) ++nextToLoad_;
     if (nextToLoad_ == sounds_.end()) return false;
     nextToLoad_ = load(nextToLoad_);
     return true;
@@ -110,7 +130,7 @@ bool SdlAudio::loadNext() {
 void SdlAudio::play(std::string_view soundName) {
     if (!open_ || soundName == kNoSound) return;
     auto found = sounds_.find(soundName);
-    if (found != sounds_.end() && found->second.chunk == nullptr) {
+    if (found != sounds_.end() && !found->second.decoded()) {
         // Asked for before its turn: decoded now, the frame waits for it.
         const bool next = found == nextToLoad_;
         auto after = load(found);
@@ -122,14 +142,20 @@ void SdlAudio::play(std::string_view soundName) {
                   "no sound named " + std::string(soundName) + "; nothing is played");
         return;
     }
-    Mix_Chunk* chunk = found->second.chunk;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0) {
-        // Every channel is busy: the sound that has played longest gives way.
-        int oldest = Mix_GroupOldest(-1);
-        if (oldest >= 0) channel = Mix_PlayChannel(oldest, chunk, 0);
-    }
+    played_->releaseFinished();
+    const Sound& sound = found->second;
+    Mix_Chunk* chunk = sound.compact ? played_->expand(*sound.compact) : sound.chunk;
+    const int channel = chunk != nullptr ? start(chunk) : -1;
+    played_->started(channel, chunk);
     if (channel >= 0) ++started_;
+}
+
+int SdlAudio::start(Mix_Chunk* chunk) {
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) return channel;
+    // Every channel is busy: the sound that has played longest gives way.
+    const int oldest = Mix_GroupOldest(-1);
+    return oldest >= 0 ? Mix_PlayChannel(oldest, chunk, 0) : -1;
 }
 
 }  // namespace vantora::platform

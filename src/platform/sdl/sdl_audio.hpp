@@ -4,6 +4,9 @@
 // found when the object is made and decoded one by one by loadNext(), which
 // the frame loop calls in the time the start-up screen's frames leave over;
 // a sound asked for before its turn is decoded at once.
+// A sound is kept as 16-bit samples of one channel where that loses nothing
+// (compact_sound.hpp), a quarter of the mixer's float stereo, and expanded
+// to the mixer's format for each play (played_chunks.hpp).
 // A play request starts the sound once on a free channel; when all channels
 // are busy it takes the one that has played longest rather than drop the
 // request. Without an audio device the app runs silent, said once.
@@ -20,10 +23,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "platform/sdl/compact_sound.hpp"
 #include "platform/sdl/mix_limiter.hpp"
+#include "platform/sdl/played_chunks.hpp"
 #include "platform/services.hpp"
 
 namespace vantora::platform {
@@ -61,11 +67,16 @@ public:
     std::size_t loadedCount() const { return loaded_; }
     // How many play requests have started a sound so far.
     std::uint64_t startedCount() const { return started_; }
+    // The bytes the decoded sounds are kept in.
+    std::size_t keptBytes() const;
 
 private:
     struct Sound {
         std::filesystem::path file;
-        Mix_Chunk* chunk = nullptr;  // null until decoded
+        // Once decoded: kept compact, or as the mixer decoded it.
+        std::optional<CompactSound> compact;
+        Mix_Chunk* chunk = nullptr;
+        bool decoded() const { return compact || chunk != nullptr; }
     };
     using Table = std::map<std::string, Sound, std::less<>>;
 
@@ -74,12 +85,17 @@ private:
     // Decodes the sound; a file that cannot be decoded leaves the table.
     // Returns the sound's position after it (the next one in name order).
     Table::iterator load(Table::iterator sound);
+    // Starts the chunk on a free channel, else on the one that has played
+    // longest; the channel, or −1.
+    static int start(Mix_Chunk* chunk);
 
     Log& log_;
     bool subsystem_ = false;
     bool mixerInit_ = false;
     bool open_ = false;
+    int outputChannels_ = kOutputChannels;  // what the device took
     std::unique_ptr<MixLimiter> limiter_;
+    std::unique_ptr<PlayedChunks> played_;
     Table sounds_;
     Table::iterator nextToLoad_;  // all before it in name order are decoded
     std::size_t loaded_ = 0;

@@ -86,12 +86,14 @@ struct SdlBackend::Parts {
     Log& log;
     SettingsFile* ini = nullptr;  // the app's, once services() has been asked for
     double lastStoreTry = 0;
+    std::optional<std::chrono::steady_clock::time_point> programStart;  // until run()
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const BackendOptions& options, Log& log) {
     std::unique_ptr<SdlVideo> video = SdlVideo::open(options.window, log);
     if (!video) return nullptr;
     auto parts = std::make_unique<Parts>(std::move(video), options, log);
+    parts->programStart = options.programStart;
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(parts)));
 }
 
@@ -173,21 +175,42 @@ PreloadState SdlBackend::preloadState(Runtime& runtime) {
             p.renderer.picturesReady(commonView(runtime))};
 }
 
+std::string SdlBackend::rendererName() const { return parts_->video->rendererName(); }
+
+// The pacer's base: now, or, the first time after a programStart, the
+// moment the program started, on the performance counter.
+std::uint64_t SdlBackend::frameBase(std::uint64_t ticksPerSecond) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (!parts_->programStart) return now;
+    const std::chrono::duration<double> since =
+        std::chrono::steady_clock::now() - *parts_->programStart;
+    parts_->programStart.reset();
+    const auto ticks =
+        static_cast<std::uint64_t>(since.count() * static_cast<double>(ticksPerSecond));
+    return ticks < now ? now - ticks : now;
+}
+
 // A sleep, never a wait on the window, so a hidden or minimized window keeps
 // the timer and its sounds running; the renderer does not wait for the
 // display's refresh either (sdl_window.cpp). The time before the sleep that
 // a frame leaves over decodes the sounds and rasterizes the pictures ahead
 // of their first use, one at a time; the start-up screen's frames have
-// nearly all of theirs to spare.
+// nearly all of theirs to spare. The frames owed since the program started
+// (the time the window took to open) run first, one after another.
 void SdlBackend::run(Runtime& runtime, std::uint64_t frameLimit,
                      const std::function<void()>& afterFrame) {
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
     const auto margin = static_cast<std::uint64_t>(kPreloadMarginMillis *
                                                    static_cast<double>(ticksPerSecond) / 1000);
-    FramePacer pacer(ticksPerSecond, Runtime::kFramesPerSecond, SDL_GetPerformanceCounter());
+    FramePacer pacer(ticksPerSecond, Runtime::kFramesPerSecond, frameBase(ticksPerSecond));
+    std::uint64_t owed = pacer.overdue(SDL_GetPerformanceCounter());
     for (std::uint64_t frames = 0; frameLimit == 0 || frames < frameLimit; ++frames) {
         if (!step(runtime)) break;
         if (afterFrame) afterFrame();
+        if (owed > 0) {
+            --owed;
+            continue;
+        }
         std::uint64_t now = SDL_GetPerformanceCounter();
         const std::uint64_t deadline = now + pacer.ticksToWait(now);
         while (now + margin < deadline && preloadOne(runtime)) now = SDL_GetPerformanceCounter();

@@ -3,10 +3,13 @@
 // type appears in this header, so main.cpp stays free of SDL.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/sdl/sdl_paths.hpp"
 #include "platform/sdl/window_size.hpp"
@@ -34,6 +37,10 @@ struct BackendOptions {
     AssetPaths assets;
     bool mute = false;  // open no audio device
     WindowOptions window = {};
+    // When the program started: the first run() counts the app's frames from
+    // then (the start-up screen's wait then includes opening the window, as
+    // a web page's includes its loading); none: from the first frame.
+    std::optional<std::chrono::steady_clock::time_point> programStart = {};
 };
 
 class SdlBackend {
@@ -51,7 +58,8 @@ public:
 
     // Runs frames at 60 a second until the app ends, or until `frameLimit`
     // frames have run when it is above 0. `afterFrame`, when given, is
-    // called after each frame (measurements use it).
+    // called after each frame (measurements use it). The first run after a
+    // programStart runs the frames of the time since then at once.
     void run(Runtime& runtime, std::uint64_t frameLimit = 0,
              const std::function<void()>& afterFrame = {});
     // One frame without pacing: the window's events, then the runtime's
@@ -62,6 +70,8 @@ public:
     // False when everything is ready. run() calls it in spare time.
     bool preloadOne(Runtime& runtime);
     PreloadState preloadState(Runtime& runtime);
+    // The renderer SDL chose for the window ("opengl", "software", ...).
+    std::string rendererName() const;
 
     // The parts, for tests of the backend.
     SdlRenderer& sdlRenderer();
@@ -74,6 +84,7 @@ public:
 private:
     struct Parts;
     explicit SdlBackend(std::unique_ptr<Parts> parts);
+    std::uint64_t frameBase(std::uint64_t ticksPerSecond);
 
     std::unique_ptr<Parts> parts_;
 };

@@ -49,9 +49,17 @@ int SdlRenderer::wrapPixels(double wrapWidth) const {
     return wrapWidth > 0 ? wholePixels(wrapWidth, scaleX()) : 0;
 }
 
-void SdlRenderer::beginFrame(const View& view) {
+void SdlRenderer::setView(const View& view) {
     view_ = view;
     texts_.nextFrame();
+    viewSaid_ = true;
+}
+
+void SdlRenderer::beginFrame(const View& view) {
+    view_ = view;
+    if (!viewSaid_) texts_.nextFrame();
+    viewSaid_ = false;
+    texts_.frameDrawn();
     if (!visible_) return;
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);

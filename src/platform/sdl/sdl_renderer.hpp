@@ -25,9 +25,12 @@ public:
     SdlRenderer(SDL_Renderer* renderer, const AssetPaths& assets, Log& log);
 
     void beginFrame(const View& view) override;
-    // The view text is measured in, without starting a frame: a frame the
-    // draw list does not draw is still measured in its own view.
-    void setView(const View& view) { view_ = view; }
+    // The view of a frame of the app, drawn or not: the draw list says it
+    // before it knows whether it draws the frame, which is still measured in
+    // its own view. The text cache counts its frames here, so that a text
+    // unused for a few seconds leaves it however few frames are drawn; a
+    // frame begun without a view said first counts at beginFrame().
+    void setView(const View& view);
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
     void drawText(Font font, std::string_view text, double x, double y,
                   double wrapWidth = 0) override;
@@ -84,6 +87,7 @@ private:
     View view_;
     Size outputSize_;
     bool visible_ = true;
+    bool viewSaid_ = false;  // setView() came for the frame beginFrame() starts
     std::uint64_t presents_ = 0;
 };
 

@@ -95,7 +95,8 @@ void SdlTextCache::nextFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kUnusedFramesKept) {
+        const std::uint64_t used = it->second.lastUsed;
+        if (frame_ - used > kUnusedFramesKept && used < drawnFrom_) {
             release(it->second);
             it = entries_.erase(it);
         } else {

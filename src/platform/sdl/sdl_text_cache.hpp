@@ -2,8 +2,10 @@
 // keyed by everything that changes its pixels: the font, the text, the font's
 // pixel size and the wrap width in pixels. Measuring lays a text out without
 // rendering it; drawing renders each line once, the first time the entry is
-// drawn. Entries not used for a few seconds are dropped, so a clock text that
-// changes every second does not grow the cache without bound.
+// drawn. Entries not used for a few seconds (of the app's frames, drawn or
+// not) are dropped, so a clock text that changes every second keeps the
+// textures of its last few seconds only; those of the last frame drawn stay,
+// however long ago that was, since the window still shows them.
 #pragma once
 
 #include <SDL.h>
@@ -21,7 +23,7 @@ namespace vantora::platform {
 
 class SdlTextCache {
 public:
-    // An entry unused for this many frames is dropped.
+    // An entry unused for this many frames (3 s) is dropped.
     static constexpr std::uint64_t kUnusedFramesKept = 180;
 
     struct Block {
@@ -38,8 +40,10 @@ public:
     const Block& layout(Font font, std::string_view text, int pixelSize, int wrapPixels);
     // Draws the block with its top-left corner at (x, y) in pixels.
     void draw(Font font, std::string_view text, int pixelSize, int wrapPixels, int x, int y);
-    // Marks the start of a frame; drops entries that have gone unused.
+    // Marks the start of a frame of the app; drops entries that have gone unused.
     void nextFrame();
+    // The frame is drawn: what it draws replaces what the last drawn one showed.
+    void frameDrawn() { drawnFrom_ = frame_; }
 
     // How many texts have been rendered into textures so far.
     std::uint64_t renderCount() const { return renderCount_; }
@@ -85,6 +89,7 @@ private:
     SdlFonts& fonts_;
     std::map<Key, Entry, KeyLess> entries_;
     std::uint64_t frame_ = 0;
+    std::uint64_t drawnFrom_ = 0;  // the frame the last drawn one was
     std::uint64_t renderCount_ = 0;
 };
 

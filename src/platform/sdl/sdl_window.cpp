@@ -90,6 +90,11 @@ bool SdlVideo::createRenderer(Log& log) {
     return true;
 }
 
+std::string SdlVideo::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
 bool SdlVideo::setFullscreen(bool on, Log& log) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         log.forget("fullscreen");

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/sdl/window_size.hpp"
 
@@ -23,6 +24,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The name of the renderer SDL chose ("opengl", "software", ...).
+    std::string rendererName() const;
 
     // Desktop fullscreen (the desktop's own mode, no mode switch) on or off.
     // False when the system refused, said on the Log once.
