@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
-#include "platform/settings_file.hpp"
+#include "util/log.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "support/floor_store.hpp"
 #include "support/samples.hpp"
 #include "support/temp_dir.hpp"

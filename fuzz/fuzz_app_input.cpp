@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/base/time_setting.hpp"
-#include "platform/settings_file.hpp"
+#include "base/time_setting.hpp"
+#include "engine/settings_file.hpp"
 #include "support/memory_file_system.hpp"
 #include "support/test_app.hpp"
 

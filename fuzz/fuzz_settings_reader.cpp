@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 
 using vantora::platform::IniDocument;
 

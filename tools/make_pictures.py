@@ -2,7 +2,7 @@
 """Draws every picture of the app as SVG into assets/pictures.
 
 The names, sizes and frame counts come from the kPictures table in
-src/core/base/pictures.hpp, so they are typed in one place only. Each picture is
+src/base/pictures.hpp, so they are typed in one place only. Each picture is
 drawn by one small function below; words that belong to a picture are turned
 into outlines of DejaVu Sans Bold, because the app's SVG loader (nanosvg in
 SDL2_image) draws no <text>.

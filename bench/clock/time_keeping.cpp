@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "core/base/app_state.hpp"
-#include "core/base/screen_id.hpp"
-#include "core/timer/round_timer.hpp"
+#include "base/app_state.hpp"
+#include "base/screen_id.hpp"
+#include "workout/round_timer.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "shell/app.hpp"
+#include "app/app.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/dropping_files.hpp"
 #include "support/figures.hpp"

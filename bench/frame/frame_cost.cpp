@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/base/app_state.hpp"
+#include "base/app_state.hpp"
 #include "frame/paced_frames.hpp"
-#include "platform/draw_list.hpp"
+#include "engine/draw_list.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/bare_loop.hpp"
 #include "support/figures.hpp"

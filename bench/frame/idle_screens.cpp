@@ -7,8 +7,8 @@
 #include <string>
 
 #include "frame/paced_frames.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/runtime.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/runtime.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/figures.hpp"
 

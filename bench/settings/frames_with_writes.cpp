@@ -9,9 +9,10 @@
 
 #include <vector>
 
-#include "core/base/app_state.hpp"
+#include "base/app_state.hpp"
 #include "platform/sdl/frame_pacer.hpp"
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/dropping_files.hpp"
 #include "support/figures.hpp"

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "core/base/app_state.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/app_state.hpp"
+#include "base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "platform/settings_file.hpp"
-#include "shell/app.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
+#include "app/app.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 #include "storage/workout_records.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/peak_limiter.hpp"
+#include "util/peak_limiter.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "support/figures.hpp"
 

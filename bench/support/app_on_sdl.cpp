@@ -1,12 +1,13 @@
+#include "platform/posix/posix_file_system.hpp"
 #include "support/app_on_sdl.hpp"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include "core/base/app_state.hpp"
-#include "core/base/context.hpp"
-#include "core/timer/round_timer.hpp"
+#include "base/app_state.hpp"
+#include "base/context.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora::bench {
 

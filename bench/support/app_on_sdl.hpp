@@ -1,4 +1,4 @@
-// The whole app on the real SDL backend, built as main.cpp builds it: SDL's
+// The whole app on the real SDL backend, built as host/main.cpp builds it: SDL's
 // dummy video driver (unless the environment names another), a 720 × 1280
 // window, the assets the build copied, its settings in a folder of its own.
 #pragma once
@@ -10,13 +10,13 @@
 #include <memory>
 #include <sstream>
 
-#include "core/base/screen_id.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/runtime.hpp"
+#include "base/screen_id.hpp"
+#include "util/log.hpp"
+#include "util/random.hpp"
+#include "engine/runtime.hpp"
 #include "platform/sdl/sdl_backend.hpp"
-#include "platform/settings_file.hpp"
-#include "shell/app.hpp"
+#include "engine/settings_file.hpp"
+#include "app/app.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vantora {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 
 namespace vantora::bench {
 

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/draw_list.hpp"
+#include "engine/draw_list.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/text_layout.hpp"
+#include "engine/text_layout.hpp"
 
 namespace vantora::bench {
 

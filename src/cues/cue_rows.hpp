@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/base/app_state.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/app_state.hpp"
+#include "base/screen_id.hpp"
 
 namespace vantora {
 

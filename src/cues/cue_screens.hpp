@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/base/context.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/context.hpp"
+#include "base/screen_id.hpp"
 
 namespace vantora {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/text_label.hpp"
-#include "core/base/time_setting.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/text_label.hpp"
+#include "base/time_setting.hpp"
 #include "platform/virtual_screen.hpp"
-#include "shell/view/view_scaling.hpp"
+#include "base/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

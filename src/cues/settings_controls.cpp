@@ -1,8 +1,8 @@
 #include "cues/settings_controls.hpp"
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/text_placement.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/text_placement.hpp"
 #include "cues/cue_sounds.hpp"
 #include "storage/settings_ini.hpp"
 

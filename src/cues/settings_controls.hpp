@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/base/picture_control.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/picture_control.hpp"
+#include "base/screen_id.hpp"
 
 namespace vantora {
 

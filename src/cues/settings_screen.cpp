@@ -1,11 +1,11 @@
 #include "cues/settings_screen.hpp"
 
-#include "core/base/text_label.hpp"
+#include "base/text_label.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_time_screens.hpp"
 #include "cues/settings_controls.hpp"
 #include "platform/virtual_screen.hpp"
-#include "shell/view/view_scaling.hpp"
+#include "base/view_scaling.hpp"
 
 namespace vantora {
 

@@ -2,7 +2,7 @@
 // from the cue rows.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/text_label.hpp"
-#include "core/base/text_placement.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/text_label.hpp"
+#include "base/text_placement.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_sounds.hpp"
 #include "platform/virtual_screen.hpp"
-#include "shell/view/view_scaling.hpp"
+#include "base/view_scaling.hpp"
 
 namespace vantora {
 

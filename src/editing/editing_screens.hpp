@@ -2,7 +2,7 @@
 // workout editor and its frequency picker.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

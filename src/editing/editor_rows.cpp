@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/text_placement.hpp"
-#include "core/base/screen_id.hpp"
-#include "platform/number_text.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/text_placement.hpp"
+#include "base/screen_id.hpp"
+#include "util/number_text.hpp"
 #include "shouts/shout_catalogue.hpp"
 
 namespace vantora {

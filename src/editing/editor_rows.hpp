@@ -2,7 +2,7 @@
 // frequency on the right, which opens the frequency picker.
 #pragma once
 
-#include "core/base/picture_control.hpp"
+#include "base/picture_control.hpp"
 
 namespace vantora {
 

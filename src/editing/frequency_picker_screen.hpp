@@ -3,7 +3,7 @@
 // workout record at once and go back to the editor.
 #pragma once
 
-#include "core/base/picture_control.hpp"
+#include "base/picture_control.hpp"
 
 namespace vantora {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
 
 namespace vantora {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "core/base/context.hpp"
-#include "core/base/wheel_steps.hpp"
+#include "base/context.hpp"
+#include "base/wheel_steps.hpp"
 
 namespace vantora {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/text_placement.hpp"
-#include "core/base/time_setting.hpp"
-#include "core/base/screen_id.hpp"
-#include "core/timer/round_timer.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/text_placement.hpp"
+#include "base/time_setting.hpp"
+#include "base/screen_id.hpp"
+#include "workout/round_timer.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "storage/settings_ini.hpp"
 

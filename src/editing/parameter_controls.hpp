@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/base/picture_control.hpp"
-#include "core/base/wheel_steps.hpp"
+#include "base/picture_control.hpp"
+#include "base/wheel_steps.hpp"
 
 namespace vantora {
 

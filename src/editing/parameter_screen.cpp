@@ -3,13 +3,13 @@
 // rounds on − and + buttons, and Save and Cancel at the bottom, well away
 // from the pickers (a drag lifted over them does nothing: they act on a
 // press).
-#include "core/base/main_display.hpp"
-#include "core/base/text_label.hpp"
+#include "base/main_display.hpp"
+#include "base/text_label.hpp"
 #include "editing/editing_screens.hpp"
 #include "editing/parameter_controls.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "platform/virtual_screen.hpp"
-#include "shell/view/view_scaling.hpp"
+#include "base/view_scaling.hpp"
 
 namespace vantora {
 

@@ -1,9 +1,9 @@
 #include "editing/reset_workout_dialog.hpp"
 
-#include "core/base/confirm_dialog.hpp"
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/confirm_dialog.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/screen_id.hpp"
 #include "platform/virtual_screen.hpp"
 #include "storage/workout_records.hpp"
 

@@ -2,7 +2,7 @@
 // and its box, OK (restores the current workout's defaults) and Cancel.
 #pragma once
 
-#include "core/base/picture_control.hpp"
+#include "base/picture_control.hpp"
 
 namespace vantora {
 

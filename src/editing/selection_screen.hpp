@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/base/picture_control.hpp"
+#include "base/picture_control.hpp"
 
 namespace vantora {
 

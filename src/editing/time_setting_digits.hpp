@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

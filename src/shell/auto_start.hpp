@@ -2,7 +2,7 @@
 // screen shows it, exactly as a finger would.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -1,7 +1,7 @@
 #include "shell/back_button.hpp"
 
-#include "core/base/screen_id.hpp"
-#include "core/base/timer_state.hpp"
+#include "base/screen_id.hpp"
+#include "base/timer_state.hpp"
 
 namespace vantora {
 

@@ -3,7 +3,7 @@
 // after the screen has changed.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

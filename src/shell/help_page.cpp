@@ -1,7 +1,7 @@
 #include "shell/help_page.hpp"
 
-#include "core/base/spoken.hpp"
-#include "platform/text_layout.hpp"
+#include "base/spoken.hpp"
+#include "engine/text_layout.hpp"
 
 namespace vantora {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

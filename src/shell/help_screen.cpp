@@ -1,7 +1,7 @@
 #include "shell/help_page.hpp"
 #include "shell/help_text.hpp"
 #include "shell/info_screens.hpp"
-#include "shell/view/swipe.hpp"
+#include "base/swipe.hpp"
 
 namespace vantora {
 

@@ -2,7 +2,7 @@
 // list adds to both).
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -1,7 +1,7 @@
 #include "shell/onscreen_back.hpp"
 
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
 #include "shell/back_button.hpp"
 
 namespace vantora {

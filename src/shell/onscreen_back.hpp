@@ -7,7 +7,7 @@
 // menu screens.
 #pragma once
 
-#include "core/base/picture_control.hpp"
+#include "base/picture_control.hpp"
 
 namespace vantora {
 

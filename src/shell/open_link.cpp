@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 
 namespace vantora {
 

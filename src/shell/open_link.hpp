@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 #include "shell/share_links.hpp"
 
 namespace vantora {

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/base/confirm_dialog.hpp"
-#include "core/base/picture_control.hpp"
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/confirm_dialog.hpp"
+#include "base/picture_control.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/screen_id.hpp"
 #include "shell/help_page.hpp"
 #include "shell/open_link.hpp"
-#include "shell/view/view_scaling.hpp"
+#include "base/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

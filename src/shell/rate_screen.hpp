@@ -3,7 +3,7 @@
 // OK end the prompts for good; Later moves the threshold 30 minutes on.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "core/base/picture_control.hpp"
-#include "core/base/sounds.hpp"
-#include "core/base/spoken.hpp"
-#include "core/base/text_label.hpp"
+#include "base/picture_control.hpp"
+#include "base/sounds.hpp"
+#include "base/spoken.hpp"
+#include "base/text_label.hpp"
 #include "platform/virtual_screen.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/open_link.hpp"
 #include "shell/share_links.hpp"
-#include "shell/view/view_scaling.hpp"
+#include "base/view_scaling.hpp"
 
 namespace vantora {
 

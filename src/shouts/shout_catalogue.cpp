@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "core/base/table_index.hpp"
+#include "base/table_index.hpp"
 #include "shouts/shout_table.hpp"
 
 namespace vantora {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 #include "shouts/shout_table.hpp"
 
 namespace vantora {

@@ -2,7 +2,7 @@
 // loaded last.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -1,6 +1,6 @@
 #include "shouts/workout_catalogue.hpp"
 
-#include "core/base/table_index.hpp"
+#include "base/table_index.hpp"
 #include "shouts/shout_catalogue.hpp"
 
 namespace vantora {

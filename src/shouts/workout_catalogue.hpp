@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 #include "shouts/shout_table.hpp"
 
 namespace vantora {

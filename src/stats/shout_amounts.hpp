@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/base/stat_counters.hpp"
+#include "base/stat_counters.hpp"
 
 namespace vantora {
 

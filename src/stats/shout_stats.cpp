@@ -1,6 +1,6 @@
 #include "stats/shout_stats.hpp"
 
-#include "core/base/stat_counters.hpp"
+#include "base/stat_counters.hpp"
 #include "stats/shout_amounts.hpp"
 #include "storage/settings_ini.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

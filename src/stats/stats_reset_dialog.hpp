@@ -3,7 +3,7 @@
 // the scrolling, the menu bar nor the reset control.
 #pragma once
 
-#include "core/base/picture_control.hpp"
+#include "base/picture_control.hpp"
 
 namespace vantora {
 

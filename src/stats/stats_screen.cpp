@@ -1,7 +1,7 @@
 #include "stats/stats_screen.hpp"
 
-#include "core/base/spoken.hpp"
-#include "shell/view/swipe.hpp"
+#include "base/spoken.hpp"
+#include "base/swipe.hpp"
 #include "stats/stats_reset_dialog.hpp"
 #include "stats/stats_text.hpp"
 

@@ -2,7 +2,7 @@
 // and the control that clears them after a confirmation.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

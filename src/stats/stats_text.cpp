@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/base/stat_counters.hpp"
-#include "platform/number_text.hpp"
+#include "base/stat_counters.hpp"
+#include "util/number_text.hpp"
 
 namespace vantora {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "core/base/time_setting.hpp"
-#include "platform/settings_file.hpp"
+#include "base/time_setting.hpp"
+#include "engine/settings_file.hpp"
 #include "storage/settings_keys.hpp"
 #include "storage/value_range.hpp"
 #include "storage/workout_records.hpp"

@@ -2,7 +2,7 @@
 // read at start-up and the write of every general value and statistic.
 #pragma once
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/base/stat_counters.hpp"
+#include "base/stat_counters.hpp"
 #include "shouts/workout_catalogue.hpp"
 
 namespace vantora {

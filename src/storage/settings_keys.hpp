@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/app_state.hpp"
+#include "base/app_state.hpp"
 #include "storage/value_range.hpp"
 
 namespace vantora {

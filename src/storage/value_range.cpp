@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 
 namespace vantora {
 

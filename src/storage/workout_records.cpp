@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/table_index.hpp"
-#include "platform/settings_file.hpp"
+#include "base/table_index.hpp"
+#include "engine/settings_file.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"
 #include "storage/settings_keys.hpp"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/base/context.hpp"
+#include "base/context.hpp"
 
 namespace vantora {
 

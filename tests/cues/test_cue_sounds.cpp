@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/sounds.hpp"
-#include "core/sound_table.hpp"
+#include "base/sounds.hpp"
+#include "app/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
 
 namespace vantora {

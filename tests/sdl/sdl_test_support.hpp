@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 
 namespace vantora::sdltest {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/focus_ring.hpp"
-#include "platform/log.hpp"
+#include "engine/focus_ring.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "sdl/sdl_test_support.hpp"

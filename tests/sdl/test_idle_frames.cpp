@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-#include "core/base/app_state.hpp"
-#include "core/timer/round_timer.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/runtime.hpp"
+#include "base/app_state.hpp"
+#include "workout/round_timer.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"

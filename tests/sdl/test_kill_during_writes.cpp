@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 #include "sdl/program_run.hpp"
 #include "sdl/sdl_test_support.hpp"
 #include "shouts/shout_catalogue.hpp"

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "core/base/sounds.hpp"
-#include "core/sound_table.hpp"
+#include "base/sounds.hpp"
+#include "app/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/mix_limiter.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "sdl/app_mixer.hpp"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base/pictures.hpp"
+#include "base/pictures.hpp"
 #include "platform/sdl/svg_size.hpp"
 #include "sdl/sdl_test_support.hpp"
 

@@ -10,13 +10,14 @@
 #include <sstream>
 #include <vector>
 
-#include "core/base/screen_id.hpp"
-#include "platform/random.hpp"
-#include "platform/runtime.hpp"
+#include "base/screen_id.hpp"
+#include "util/random.hpp"
+#include "engine/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "sdl/sdl_test_support.hpp"
-#include "shell/app.hpp"
+#include "app/app.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "sdl/sdl_test_support.hpp"
 

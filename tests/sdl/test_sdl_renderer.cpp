@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/draw_list.hpp"
+#include "engine/draw_list.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "sdl/sdl_test_support.hpp"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/sounds.hpp"
-#include "core/sound_table.hpp"
+#include "base/sounds.hpp"
+#include "app/sound_table.hpp"
 #include "cues/cue_sounds.hpp"
 #include "platform/sdl/compact_sound.hpp"
 #include "sdl/app_mixer.hpp"

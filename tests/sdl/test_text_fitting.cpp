@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/base/app_state.hpp"
-#include "core/base/pictures.hpp"
-#include "core/base/screen_id.hpp"
+#include "base/app_state.hpp"
+#include "base/pictures.hpp"
+#include "base/screen_id.hpp"
 #include "cues/cue_rows.hpp"
-#include "platform/draw_list.hpp"
+#include "engine/draw_list.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "sdl/sdl_app_fixture.hpp"
 

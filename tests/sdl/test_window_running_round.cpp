@@ -10,10 +10,10 @@
 #include <functional>
 #include <ostream>
 
-#include "core/base/app_state.hpp"
-#include "core/base/screen_id.hpp"
-#include "core/timer/round_timer.hpp"
-#include "platform/runtime.hpp"
+#include "base/app_state.hpp"
+#include "base/screen_id.hpp"
+#include "workout/round_timer.hpp"
+#include "engine/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "sdl/sdl_app_fixture.hpp"

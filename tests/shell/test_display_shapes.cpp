@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/screens.hpp"
+#include "app/screens.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

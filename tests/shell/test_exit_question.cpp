@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/base/timer_state.hpp"
+#include "base/timer_state.hpp"
 #include "shell/back_button.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"

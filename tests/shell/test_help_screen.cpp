@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_layout.hpp"
+#include "engine/text_layout.hpp"
 #include "shell/help_text.hpp"
 #include "support/test_app.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/focus_ring.hpp"
+#include "engine/focus_ring.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/temp_dir.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/timer/round_timer.hpp"
+#include "workout/round_timer.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

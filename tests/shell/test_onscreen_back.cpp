@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screens.hpp"
+#include "app/screens.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.hpp"
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_app.hpp"
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/view/swipe_area.hpp"
+#include "base/swipe_area.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/view/swipe.hpp"
+#include "base/swipe.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/stat_counters.hpp"
+#include "base/stat_counters.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
 

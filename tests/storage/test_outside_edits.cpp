@@ -15,8 +15,9 @@
 #include <string>
 #include <tuple>
 
-#include "platform/log.hpp"
-#include "platform/settings_file.hpp"
+#include "util/log.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "storage/settings_ini.hpp"
 #include "storage/settings_keys.hpp"
 #include "storage/workout_records.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/memory_file_system.hpp"
 #include "support/test_app.hpp"

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "core/timer/round_timer.hpp"
+#include "workout/round_timer.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/fault_file_system.hpp"
 #include "support/temp_dir.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_app.hpp"

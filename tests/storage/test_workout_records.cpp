@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/shout_pool.hpp"
 #include "storage/workout_records.hpp"

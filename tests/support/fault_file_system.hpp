@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 
 namespace vantora::testing {
 

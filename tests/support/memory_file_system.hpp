@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 
 namespace vantora::testing {
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "core/base/screen_id.hpp"
+#include "base/screen_id.hpp"
 
 namespace vantora {
 

@@ -2,8 +2,9 @@
 
 #include <sstream>
 
-#include "core/base/pictures.hpp"
-#include "platform/settings_file.hpp"
+#include "base/pictures.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 
 namespace vantora::testing {
 

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/app_state.hpp"
-#include "core/base/context.hpp"
-#include "core/base/screen_id.hpp"
+#include "platform/posix/posix_file_system.hpp"
+#include "base/app_state.hpp"
+#include "base/context.hpp"
+#include "base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "shell/app.hpp"
+#include "app/app.hpp"
 #include "support/screen_printing.hpp"
 #include "support/temp_dir.hpp"
 

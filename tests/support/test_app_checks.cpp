@@ -3,7 +3,7 @@
 // GoogleTest.
 #include <gtest/gtest.h>
 
-#include "core/base/screen_id.hpp"
+#include "base/screen_id.hpp"
 #include "platform/services.hpp"
 #include "support/test_app.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "core/base/timer_state.hpp"
+#include "base/timer_state.hpp"
 
 namespace vantora {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iomanip>
 
-#include "core/base/timer_state.hpp"
-#include "core/timer/round_timer.hpp"
+#include "base/timer_state.hpp"
+#include "workout/round_timer.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/timer/start_controls.hpp"
+#include "workout/start_controls.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora::testing {

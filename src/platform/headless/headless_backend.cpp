@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/frame_call.hpp"
-#include "platform/text_layout.hpp"
-#include "platform/url_scheme.hpp"
+#include "engine/frame_call.hpp"
+#include "engine/text_layout.hpp"
+#include "util/url_scheme.hpp"
 
 namespace vantora::platform::headless {
 

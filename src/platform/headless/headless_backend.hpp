@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_overlay.hpp"
-#include "platform/frame_clock.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/runtime.hpp"
+#include "engine/dialog_overlay.hpp"
+#include "engine/frame_clock.hpp"
+#include "util/log.hpp"
+#include "util/random.hpp"
+#include "engine/runtime.hpp"
 #include "platform/services.hpp"
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "platform/virtual_screen.hpp"
 
 namespace vantora::platform::headless {

@@ -7,7 +7,7 @@
 // are summed and before the post-mix hook and the device get the buffer.
 #pragma once
 
-#include "platform/peak_limiter.hpp"
+#include "util/peak_limiter.hpp"
 
 namespace vantora::platform {
 

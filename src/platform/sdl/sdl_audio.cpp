@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {

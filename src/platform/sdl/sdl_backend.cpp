@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "platform/desktop_url_opener.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/frame_call.hpp"
-#include "platform/log.hpp"
+#include "platform/posix/desktop_url_opener.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/frame_call.hpp"
+#include "util/log.hpp"
 #include "platform/programs.hpp"
-#include "platform/runtime.hpp"
-#include "platform/settings_file.hpp"
+#include "engine/runtime.hpp"
+#include "engine/settings_file.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/sdl_audio.hpp"

@@ -1,6 +1,6 @@
 // The SDL2 backend as a whole: SDL started, the window and its renderer, the
 // services built on them, and the frame loop that feeds the runtime. No SDL
-// type appears in this header, so main.cpp stays free of SDL.
+// type appears in this header, so host/main.cpp stays free of SDL.
 #pragma once
 
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/whole_pixels.hpp"
 
 namespace vantora::platform {

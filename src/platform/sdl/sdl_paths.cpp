@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 
 #ifndef VANTORA_SYSTEM_FONT_DIR

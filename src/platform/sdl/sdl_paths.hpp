@@ -1,5 +1,5 @@
 // Where the backend finds its files: the assets wherever the program is, and
-// the user's settings folder. No SDL type appears here, so main.cpp can use it.
+// the user's settings folder. No SDL type appears here, so host/main.cpp can use it.
 #pragma once
 
 #include <filesystem>

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/sdl/svg_size.hpp"
 #include "platform/sdl/whole_pixels.hpp"
 

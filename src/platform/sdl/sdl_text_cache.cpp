@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text_layout.hpp"
+#include "engine/text_layout.hpp"
 
 namespace vantora::platform {
 namespace {

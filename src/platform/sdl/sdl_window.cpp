@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {

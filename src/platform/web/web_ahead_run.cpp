@@ -3,8 +3,8 @@
 #include <emscripten/stack.h>
 #include <unistd.h>
 
-#include "platform/log.hpp"
-#include "platform/web/ahead_files.hpp"
+#include "util/log.hpp"
+#include "engine/ahead_files.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
 

@@ -4,7 +4,7 @@
 // (web_ahead_library.js), and the files and the log are held or muted.
 #pragma once
 
-#include "platform/web/ahead_run.hpp"
+#include "engine/ahead_run.hpp"
 
 namespace vantora::platform {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 #include "platform/web/vorbis_decode.hpp"
 #include "platform/web/web_calls.hpp"
 

@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_overlay.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/frame_call.hpp"
-#include "platform/frame_clock.hpp"
-#include "platform/log.hpp"
-#include "platform/runtime.hpp"
-#include "platform/settings_file.hpp"
-#include "platform/web/access_mirror.hpp"
-#include "platform/web/ahead_files.hpp"
+#include "engine/dialog_overlay.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/frame_call.hpp"
+#include "engine/frame_clock.hpp"
+#include "util/log.hpp"
+#include "engine/runtime.hpp"
+#include "engine/settings_file.hpp"
+#include "engine/access_mirror.hpp"
+#include "engine/ahead_files.hpp"
 #include "platform/web/web_ahead_run.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_device.hpp"
 #include "platform/web/web_keys.hpp"
-#include "platform/web/web_pacer.hpp"
+#include "engine/web_pacer.hpp"
 #include "platform/web/web_storage.hpp"
 
 namespace vantora::platform {

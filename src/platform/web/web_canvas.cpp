@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/dialog_overlay.hpp"
-#include "platform/log.hpp"
-#include "platform/text_layout.hpp"
+#include "engine/dialog_overlay.hpp"
+#include "util/log.hpp"
+#include "engine/text_layout.hpp"
 #include "platform/web/web_calls.hpp"
 
 namespace vantora::platform {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/dialog_overlay.hpp"
+#include "engine/dialog_overlay.hpp"
 #include "platform/input.hpp"
 
 namespace vantora::platform {

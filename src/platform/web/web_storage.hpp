@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/settings_file.hpp"
+#include "engine/settings_file.hpp"
 
 namespace vantora::platform {
 

@@ -1,0 +1,38 @@
+#include "app/app.hpp"
+
+#include "base/app_state.hpp"
+#include "base/context.hpp"
+#include "base/screen_id.hpp"
+#include "app/sound_table.hpp"
+#include "base/timer_state.hpp"
+#include "shell/auto_start.hpp"
+#include "shell/back_button.hpp"
+#include "shell/build_settings.hpp"
+#include "app/screens.hpp"
+#include "base/view_scaling.hpp"
+
+namespace vantora {
+
+App::App(platform::Runtime& runtime, platform::Services& services)
+    : state_(std::make_unique<AppState>()),
+      context_(std::make_unique<Context>(
+          Context{*state_, runtime, services, soundTable(), {kWebsiteHost, kPackageId}})) {}
+
+App::~App() = default;
+
+void App::start() {
+    registerScreens(*context_);
+    // A window that changes shape is fitted again at once.
+    context_->rt.onDisplayResized = [ctx = context_.get()] { refitView(*ctx); };
+    // Only a running timer makes time matter: the rest waits for input.
+    context_->rt.appStandsStill = [st = state_.get()] { return !timerRunning(*st); };
+    context_->rt.createPersistent<objBackButtonControl>(*context_);
+    context_->rt.start(screenIndex(ScreenId::rmInitial));
+}
+
+void App::pressStartWhenShown() { context_->rt.createPersistent<objAutoStart>(*context_); }
+
+AppState& App::state() { return *state_; }
+Context& App::context() { return *context_; }
+
+}  // namespace vantora

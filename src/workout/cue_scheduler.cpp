@@ -1,0 +1,43 @@
+#include "workout/cue_scheduler.hpp"
+
+#include "base/sounds.hpp"
+#include "base/time_setting.hpp"
+
+namespace vantora {
+
+objTimerSoundController::objTimerSoundController(Context& ctx)
+    : AppControl(ctx, "objTimerSoundController") {}
+
+// Each test stands alone, so several cues can sound in one frame, in this
+// order. A cue that is off is not tested at all and keeps its trigger. The
+// tests do not look at whether a timer runs.
+void objTimerSoundController::onFrame() {
+    AppState& st = ctx.st;
+    const double round = st.varCurrentRoundTime;
+    const double rest = st.varCurrentRestTime;
+
+    if (st.varStartOfRoundToggle != 0 && round < st.varRoundStartTrigger) {
+        playSound(ctx, st.varStartOfRoundSound);
+        st.varRoundStartTrigger = -1;
+    }
+    if (st.varEndOfRoundToggle != 0 && st.varRoundEndTrigger == 1) {
+        playSound(ctx, st.varEndOfRoundSound);
+        st.varRoundEndTrigger = -1;
+    }
+    if (st.varEndOfRoundWarningToggle != 0 && round < st.varEndOfRoundWarningTrigger) {
+        playSound(ctx, st.varEndOfRoundWarningSound);
+        st.varEndOfRoundWarningTrigger = -1;
+    }
+    if (st.varEndOfRestWarningToggle != 0 && rest < st.varEndOfRestWarningTrigger) {
+        playSound(ctx, st.varEndOfRestWarningSound);
+        st.varEndOfRestWarningTrigger = -1;
+    }
+    // Each chime sets the next one interval below the time at which it
+    // actually played.
+    if (st.varRepeatingChimeToggle != 0 && round < st.varRepeatingChimeTrigger) {
+        playSound(ctx, st.varRepeatingChimeSound);
+        st.varRepeatingChimeTrigger = round - timeSettingSeconds(repeatingChimeInterval(st));
+    }
+}
+
+}  // namespace vantora

@@ -1,0 +1,15 @@
+// The cue scheduler: five tests a frame, each against a trigger that the
+// timer and the start control arm. It starts, stops and changes no timer.
+#pragma once
+
+#include "base/context.hpp"
+
+namespace vantora {
+
+class objTimerSoundController : public AppControl {
+public:
+    explicit objTimerSoundController(Context& ctx);
+    void onFrame() override;
+};
+
+}  // namespace vantora
