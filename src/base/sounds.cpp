@@ -1,8 +1,8 @@
-#include "core/base/sounds.hpp"
+#include "base/sounds.hpp"
 
 #include <algorithm>
 
-#include "platform/log.hpp"
+#include "util/log.hpp"
 
 namespace vantora {
 
