@@ -22,12 +22,11 @@
 //
 //   node engine_figures.mjs SITE_DIR [ENGINE ...]   (chromium, firefox, webkit)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {serve} from '../../scripts/serve-static.mjs';
 import {engines} from '../../tests/web/engines/engines.mjs';
 import {sleep, tapAt, waitForScreen} from '../../tests/web/support.mjs';
+import {serveBenchSite} from './bench_site.mjs';
 import {figureLine} from './figures.mjs';
 import {frameCost, recordDrawnFrame, timeFrames} from './page_hooks.mjs';
 
@@ -211,20 +210,15 @@ if (unknown.length) {
   console.log('engine figures: no engine ' + unknown.join(', ') + ' (' + Object.keys(engines).join(', ') + ')');
   process.exit(2);
 }
-const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-bench-site-'));
-fs.cpSync(site, copy, {recursive: true});
-fs.mkdirSync(path.join(copy, 'bench'));
-fs.copyFileSync(path.join(here, 'bare.html'), path.join(copy, 'bench/bare.html'));
-const server = await serve(copy);
-const url = 'http://127.0.0.1:' + server.address().port + '/';
+const served = await serveBenchSite(site);
+const {copy, url} = served;
 const taken = [];
 try {
   for (const key of chosen.length ? chosen : Object.keys(engines)) {
     taken.push({key, ...await engineFigures(engines[key], url, copy)});
   }
 } finally {
-  server.close();
-  fs.rmSync(copy, {recursive: true, force: true});
+  served.close();
 }
 for (const {key, said} of taken) for (const line of new Set(said)) console.log('web [' + key + '] cannot give: ' + line);
 // Side by side: each kind of figure, engine by engine.

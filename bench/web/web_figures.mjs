@@ -28,13 +28,12 @@
 //   node web_figures.mjs SITE_DIR [SCREENSHOT_DIR]
 // (the screenshots: the app's recorded frame and the bare loop drawing it)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
-import {serve} from '../../scripts/serve-static.mjs';
 import {launchChromium, newPhonePageOf, recordSounds, tapAt, sleep, waitForScreen}
   from '../../tests/web/support.mjs';
+import {serveBenchSite} from './bench_site.mjs';
 import {figureLine} from './figures.mjs';
 import {frameCost, recordDrawnFrame, timeFrames} from './page_hooks.mjs';
 
@@ -168,12 +167,8 @@ async function main() {
     figures.forEach((f) => console.log(figureLine(f)));
     return;
   }
-  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-bench-site-'));
-  fs.cpSync(site, copy, {recursive: true});
-  fs.mkdirSync(path.join(copy, 'bench'));
-  fs.copyFileSync(path.join(here, 'bare.html'), path.join(copy, 'bench/bare.html'));
-  const server = await serve(copy);
-  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const served = await serveBenchSite(site);
+  const {copy, url} = served;
   try {
     const {browser} = chromium;
     const starts = [];
@@ -309,8 +304,7 @@ async function main() {
                   floor: desktopMemoryMb, unit: 'MB', goal: 'ratio', limit: 1});
   } finally {
     await chromium.close();
-    server.close();
-    fs.rmSync(copy, {recursive: true, force: true});
+    served.close();
   }
   figures.forEach((f) => console.log(figureLine(f)));
 }

@@ -116,7 +116,9 @@ struct AppState {
     double varSwiping = 0;
     double varEditPositionTracker = 0;
     double varUpdateFrequencyIndex = 0;
-    double dwidth = 0, dheight = 0, aratio = 0, rwidth = 0, rheight = 0, vwidth = 0;
+    // The display's size in pixels as the last fit found it; the view's own
+    // measures are the views' (Runtime::view).
+    double dwidth = 0, dheight = 0;
 };
 
 }  // namespace vantora

@@ -43,10 +43,6 @@ void scrScaleView(Context& ctx) {
     AppState& st = ctx.st;
     st.dwidth = display.w;
     st.dheight = display.h;
-    st.aratio = st.dwidth / st.dheight;
-    st.vwidth = view.area.w;
-    st.rwidth = view.area.w;
-    st.rheight = view.area.h;
     setFittedViews(ctx.rt, view);
 }
 
