@@ -30,6 +30,7 @@ constexpr double kFrameBudgetMs = 1000.0 / 60;
 class SwitchedFiles : public platform::FileSystem {
 public:
     int openForWrite(const std::string& p) override { return to().openForWrite(p); }
+    int openForAppend(const std::string& p) override { return to().openForAppend(p); }
     ssize_t write(int fd, const void* d, std::size_t n) override { return to().write(fd, d, n); }
     int fsync(int fd) override { return to().fsync(fd); }
     int close(int fd) override { return to().close(fd); }

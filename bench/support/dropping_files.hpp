@@ -12,6 +12,7 @@ namespace vantora::bench {
 class DroppingFiles : public platform::FileSystem {
 public:
     int openForWrite(const std::string&) override { return 1000; }
+    int openForAppend(const std::string&) override { return 1000; }
     ssize_t write(int, const void*, std::size_t n) override { return static_cast<ssize_t>(n); }
     int fsync(int) override { return 0; }
     int close(int) override { return 0; }

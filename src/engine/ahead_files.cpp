@@ -35,6 +35,21 @@ int AheadFiles::openForWrite(const std::string& path) {
     return fd;
 }
 
+// Ahead of time, what is added goes to the held copy of the file, which
+// starts as the file is.
+int AheadFiles::openForAppend(const std::string& path) {
+    if (!ahead_) return real_.openForAppend(path);
+    if (!held_.count(path)) {
+        std::string bytes;
+        if (removed_.count(path) == 0 && real_.readAll(path, bytes) != 0) bytes.clear();
+        held_[path] = std::move(bytes);
+    }
+    removed_.erase(path);
+    const int fd = nextFd_++;
+    open_[fd] = path;
+    return fd;
+}
+
 ssize_t AheadFiles::write(int fd, const void* data, std::size_t size) {
     auto found = open_.find(fd);
     if (found == open_.end()) return ahead_ ? -EBADF : real_.write(fd, data, size);

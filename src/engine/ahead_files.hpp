@@ -22,6 +22,7 @@ public:
     bool ahead() const { return ahead_; }
 
     int openForWrite(const std::string& path) override;
+    int openForAppend(const std::string& path) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;

@@ -30,6 +30,9 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual int openForWrite(const std::string& path) = 0;  // create, truncate, 0644
+    // Every write goes to the end of the file (created when missing, 0644):
+    // a log that is only ever added to.
+    virtual int openForAppend(const std::string& path) = 0;
     virtual ssize_t write(int fd, const void* data, std::size_t size) = 0;
     virtual int fsync(int fd) = 0;
     virtual int close(int fd) = 0;

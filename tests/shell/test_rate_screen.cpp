@@ -139,6 +139,7 @@ public:
         return real_.rename(from, to);
     }
     int openForWrite(const std::string& p) override { return real_.openForWrite(p); }
+    int openForAppend(const std::string& p) override { return real_.openForAppend(p); }
     ssize_t write(int fd, const void* d, std::size_t n) override { return real_.write(fd, d, n); }
     int fsync(int fd) override { return real_.fsync(fd); }
     int close(int fd) override { return real_.close(fd); }

@@ -7,6 +7,7 @@ namespace vantora::testing {
 std::string_view nameOf(FileCall call) {
     switch (call) {
         case FileCall::OpenForWrite: return "openForWrite";
+        case FileCall::OpenForAppend: return "openForAppend";
         case FileCall::Write: return "write";
         case FileCall::Fsync: return "fsync";
         case FileCall::Close: return "close";
@@ -55,6 +56,11 @@ bool FaultFileSystem::fails(FileCall kind, int& result) {
 int FaultFileSystem::openForWrite(const std::string& path) {
     int result = 0;
     return fails(FileCall::OpenForWrite, result) ? result : real_.openForWrite(path);
+}
+
+int FaultFileSystem::openForAppend(const std::string& path) {
+    int result = 0;
+    return fails(FileCall::OpenForAppend, result) ? result : real_.openForAppend(path);
 }
 
 ssize_t FaultFileSystem::write(int fd, const void* data, std::size_t size) {

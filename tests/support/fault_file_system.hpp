@@ -15,6 +15,7 @@ namespace vantora::testing {
 
 enum class FileCall {
     OpenForWrite,
+    OpenForAppend,
     Write,
     Fsync,
     Close,
@@ -54,6 +55,7 @@ public:
     int failedCalls() const { return failed_; }
 
     int openForWrite(const std::string& path) override;
+    int openForAppend(const std::string& path) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;

@@ -59,6 +59,14 @@ int MemoryFileSystem::openForWrite(const std::string& path) {
     return nextFd_++;
 }
 
+int MemoryFileSystem::openForAppend(const std::string& path) {
+    if (!powered()) return -EIO;
+    auto& inode = names_[path];
+    if (!inode) inode = newInode("");
+    open_[nextFd_] = inode;
+    return nextFd_++;
+}
+
 ssize_t MemoryFileSystem::write(int fd, const void* data, std::size_t size) {
     if (!powered()) return -EIO;
     auto it = open_.find(fd);

@@ -34,6 +34,7 @@ public:
     void setClock(std::int64_t nanos) { clockNanos_ = nanos; }
 
     int openForWrite(const std::string& path) override;
+    int openForAppend(const std::string& path) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;

@@ -61,6 +61,11 @@ public:
             [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }));
     }
 
+    int openForAppend(const std::string& path) override {
+        return resultOrError(retryInterrupted(
+            [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); }));
+    }
+
     ssize_t write(int fd, const void* data, std::size_t size) override {
         return resultOrError(retryInterrupted([&] { return ::write(fd, data, size); }));
     }

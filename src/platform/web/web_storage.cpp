@@ -51,21 +51,50 @@ int WebStorage::openForWrite(const std::string& path) {
     return fd;
 }
 
+int WebStorage::openForAppend(const std::string& path) {
+    std::string text;
+    if (const int result = readAll(path, text); result != 0 && result != -ENOENT) return result;
+    if (!usable_) return -EACCES;
+    const int fd = nextFd_++;
+    open_[fd] = Open{path, std::move(text), true, false};
+    return fd;
+}
+
 ssize_t WebStorage::write(int fd, const void* data, std::size_t size) {
     auto found = open_.find(fd);
     if (found == open_.end()) return -EBADF;
     found->second.bytes.append(static_cast<const char*>(data), size);
+    found->second.changed = true;
     return static_cast<ssize_t>(size);
 }
 
-int WebStorage::fsync(int fd) { return open_.count(fd) != 0 ? 0 : -EBADF; }
+// The stored text of a file added to: its pieces that are new go to storage
+// (web_storage_library.js stores a log line by line).
+int WebStorage::storeAppended(Open& open) {
+    if (!open.changed) return 0;
+    lastPath_ = open.path;
+    if (vnt_storage_set(open.path.c_str(), open.bytes.data(), open.bytes.size()) != 0)
+        return said_ == Trouble::Refused ? -EACCES : -ENOSPC;
+    open.changed = false;
+    return 0;
+}
+
+int WebStorage::fsync(int fd) {
+    auto found = open_.find(fd);
+    if (found == open_.end()) return -EBADF;
+    return found->second.append ? storeAppended(found->second) : 0;
+}
 
 int WebStorage::close(int fd) {
     auto found = open_.find(fd);
     if (found == open_.end()) return -EBADF;
-    written_[found->second.path] = std::move(found->second.bytes);
+    int result = 0;
+    if (found->second.append)
+        result = storeAppended(found->second);
+    else
+        written_[found->second.path] = std::move(found->second.bytes);
     open_.erase(found);
-    return 0;
+    return result;
 }
 
 int WebStorage::rename(const std::string& from, const std::string& to) {

@@ -32,6 +32,8 @@ public:
     WebStorage& operator=(const WebStorage&) = delete;
 
     int openForWrite(const std::string& path) override;
+    // What is added is stored with the text of the file at the fsync.
+    int openForAppend(const std::string& path) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;
@@ -62,7 +64,10 @@ private:
     struct Open {
         std::string path;
         std::string bytes;
+        bool append = false;    // the file's whole text, stored at each fsync
+        bool changed = false;   // added to since it was last stored
     };
+    int storeAppended(Open& open);
     bool usable_;
     Trouble said_ = Trouble::None;
     std::string lastPath_;  // the file last read or stored

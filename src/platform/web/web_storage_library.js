@@ -1,7 +1,8 @@
 // The browser's side of the web backend's storage (web_storage.hpp): the
-// stored texts of the app ("vantora/vnt.ini") in IndexedDB, each stored as
-// its sections, one record each, so that a store writes only the sections
-// that changed. The app reads and writes synchronously: the page reads every
+// stored texts of the app ("vantora/vnt.ini", "vantora/history.csv") in
+// IndexedDB, each stored as its sections (a log: its lines), one record
+// each, so that a store writes only the sections that changed (a workout
+// added to the log: one line). The app reads and writes synchronously: the page reads every
 // stored text into memory before the app's main() runs, and each store
 // changes that copy at once and goes to IndexedDB in a transaction of
 // strict durability (on disk when it completes), one after the other in the
@@ -51,16 +52,19 @@ mergeInto(LibraryManager.library, {
     // transaction's completion.
     counts: {stores: 0, written: 0, characters: 0, durableMs: []},
 
-    // The text split before each section header: joined, the pieces are the
-    // text again, byte for byte.
-    sectionsOf: function (text) {
+    // The text split before each section header (a log: after each line):
+    // joined, the pieces are the text again, byte for byte, and a line added
+    // to a log is one record more.
+    sectionsOf: function (text, path) {
       var pieces = [];
       var start = 0;
-      for (var at = text.indexOf('\n['); at >= 0; at = text.indexOf('\n[', at + 1)) {
+      var log = /\.csv$/.test(path || '');
+      var mark = log ? '\n' : '\n[';
+      for (var at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
         pieces.push(text.slice(start, at + 1));
         start = at + 1;
       }
-      pieces.push(text.slice(start));
+      if (!log || start < text.length) pieces.push(text.slice(start));
       return pieces;
     },
     // Every key of a file's records, from its first section on.
@@ -223,7 +227,7 @@ mergeInto(LibraryManager.library, {
     // One transaction: the sections that differ from those stored (all of
     // them when that is not known), and no record past the last.
     write: function (path, text, at) {
-      var pieces = text === null ? [] : vntStore.sectionsOf(text);
+      var pieces = text === null ? [] : vntStore.sectionsOf(text, path);
       var before = vntStore.stored[path];
       var characters = 0;
       var write;
