@@ -10,13 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/local_time.hpp"
+
 namespace vantora {
 
-struct LocalStart {
-    int year = 1970, month = 1, day = 1;
-    int hour = 0, minute = 0, second = 0;
-    int offsetMinutes = 0;  // east of UTC: +60 for "+01:00"
-};
+using LocalStart = platform::LocalTime;
 
 // Exactly "YYYY-MM-DDTHH:MM:SS±HH:MM" (or "Z" for +00:00) naming a real day
 // and time (years 1970 to 9999, offsets within ±18 hours); anything else is

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/fonts.hpp"
+#include "platform/local_time.hpp"
 #include "platform/virtual_screen.hpp"
 
 namespace vantora::platform {
@@ -166,6 +167,8 @@ public:
     virtual void doubleTapOn() = 0;
     virtual void advertisingOn(int adType, double x, double y) = 0;
     virtual bool hasBackGesture() = 0;
+    // Now, as the user's clock shows it (the training log's dates).
+    virtual LocalTime localTime() = 0;
 };
 
 // Every service, by reference. Built by a backend, handed to the app.

@@ -12,11 +12,7 @@ namespace vantora {
 namespace {
 
 HistoryRow workout(const char* start, double minutes, double punches = 0, double kicks = 0) {
-    HistoryRow r;
-    r.start = start;
-    r.workout = "W";
-    r.seconds = minutes * 60;
-    r.rounds = 2;
+    HistoryRow r{.start = start, .seconds = minutes * 60, .rounds = 2, .workout = "W"};
     r.amounts[0] = punches;  // the first logged quantity is Punches, the second Kicks
     r.amounts[1] = kicks;
     return r;

@@ -124,7 +124,10 @@ public:
     void doubleTapOn() override { ++doubleTapOnCalls; }
     void advertisingOn(int adType, double x, double y) override;
     bool hasBackGesture() override { return backGesture; }
+    LocalTime localTime() override { return now; }
     int powerSavingOffCalls = 0;
+    // What the user's clock shows; a test moves it.
+    LocalTime now{2027, 1, 2, 6, 30, 0, 60};
     // Whether the device has a back gesture of its own; none unless a test
     // gives it one.
     bool backGesture = false;

@@ -14,6 +14,7 @@ public:
     void doubleTapOn() override {}
     void advertisingOn(int /*adType*/, double /*x*/, double /*y*/) override {}
     bool hasBackGesture() override;
+    LocalTime localTime() override;
 };
 
 }  // namespace vantora::platform

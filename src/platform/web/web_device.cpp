@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/local_clock.hpp"
 #include "platform/web/web_calls.hpp"
 
 // 1 when the browser runs on Android (its user agent says so); the call is
@@ -11,6 +12,8 @@ extern "C" int vnt_back_gesture();
 namespace vantora::platform {
 
 void WebDevice::powerSavingOff() { vnt_keep_awake(); }
+
+LocalTime WebDevice::localTime() { return localTimeNow(); }
 
 bool WebDevice::hasBackGesture() { return vnt_back_gesture() != 0; }
 
