@@ -1,5 +1,5 @@
-// The table of sound families against the cue table, for any row either
-// gains: every family's sound stands in its own cue's column, and every
+// The table of sound families kept in step with the cue table, whatever rows
+// either gains: every family's sound stands in its own cue's column, and every
 // picker offers exactly its cue's sound of each family in the family table's
 // order, its lead family (if any) first.
 #include <gtest/gtest.h>
