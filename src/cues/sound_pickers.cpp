@@ -1,6 +1,6 @@
 #include "cues/sound_pickers.hpp"
 
-#include <array>
+#include <algorithm>
 
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
@@ -15,38 +15,37 @@ namespace vantora {
 
 namespace {
 
-using namespace std::string_view_literals;
-using Id = ScreenId;
+// The families in the order a picker lists them: its lead family first,
+// then the others as the family table has them.
+std::vector<const SoundFamily*> familiesInListOrder(const PickerLook& look) {
+    std::vector<const SoundFamily*> families;
+    for (const SoundFamily& family : soundFamilies()) families.push_back(&family);
+    std::stable_partition(families.begin(), families.end(),
+                          [&look](const SoundFamily* f) { return f->name == look.leadFamily; });
+    return families;
+}
 
-// The start and end of round offer the guitar twice: two entries that set
-// the same sound. Only the end-of-rest warning lists Boxing before Organ.
-constexpr std::array kRoundStartEntries{"sndSteelDrumStartOfRound"sv, "sndBoxingStartOfRound"sv,
-                                        "sndGuitarStartOfRound"sv, "sndGuitarStartOfRound"sv,
-                                        "sndPianoStartOfRound"sv};
-constexpr std::array kRoundEndEntries{"sndSteelDrumEndOfRound"sv, "sndBoxingEndOfRound"sv,
-                                      "sndGuitarEndOfRound"sv, "sndGuitarEndOfRound"sv,
-                                      "sndPianoEndOfRound"sv};
-constexpr std::array kRoundWarningEntries{
-    "sndSteelDrumEndOfRoundWarning"sv, "sndBoxingEndOfRoundWarning"sv,
-    "sndGuitarEndOfRoundWarning"sv, "sndPianoEndOfRoundWarning"sv};
-constexpr std::array kRestWarningEntries{
-    "sndBoxingEndOfRestWarning"sv, "sndSteelDrumEndOfRestWarning"sv,
-    "sndGuitarEndOfRestWarning"sv, "sndPianoEndOfRestWarning"sv};
-constexpr std::array kChimeEntries{"sndSteelDrumRepeatingChime"sv, "sndBoxingRepeatingChime"sv,
-                                   "sndGuitarRepeatingChime"sv, "sndPianoRepeatingChime"sv};
+std::vector<std::string_view> entriesOf(std::size_t cue) {
+    const PickerLook& look = kCueRows[cue].picker;
+    std::vector<std::string_view> names;
+    for (const SoundFamily* family : familiesInListOrder(look)) {
+        names.push_back(family->sounds[cue].name);
+        if (family->name == look.twiceListedFamily) names.push_back(family->sounds[cue].name);
+    }
+    return names;
+}
 
-constexpr std::array<SoundPickerDef, 5> kPickers{{
-    {Id::rmRoundStartSoundSelector, "Select Start of Round", "objLabelSelectStartOfRound",
-     kRoundStartEntries},
-    {Id::rmRoundEndSoundSelector, "Select End of Round", "objLabelSelectEndOfRound",
-     kRoundEndEntries},
-    {Id::rmRoundWarningSoundSelector, "Select End Warning", "objLabelSelectEndRoundWarning",
-     kRoundWarningEntries},
-    {Id::rmRestWarningSoundSelector, "Select End Rest Warning", "objLabelSelectEndRestWarning",
-     kRestWarningEntries},
-    {Id::rmRepeatingChimeSoundSelector, "Select Chime", "objLabelSelectRepeatingChime",
-     kChimeEntries},
-}};
+std::vector<SoundPickerDef> buildPickers() {
+    std::vector<SoundPickerDef> pickers;
+    for (std::size_t cue = 0; cue < kCueRows.size(); ++cue)
+        pickers.push_back({kCueRows[cue].pickerScreen, entriesOf(cue)});
+    return pickers;
+}
+
+const std::vector<SoundPickerDef>& pickers() {
+    static const std::vector<SoundPickerDef> all = buildPickers();
+    return all;
+}
 
 // Full-width entries, 96 high with a 24-unit gap, so that a gloved tap
 // lands on one entry only.
@@ -56,7 +55,7 @@ constexpr double kEntryX = 20, kFirstEntryY = 150, kEntryStep = 120;
 }  // namespace
 
 const SoundPickerDef* soundPickerOf(ScreenId screen) {
-    for (const SoundPickerDef& p : kPickers)
+    for (const SoundPickerDef& p : pickers())
         if (p.screen == screen) return &p;
     return nullptr;
 }
@@ -85,7 +84,7 @@ void objSoundSelector::onDraw(platform::Renderer& renderer) {
 }
 
 void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row) {
-    ctx.rt.create<TextLabel>(ctx, std::string(picker.titleName), std::string(picker.title),
+    ctx.rt.create<TextLabel>(ctx, std::string(row.picker.titleName), std::string(row.picker.title),
                              platform::Font::Medium, platform::kVirtualCentreX, kTitleY);
     double y = kFirstEntryY;
     for (std::string_view name : picker.entries) {

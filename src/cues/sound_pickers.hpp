@@ -1,11 +1,12 @@
-// The five sound picker screens, one per cue: a title and one entry per
-// sound the cue may play. Tapping an entry sets that cue's sound, plays it
-// as a preview and returns to the timer settings screen.
+// The sound picker screens, one per cue: a title and one entry per sound
+// the cue may play, built from the cue table and the table of sound
+// families. Tapping an entry sets that cue's sound, plays it as a preview
+// and returns to the timer settings screen.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/picture_control.hpp"
 #include "base/screen_id.hpp"
@@ -16,12 +17,10 @@ struct CueRow;
 
 struct SoundPickerDef {
     ScreenId screen;
-    std::string_view title;
-    std::string_view titleName;
-    std::span<const std::string_view> entries;  // sound names, top to bottom
+    std::vector<std::string_view> entries;  // sound names, top to bottom
 };
 
-// The picker row of a screen; nullptr when there is none.
+// The picker of a screen; nullptr when there is none.
 const SoundPickerDef* soundPickerOf(ScreenId screen);
 
 class objSoundSelector : public PictureControl {
@@ -37,7 +36,7 @@ public:
     std::string mySoundDescription;
 };
 
-// Builds a picker screen from its row of the picker table and its cue's row.
+// Builds a picker screen from its entries and its cue's row.
 void createSoundPicker(Context& ctx, const SoundPickerDef& picker, const CueRow& row);
 
 }  // namespace vantora

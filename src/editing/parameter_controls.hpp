@@ -6,17 +6,21 @@
 
 #include "base/picture_control.hpp"
 #include "base/wheel_steps.hpp"
+#include "storage/settings_keys.hpp"
 
 namespace vantora {
 
-inline constexpr double kLowestIntensity = 0.1, kHighestIntensity = 9.9;
-inline constexpr double kFewestRounds = 1, kMostRounds = 99;
+// As far as the settings file keeps them.
+inline constexpr double kLowestIntensity = kIntensityRange.lowest;
+inline constexpr double kHighestIntensity = kIntensityRange.highest;
+inline constexpr double kFewestRounds = kRoundQuantityRange.lowest;
+inline constexpr double kMostRounds = kRoundQuantityRange.highest;
 
-// One press of − or + on the intensity: on the 0.1 grid, within 0.1 … 9.9.
+// One press of − or + on the intensity: on the 0.1 grid, within its range.
 // Rounding to tenths after every step keeps ten steps of 0.1 from 1.0 at
 // exactly 2.0 rather than 1.9999999.
 double stepIntensity(double intensity, double step);
-// One press of − or + on the rounds: within 1 … 99.
+// One press of − or + on the rounds: within their range.
 double stepRoundQuantity(double rounds, double step);
 
 // A value that − and + step: where it is kept, its step, its range, how a

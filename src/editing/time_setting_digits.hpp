@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/context.hpp"
+#include "storage/settings_keys.hpp"
 
 namespace vantora {
 
@@ -22,8 +23,8 @@ struct TimeSettingDigit {
 using TimeSettingDigits = std::array<TimeSettingDigit, 4>;
 
 // The tens of seconds stop at 5; every other digit may go to 9.
-inline constexpr int kHighestDigit = 9;
-inline constexpr int kHighestSecondTens = 5;
+inline constexpr int kHighestDigit = static_cast<int>(kDigitRange.highest);
+inline constexpr int kHighestSecondTens = static_cast<int>(kSecondTensRange.highest);
 
 // The pickers read as MM:SS, centred, with room between the pairs for the
 // colon.

@@ -14,12 +14,8 @@ namespace {
 
 using S = AppState;
 
-// What each real key may hold.
-constexpr ValueRange kDigit{0, 9, true};
-constexpr ValueRange kSecondTens{0, 5, true};  // as the pickers set them
+// What each real key may hold, besides the ranges the header gives.
 constexpr ValueRange kFlag{0, 1, true};
-constexpr ValueRange kIntensity{0.1, 9.9};
-constexpr ValueRange kRoundQuantity{1, 99, true};
 // Compared with the total minutes, so it goes as far as they do.
 constexpr ValueRange kRateTrigger{0, kMostMinutes};
 
@@ -57,7 +53,8 @@ using Digits = std::array<double, 4>;
 using DigitMembers = std::array<double S::*, 4>;
 constexpr std::array<const char*, 4> kDigitNames{"MinuteTens", "MinuteOnes", "SecondTens",
                                                  "SecondOnes"};
-constexpr std::array<ValueRange, 4> kDigitRanges{kDigit, kDigit, kSecondTens, kDigit};
+constexpr std::array<ValueRange, 4> kDigitRanges{kDigitRange, kDigitRange, kSecondTensRange,
+                                                  kDigitRange};
 
 std::vector<SettingKey> timeSetting(const std::string& section, const std::string& prefix,
                                     Digits firstUse, Digits readDefault, DigitMembers members) {
@@ -97,8 +94,9 @@ std::vector<SettingKey> buildGeneralKeys() {
         timeSetting("restlength", "Rest", {0, 1, 0, 0}, {0, 0, 0, 0},
                     {&S::varRestMinuteTens, &S::varRestMinuteOnes, &S::varRestSecondTens,
                      &S::varRestSecondOnes}),
-        {real("intensity", "Intensity", 1, 0, &S::varIntensity, kIntensity),
-         real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity, kRoundQuantity)},
+        {real("intensity", "Intensity", 1, 0, &S::varIntensity, kIntensityRange),
+         real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity,
+              kRoundQuantityRange)},
         cue("startofround", "StartOfRound", "sndBoxingStartOfRound", "snd3ABeeps",
             &S::varStartOfRoundToggle, &S::varStartOfRoundSound),
         cue("endofround", "EndOfRound", "sndBoxingEndOfRound", "sndAAFBeeps",

@@ -47,6 +47,13 @@ std::span<const SettingKey> statsKeys();
 
 // A shout's frequency in a workout record: 0 (never) to 9 (often).
 inline constexpr ValueRange kFrequencyRange{0, 9, true};
+// The intensity, on the grid of tenths, and the number of rounds of a workout.
+inline constexpr ValueRange kIntensityRange{0.1, 9.9};
+inline constexpr ValueRange kRoundQuantityRange{1, 99, true};
+// A digit of a time setting; the tens of seconds stop at 5, as the digit
+// pickers set them.
+inline constexpr ValueRange kDigitRange{0, 9, true};
+inline constexpr ValueRange kSecondTensRange{0, 5, true};
 
 inline constexpr std::string_view kSettingsFileName = "vnt.ini";
 // Held beside it by the running copy of the app, so that a second copy on
