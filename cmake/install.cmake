@@ -78,7 +78,8 @@ set(CPACK_PACKAGE_CONTACT ${VANTORA_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The URL opener hands links to xdg-open (desktop_url_opener.hpp).
+# The desktop opens links through DesktopUrlOpener
+# (src/platform/posix/desktop_url_opener.*), which hands them to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 find_program(VANTORA_DPKG_SHLIBDEPS dpkg-shlibdeps)

@@ -1,46 +1,37 @@
-// Vantora Workout Timer in the browser: builds the web backend and the
-// services, starts the app and hands it to the page's animation frames.
-// main() returns at once; everything here lives as long as the page.
+// Vantora Workout Timer in the browser: builds the web backend, the app on
+// it, and hands it to the page's animation frames. main() returns at once;
+// everything here lives as long as the page.
+#include <memory>
 #include <optional>
 
-#include "base/screen_id.hpp"
-#include "util/log.hpp"
-#include "util/random.hpp"
-#include "engine/runtime.hpp"
-#include "engine/settings_file.hpp"
 #include "platform/web/web_backend.hpp"
-#include "app/app.hpp"
+#include "host/app_host.hpp"
 
 namespace {
 
 using namespace vantora;
 
-// The folder part of the settings file's key in localStorage.
+// The folder part of the settings file's key in the browser's storage.
 constexpr const char* kSettingsDirectory = "vantora";
 
-const platform::Runtime* theRuntime = nullptr;
+const host::HostedApp* theApp = nullptr;
 
 }  // namespace
 
 // The name of the screen shown (read-only; the page's test hook), exported
 // by the link's list of the program's entry points.
 extern "C" const char* vnt_screen_name() {
-    if (theRuntime == nullptr) return "";
-    const std::optional<ScreenId> shown = screenAt(theRuntime->currentScreen());
+    const std::optional<ScreenId> shown = theApp ? theApp->shownScreen() : std::nullopt;
     return shown ? screenName(*shown).data() : "";
 }
 
 int main() {
-    static platform::Log log;
-    static platform::WebBackend backend(log);
-    static platform::RandomSource random;
-    random.seed(platform::freshSeed());
-    static platform::SettingsFile ini(kSettingsDirectory, backend.storage(), log);
-    static platform::Services services = backend.services(ini, random, log);
-    static platform::Runtime runtime(backend.renderer(), backend.display());
-    static App app(runtime, services);
-    theRuntime = &runtime;
-    app.start();
-    backend.run(runtime);
+    static host::AppHost host;
+    static platform::WebBackend backend(host.log());
+    host.openSettings(kSettingsDirectory, backend.storage());
+    static std::unique_ptr<host::HostedApp> hosted = host.start(backend);
+    if (!hosted) return 1;
+    theApp = hosted.get();
+    backend.run(hosted->runtime());
     return 0;
 }
