@@ -27,7 +27,7 @@ public:
     // What the app draws on: a draw list in front of the canvas.
     Renderer& renderer();
     Display& display();
-    // Where the settings file lives (localStorage).
+    // Where the settings file lives (IndexedDB, else localStorage, else memory).
     FileSystem& storage();
 
     // Runs the app on the browser's animation frames, 60 frames a second
