@@ -23,35 +23,33 @@ AppOnSdl::AppOnSdl(const Options& options) {
     platform::WindowOptions window;
     window.size = platform::PixelSize{kWindowWidth, kWindowHeight};
     backend_ = platform::SdlBackend::create(
-        {platform::AssetPaths::under(VANTORA_ASSET_DIR), options.mute, window}, log_);
+        {platform::AssetPaths::under(VANTORA_ASSET_DIR), options.mute, window}, host_.log());
     if (!backend_) throw std::runtime_error("no SDL backend: " + logged_.str());
     platform::FileSystem& files = options.files ? *options.files : platform::posixFileSystem();
-    ini_ = std::make_unique<platform::SettingsFile>(settingsDir_.path(), files, log_);
-    platform::Services base = backend_->services(*ini_, random_, log_);
-    services_ = std::make_unique<platform::Services>(
-        options.services ? options.services(base, *backend_) : base);
-    runtime_ = std::make_unique<platform::Runtime>(services_->renderer, backend_->display());
-    app_ = std::make_unique<App>(*runtime_, *services_);
-    app_->start();
+    platform::SettingsFile& ini = host_.openSettings(settingsDir_.path(), files);
+    const platform::Services base = backend_->services(ini, host_.random(), host_.log());
+    const platform::Services services = options.services ? options.services(base, *backend_) : base;
+    hosted_ = host_.start(services, services.renderer, backend_->display());
+    if (!hosted_) throw std::runtime_error("the app did not start: " + logged_.str());
 }
 
 AppOnSdl::~AppOnSdl() = default;
 
-AppState& AppOnSdl::state() { return app_->state(); }
+AppState& AppOnSdl::state() { return hosted_->app().state(); }
 
 void AppOnSdl::step(int frames) {
-    for (int i = 0; i < frames; ++i) backend_->step(*runtime_);
+    for (int i = 0; i < frames; ++i) backend_->step(runtime());
 }
 
 void AppOnSdl::stepUntil(ScreenId screen, int frameLimit) {
-    for (int i = 0; i < frameLimit && runtime_->currentScreen() != screenIndex(screen); ++i)
+    for (int i = 0; i < frameLimit && runtime().currentScreen() != screenIndex(screen); ++i)
         step(1);
-    if (runtime_->currentScreen() != screenIndex(screen))
+    if (runtime().currentScreen() != screenIndex(screen))
         throw std::runtime_error("the app did not reach " + std::string(screenName(screen)));
 }
 
 void AppOnSdl::run(std::uint64_t frames, const std::function<void()>& afterFrame) {
-    backend_->run(*runtime_, frames, afterFrame);
+    backend_->run(runtime(), frames, afterFrame);
 }
 
 void AppOnSdl::press(SDL_Keycode key, bool down) {
@@ -77,7 +75,7 @@ void AppOnSdl::startWorkout(int roundMinutes, int rounds) {
     st.varRestSecondTens = 3;
     st.varRestSecondOnes = 0;
     st.varRoundQuantity = rounds;
-    scrResetTimer(app_->context());
+    scrResetTimer(hosted_->app().context());
     tap(SDLK_SPACE);
     step(2);
     if (st.varRoundTimerRunning == 0) throw std::runtime_error("the workout did not start");

@@ -1,4 +1,4 @@
-// The whole app on the real SDL backend, built as host/main.cpp builds it: SDL's
+// The whole app on the real SDL backend, built through the host as host/main.cpp builds it: SDL's
 // dummy video driver (unless the environment names another), a 720 × 1280
 // window, the assets the build copied, its settings in a folder of its own.
 #pragma once
@@ -11,12 +11,9 @@
 #include <sstream>
 
 #include "base/screen_id.hpp"
-#include "util/log.hpp"
-#include "util/random.hpp"
 #include "engine/runtime.hpp"
+#include "host/app_host.hpp"
 #include "platform/sdl/sdl_backend.hpp"
-#include "engine/settings_file.hpp"
-#include "app/app.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vantora {
@@ -50,7 +47,7 @@ public:
     AppOnSdl& operator=(const AppOnSdl&) = delete;
 
     platform::SdlBackend& backend() { return *backend_; }
-    platform::Runtime& runtime() { return *runtime_; }
+    platform::Runtime& runtime() { return hosted_->runtime(); }
     AppState& state();
     std::string logged() const { return logged_.str(); }
 
@@ -71,14 +68,10 @@ public:
 
 private:
     std::ostringstream logged_;
-    platform::Log log_{logged_};
+    host::AppHost host_{{.seed = 20270102, .logTo = &logged_}};  // the same shouts each run
     TempDir settingsDir_;
-    platform::RandomSource random_;
     std::unique_ptr<platform::SdlBackend> backend_;
-    std::unique_ptr<platform::SettingsFile> ini_;
-    std::unique_ptr<platform::Services> services_;
-    std::unique_ptr<platform::Runtime> runtime_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<host::HostedApp> hosted_;
 };
 
 }  // namespace vantora::bench
