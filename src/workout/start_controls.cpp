@@ -38,16 +38,11 @@ void addRunningIndicator(Context& ctx) {
     ctx.rt.create<objTimerRunningAnimation>(ctx, kIndicatorX, kIndicatorY);
 }
 
-// Pausing marks the main screen in the menu bar again.
-void markMainInMenu(Context& ctx) {
-    for (platform::Control* c : ctx.rt.find("objMenuBackground")) c->frame = 0;
-}
-
 void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRound) {
     if (running != 0 && button.varPauseCounter > objStartButton::kHoldFramesToPause) {
         running = 0;
         showTimerStopped(ctx);
-        if (isRound) markMainInMenu(ctx);
+        if (isRound) ctx.st.varMenuHighlight = 0;  // the menu bar marks the main screen again
         removeRunningIndicator(ctx);
     } else {
         running = 1;
@@ -192,6 +187,10 @@ void showTimerStopped(Context& ctx) {
 }
 
 void removeRunningIndicator(Context& ctx) { ctx.rt.removeAll(kRunningIndicator); }
+
+objStartButton* startControl(Context& ctx) {
+    return dynamic_cast<objStartButton*>(ctx.rt.first("objStartButton"));
+}
 
 void createStartControls(Context& ctx, double startX, double resetX, double y) {
     auto& start = ctx.rt.create<objStartButton>(ctx);
