@@ -16,6 +16,7 @@ namespace vantora {
 
 namespace {
 
+constexpr const char* kStartControl = "objStartButton";
 constexpr const char* kRunningIndicator = "objTimerRunningAnimation";
 constexpr double kIndicatorX = 0;
 constexpr double kIndicatorY = 1168;
@@ -56,7 +57,7 @@ void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRo
 
 // A screen entered while a countdown runs (the back key leads back to it)
 // shows the countdown running; a paused or stopped one shows the idle look.
-objStartButton::objStartButton(Context& ctx) : AppControl(ctx, "objStartButton") {
+objStartButton::objStartButton(Context& ctx) : AppControl(ctx, kStartControl) {
     picture = "sprStartButton";
     frame = timerRunning(ctx.st) ? 1 : 0;
 }
@@ -183,13 +184,13 @@ void scrStartButtonLeftPressed(Context& ctx, objStartButton& button) {
 
 void showTimerStopped(Context& ctx) {
     setReset(ctx, true);
-    for (platform::Control* c : ctx.rt.find("objStartButton")) c->frame = 0;
+    for (platform::Control* c : ctx.rt.find(kStartControl)) c->frame = 0;
 }
 
 void removeRunningIndicator(Context& ctx) { ctx.rt.removeAll(kRunningIndicator); }
 
 objStartButton* startControl(Context& ctx) {
-    return dynamic_cast<objStartButton*>(ctx.rt.first("objStartButton"));
+    return dynamic_cast<objStartButton*>(ctx.rt.first(kStartControl));
 }
 
 void createStartControls(Context& ctx, double startX, double resetX, double y) {
