@@ -12,11 +12,11 @@ objWorkoutFrame::objWorkoutFrame(Context& ctx, objRoundTimer& timer,
 
 // The timer comes first: both schedulers compare the remaining times that
 // its countdown has just set, so a call or a cue due in this frame sounds in
-// it, and the end of a round that the timer raises (varRoundEndTrigger, with
-// varShoutTriggerNeeded when a rest ends) is heard in this same frame, not
-// one frame late. The shout scheduler then calls and the cue scheduler rings;
-// neither reads what the other sets, and when both sound in one frame the
-// shout is asked for first.
+// it; the end of a round that the timer raises (varRoundEndTrigger) is heard
+// in this same frame, and the call it asks for when a rest ends
+// (varShoutTriggerNeeded) is drawn in it. Then the shout scheduler calls and
+// the cue scheduler rings: neither reads what the other sets, and a shout
+// and a cue of the same frame are asked for in this order.
 void objWorkoutFrame::onFrame() {
     timer_.step();
     shouts_.step();
