@@ -16,6 +16,7 @@
 #include "workout/round_timer.hpp"
 #include "workout/start_controls.hpp"
 #include "workout/cue_scheduler.hpp"
+#include "workout/workout_frame.hpp"
 #include "util/number_text.hpp"
 #include "platform/virtual_screen.hpp"
 #include "shell/ad_block.hpp"
@@ -165,7 +166,7 @@ void createRmMain(Context& ctx) {
         .spoken = false;  // the workout's field says it
     at<objWorkoutName>(ctx, kMargin, kWorkoutY);
     at<objRoundNumber>(ctx, kMargin, kRoundNumberY);
-    at<objRoundTimer>(ctx, kMargin, kRoundTimerY);
+    auto& timer = at<objRoundTimer>(ctx, kMargin, kRoundTimerY);
     at<objRestTimer>(ctx, kMargin, kRestTimerY);
 
     double fieldX[kFields];
@@ -179,8 +180,9 @@ void createRmMain(Context& ctx) {
     at<objIntensity>(ctx, fieldX[3], kFieldY);
 
     createStartControls(ctx, kMargin, kResetX, kControlsY);
-    rt.create<objTimerShoutController>(ctx);
-    rt.create<objTimerSoundController>(ctx);
+    auto& shouts = rt.create<objTimerShoutController>(ctx);
+    auto& cues = rt.create<objTimerSoundController>(ctx);
+    rt.create<objWorkoutFrame>(ctx, timer, shouts, cues);
     rt.create<objAnnouncer>(ctx);
     rt.create<objAdBlock>(ctx);
     createMenuBar(ctx, MenuEntry::Main);

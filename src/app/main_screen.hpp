@@ -1,6 +1,7 @@
 // The main timer screen rmMain: the two timers, the round counter, the
 // workout name and its four parameters with their labels, the start and
-// reset controls, and the two schedulers.
+// reset controls, the two schedulers, and what steps the timer and the
+// schedulers every frame in their order (objWorkoutFrame).
 #pragma once
 
 #include <string>

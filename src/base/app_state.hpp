@@ -113,6 +113,10 @@ struct AppState {
     std::string varRateStatus;
     double varRateTrigger = 0;
     double varLastRoom = -1;
+    // The menu screen the menu bar marks (its background's frame, 0 the main
+    // screen): set by each menu screen as it opens, and back to 0 by a pause
+    // in a round.
+    double varMenuHighlight = 0;
     double varSwiping = 0;
     double varEditPositionTracker = 0;
     double varUpdateFrequencyIndex = 0;

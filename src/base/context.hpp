@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/app_state.hpp"
+#include "base/chrome_area.hpp"
 #include "engine/runtime.hpp"
 #include "platform/services.hpp"
 
@@ -27,6 +28,9 @@ struct Context {
     // The names of every sound the app plays (app/sound_table.hpp).
     std::span<const std::string> sounds;
     BuildLinks links;
+    // Where the menu bar and the back control stand on the current screen,
+    // as they publish it.
+    ChromeArea chrome{};
 };
 
 // The base of the app's controls: a platform control that knows its context.

@@ -100,10 +100,7 @@ void objSwipeController::onEndOfFrame() {
 
 double objSwipeController::visibleBottom() const {
     const platform::View& view = ctx.rt.currentView();
-    double bottom = view.area.y + view.area.h;
-    for (const char* over : {"objMenuBackground", "objBackButton"})
-        if (const platform::Control* c = ctx.rt.first(over)) bottom = std::min(bottom, c->y);
-    return bottom;
+    return ctx.chrome.topAbove(view.area.y + view.area.h);
 }
 
 void objSwipeController::bringIntoView(const platform::Control& control) {

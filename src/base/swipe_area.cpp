@@ -29,7 +29,7 @@ void objSwipeArea::onEndOfFrame() {
 }
 
 objSwipeArea::Track objSwipeArea::track() const {
-    const platform::Control* menu = ctx.rt.first("objMenuBackground");
+    const std::optional<platform::Rect> menu = ctx.chrome.menuBar();
     const double bottom = menu ? menu->y : y + ctx.rt.currentView().area.h;
     return {y + kTrackInset, bottom - kTrackInset};
 }

@@ -1,5 +1,6 @@
 #include "editing/editor_rows.hpp"
 
+#include <optional>
 #include <string>
 
 #include "base/sounds.hpp"
@@ -46,9 +47,8 @@ void objFreqSelector::onPressed() {
 
 // The list scrolls under the menu bar; a touch on the bar is the bar's.
 bool objFreqSelector::onTheMenuBar() const {
-    const platform::Control* bar = ctx.rt.first("objMenuBackground");
-    return bar != nullptr &&
-           platform::contains(ctx.rt.bounds(*bar), ctx.rt.pointerX(), ctx.rt.pointerY());
+    const std::optional<platform::Rect> bar = ctx.chrome.menuBar();
+    return bar && platform::contains(*bar, ctx.rt.pointerX(), ctx.rt.pointerY());
 }
 
 platform::Access objFreqSelector::access() const {

@@ -1,11 +1,13 @@
 #include "shell/auto_start.hpp"
 
+#include "workout/start_controls.hpp"
+
 namespace vantora {
 
 objAutoStart::objAutoStart(Context& ctx) : AppControl(ctx, "objAutoStart") {}
 
 void objAutoStart::onFrame() {
-    platform::Control* start = ctx.rt.first("objStartButton");
+    objStartButton* start = startControl(ctx);
     if (!start) return;
     start->onPressed();
     start->onReleasedOver();

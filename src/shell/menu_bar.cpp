@@ -48,18 +48,20 @@ double visibleBottom(Context& ctx) {
 
 }  // namespace
 
-objMenuBackground::objMenuBackground(Context& ctx, MenuEntry current)
-    : AppControl(ctx, "objMenuBackground") {
+objMenuBackground::objMenuBackground(Context& ctx)
+    : AppControl(ctx, "objMenuBackground"), place_(ctx.chrome.publishMenuBar()) {
     picture = "sprMenuBackground";
-    frame = static_cast<int>(current);
     layer = 10;
     onEndOfFrame();
 }
 
-// After the view has moved, so the bar stays at the bottom of what is shown.
+// After the view has moved, so the bar stays at the bottom of what is shown;
+// its frame marks the screen the app state names.
 void objMenuBackground::onEndOfFrame() {
     x = 0;
     y = visibleBottom(ctx) - kBackgroundAboveBottom;
+    frame = static_cast<int>(ctx.st.varMenuHighlight);
+    *place_ = ctx.rt.bounds(*this);
 }
 
 MenuButton::MenuButton(Context& ctx, MenuEntry entry)
@@ -92,13 +94,13 @@ void MenuButton::onKey(platform::Key key, bool down) {
 platform::Access MenuButton::access() const {
     platform::Access a = accessOf(platform::Role::Button, def(entry_).label);
     a.enabled = !timerRunning(ctx.st);
-    const platform::Control* bar = ctx.rt.first("objMenuBackground");
-    a.current = bar != nullptr && bar->frame == static_cast<int>(entry_);
+    a.current = static_cast<int>(ctx.st.varMenuHighlight) == static_cast<int>(entry_);
     return a;
 }
 
 void createMenuBar(Context& ctx, MenuEntry current) {
-    ctx.rt.create<objMenuBackground>(ctx, current);
+    ctx.st.varMenuHighlight = static_cast<double>(current);
+    ctx.rt.create<objMenuBackground>(ctx);
     for (std::size_t i = 0; i < kButtons.size(); ++i)
         ctx.rt.create<MenuButton>(ctx, static_cast<MenuEntry>(i));
 }

@@ -9,10 +9,15 @@ namespace vantora {
 
 enum class MenuEntry { Main = 0, Settings, Edit, Help, Share, Stats };
 
+// It marks the entry varMenuHighlight names, and publishes where it stands
+// (Context::chrome).
 class objMenuBackground : public AppControl {
 public:
-    objMenuBackground(Context& ctx, MenuEntry current);
+    explicit objMenuBackground(Context& ctx);
     void onEndOfFrame() override;
+
+private:
+    ChromeArea::Slot place_;
 };
 
 class MenuButton : public AppControl {
@@ -29,7 +34,8 @@ private:
     MenuEntry entry_;
 };
 
-// Places the bar on the current screen with `current` marked.
+// Places the bar on the current screen with `current` marked
+// (varMenuHighlight).
 void createMenuBar(Context& ctx, MenuEntry current);
 
 }  // namespace vantora

@@ -7,7 +7,8 @@
 namespace vantora {
 
 objBackButton::objBackButton(Context& ctx)
-    : PictureControl(ctx, "objBackButton", "sprBackButton", "Back") {
+    : PictureControl(ctx, "objBackButton", "sprBackButton", "Back"),
+      place_(ctx.chrome.publishBackButton()) {
     // Over the content, which a list scrolls beneath it, and the only one a
     // touch on it reaches.
     layer = 11;
@@ -26,6 +27,7 @@ void objBackButton::onEndOfFrame() {
     const platform::View& v = ctx.rt.currentView();
     x = v.area.x + kX;
     y = v.area.y + v.area.h - kAboveBottom;
+    *place_ = ctx.rt.bounds(*this);
 }
 
 platform::Access objBackButton::access() const {

@@ -22,9 +22,13 @@ public:
     // What the back key does here, with the click; a press where the back
     // key would do nothing plays nothing.
     void onPressed() override;
-    // After the view moved, so it stays at the bottom of what is shown.
+    // After the view moved, so it stays at the bottom of what is shown; it
+    // publishes where it stands (Context::chrome).
     void onEndOfFrame() override;
     platform::Access access() const override;
+
+private:
+    ChromeArea::Slot place_;
 };
 
 // Puts the control on the current screen, unless the device has a back

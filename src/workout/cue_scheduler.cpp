@@ -11,7 +11,7 @@ objTimerSoundController::objTimerSoundController(Context& ctx)
 // Each test stands alone, so several cues can sound in one frame, in this
 // order. A cue that is off is not tested at all and keeps its trigger. The
 // tests do not look at whether a timer runs.
-void objTimerSoundController::onFrame() {
+void objTimerSoundController::step() {
     AppState& st = ctx.st;
     const double round = st.varCurrentRoundTime;
     const double rest = st.varCurrentRestTime;

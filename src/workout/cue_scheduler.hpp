@@ -9,7 +9,9 @@ namespace vantora {
 class objTimerSoundController : public AppControl {
 public:
     explicit objTimerSoundController(Context& ctx);
-    void onFrame() override;
+    // A frame's cues, after the round timer's and the shout scheduler's
+    // steps (objWorkoutFrame).
+    void step();
 };
 
 }  // namespace vantora

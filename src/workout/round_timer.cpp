@@ -17,7 +17,7 @@ objRoundTimer::objRoundTimer(Context& ctx)
 
 // The clock is read every frame, running or not, so that a resumed countdown
 // never counts the time it stood still.
-void objRoundTimer::onFrame() {
+void objRoundTimer::step() {
     varLastTime = varCurrentTime;
     varCurrentTime = ctx.sv.clock.nowMillis();
     varElapsedTime = (varCurrentTime - varLastTime) / 1000;

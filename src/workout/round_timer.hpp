@@ -10,7 +10,9 @@ namespace vantora {
 class objRoundTimer : public MainDisplay {
 public:
     explicit objRoundTimer(Context& ctx);
-    void onFrame() override;
+    // A frame's countdown, first of the workout's per-frame work
+    // (objWorkoutFrame).
+    void step();
 
     double varCurrentTime = 0;  // clock reading of this frame, in milliseconds
     double varLastTime = 0;     // clock reading of the previous frame

@@ -39,7 +39,7 @@ void objTimerShoutController::draw() {
     st.varNextShoutTrigger = st.varSecondShoutTrigger - follow;
 }
 
-void objTimerShoutController::onFrame() {
+void objTimerShoutController::step() {
     AppState& st = ctx.st;
     if (st.varRoundTimerRunning == 0) return;
     if (st.listShout.empty()) return;

@@ -11,7 +11,8 @@ namespace vantora {
 class objTimerShoutController : public AppControl {
 public:
     explicit objTimerShoutController(Context& ctx);
-    void onFrame() override;
+    // A frame's calls, after the round timer's step (objWorkoutFrame).
+    void step();
 
     // The call in progress: the position drawn from the pool, and its shout.
     double varRandomNumber = 0;

@@ -16,6 +16,7 @@ namespace vantora {
 
 namespace {
 
+constexpr const char* kStartControl = "objStartButton";
 constexpr const char* kRunningIndicator = "objTimerRunningAnimation";
 constexpr double kIndicatorX = 0;
 constexpr double kIndicatorY = 1168;
@@ -38,16 +39,11 @@ void addRunningIndicator(Context& ctx) {
     ctx.rt.create<objTimerRunningAnimation>(ctx, kIndicatorX, kIndicatorY);
 }
 
-// Pausing marks the main screen in the menu bar again.
-void markMainInMenu(Context& ctx) {
-    for (platform::Control* c : ctx.rt.find("objMenuBackground")) c->frame = 0;
-}
-
 void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRound) {
     if (running != 0 && button.varPauseCounter > objStartButton::kHoldFramesToPause) {
         running = 0;
         showTimerStopped(ctx);
-        if (isRound) markMainInMenu(ctx);
+        if (isRound) ctx.st.varMenuHighlight = 0;  // the menu bar marks the main screen again
         removeRunningIndicator(ctx);
     } else {
         running = 1;
@@ -61,7 +57,7 @@ void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRo
 
 // A screen entered while a countdown runs (the back key leads back to it)
 // shows the countdown running; a paused or stopped one shows the idle look.
-objStartButton::objStartButton(Context& ctx) : AppControl(ctx, "objStartButton") {
+objStartButton::objStartButton(Context& ctx) : AppControl(ctx, kStartControl) {
     picture = "sprStartButton";
     frame = timerRunning(ctx.st) ? 1 : 0;
 }
@@ -188,10 +184,14 @@ void scrStartButtonLeftPressed(Context& ctx, objStartButton& button) {
 
 void showTimerStopped(Context& ctx) {
     setReset(ctx, true);
-    for (platform::Control* c : ctx.rt.find("objStartButton")) c->frame = 0;
+    for (platform::Control* c : ctx.rt.find(kStartControl)) c->frame = 0;
 }
 
 void removeRunningIndicator(Context& ctx) { ctx.rt.removeAll(kRunningIndicator); }
+
+objStartButton* startControl(Context& ctx) {
+    return dynamic_cast<objStartButton*>(ctx.rt.first(kStartControl));
+}
 
 void createStartControls(Context& ctx, double startX, double resetX, double y) {
     auto& start = ctx.rt.create<objStartButton>(ctx);

@@ -68,6 +68,9 @@ void showTimerStopped(Context& ctx);
 // Takes the running indicator off the main screen.
 void removeRunningIndicator(Context& ctx);
 
+// The start control of the current screen; null where there is none.
+objStartButton* startControl(Context& ctx);
+
 // The start and reset controls side by side at height y, as the timer stands:
 // entered while a countdown runs, the start control looks running, the reset
 // control is disabled and the running indicator shows.

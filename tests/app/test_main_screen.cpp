@@ -258,5 +258,24 @@ TEST_F(MainScreen, TheWorkoutNameRecordsTheMainScreenToReturnTo) {
     EXPECT_EQ(app.st().varLastRoom, screenIndex(ScreenId::rmMain));
 }
 
+// The menu bar and the back control publish where they stand for the lists
+// that scroll under them, and only while they are on the screen: the
+// workout selection has no menu bar, and the main screen no back control.
+TEST_F(MainScreen, TheMenuBarPublishesWhereItStandsOnlyWhileItIsThere) {
+    const ChromeArea& chrome = app.ctx().chrome;
+    ASSERT_TRUE(chrome.menuBar().has_value());
+    EXPECT_EQ(*chrome.menuBar(), boundsOf("objMenuBackground"));
+    EXPECT_FALSE(chrome.backButton().has_value());
+
+    app.open(ScreenId::rmSelectWorkout);
+    EXPECT_FALSE(chrome.menuBar().has_value());
+    ASSERT_TRUE(chrome.backButton().has_value());
+    EXPECT_EQ(*chrome.backButton(), boundsOf("objBackButton"));
+
+    app.open(ScreenId::rmMain);
+    EXPECT_TRUE(chrome.menuBar().has_value());
+    EXPECT_FALSE(chrome.backButton().has_value());
+}
+
 }  // namespace
 }  // namespace vantora

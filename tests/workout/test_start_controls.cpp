@@ -457,9 +457,9 @@ TEST_F(StartControl, ARoundPauseResetsTheMenuBarARestPauseDoesNot) {
         SCOPED_TRACE(name(running));
         setUpTheWorkout();
         enter(running);
-        platform::Control* menu = app.rt().first("objMenuBackground");
+        const platform::Control* menu = app.rt().first("objMenuBackground");
         ASSERT_NE(menu, nullptr);
-        menu->frame = 3;
+        app.st().varMenuHighlight = 3;
         pauseByHold();
         EXPECT_EQ(menu->frame, running == TimerPhase::RoundRunning ? 0 : 3);
     }
