@@ -4,6 +4,8 @@
 #include "base/context.hpp"
 #include "base/screen_id.hpp"
 #include "app/sound_table.hpp"
+#include "engine/settings_file.hpp"
+#include "history/history_log.hpp"
 #include "base/timer_state.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
@@ -15,8 +17,12 @@ namespace vantora {
 
 App::App(platform::Runtime& runtime, platform::Services& services)
     : state_(std::make_unique<AppState>()),
+      history_(std::make_unique<HistoryLog>(services.ini.directory(), services.ini.fileSystem(),
+                                            services.log)),
       context_(std::make_unique<Context>(
-          Context{*state_, runtime, services, soundTable(), {kWebsiteHost, kPackageId}})) {}
+          Context{*state_, runtime, services, soundTable(), {kWebsiteHost, kPackageId}})) {
+    context_->history = history_.get();
+}
 
 App::~App() = default;
 

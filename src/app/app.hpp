@@ -12,6 +12,7 @@ namespace vantora {
 
 struct AppState;
 struct Context;
+class HistoryLog;
 
 class App {
 public:
@@ -30,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<AppState> state_;
+    std::unique_ptr<HistoryLog> history_;
     std::unique_ptr<Context> context_;
 };
 

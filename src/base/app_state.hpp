@@ -123,6 +123,10 @@ struct AppState {
     // The display's size in pixels as the last fit found it; the view's own
     // measures are the views' (Runtime::view).
     double dwidth = 0, dheight = 0;
+
+    // When the workout being trained began, as the training log writes it;
+    // empty when none is to be logged (history/workout_log.hpp).
+    std::string workoutStartedAt;
 };
 
 }  // namespace vantora

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/app_state.hpp"
+#include "base/training_log.hpp"
 #include "base/chrome_area.hpp"
 #include "engine/runtime.hpp"
 #include "platform/services.hpp"
@@ -31,6 +32,8 @@ struct Context {
     // Where the menu bar and the back control stand on the current screen,
     // as they publish it.
     ChromeArea chrome{};
+    // The training log; none where the app keeps no history (a test's).
+    TrainingLog* history = nullptr;
 };
 
 // The base of the app's controls: a platform control that knows its context.

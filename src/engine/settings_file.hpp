@@ -70,6 +70,10 @@ public:
     Lock lockDirectory(std::string_view lockFileName);
 
     std::string path() const;
+    // The folder and the file system of the file (the training log lives
+    // beside it).
+    const std::string& directory() const { return directory_; }
+    FileSystem& fileSystem() const { return fs_; }
     // The key under which a failing store of the file at `path` is said on
     // the Log, once until a store succeeds again. A backend that has said why
     // its storage fails says it under this key, so that it is said once.

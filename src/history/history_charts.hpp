@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "history/history_row.hpp"
+#include "base/history_row.hpp"
 
 namespace vantora {
 

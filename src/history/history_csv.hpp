@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "history/history_row.hpp"
+#include "base/history_row.hpp"
 
 namespace vantora {
 

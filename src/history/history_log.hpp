@@ -12,26 +12,27 @@
 #include <string_view>
 #include <vector>
 
-#include "history/history_row.hpp"
+#include "base/history_row.hpp"
+#include "base/training_log.hpp"
 #include "platform/file_system.hpp"
 #include "util/log.hpp"
 
 namespace vantora {
 
-class HistoryLog {
+class HistoryLog final : public TrainingLog {
 public:
     static constexpr std::string_view kFileName = "history.csv";
 
     HistoryLog(std::string directory, platform::FileSystem& fs, platform::Log& log);
 
     // The workouts logged, oldest first (the file is read at the first call).
-    const std::vector<HistoryRow>& rows();
+    const std::vector<HistoryRow>& rows() override;
     // Adds a workout at the end of the file; false when it could not be
     // stored (said once until a line is stored again). The row is kept in
     // memory either way, so the history shows it in this run.
-    bool append(const HistoryRow& row);
+    bool append(const HistoryRow& row) override;
     // Adds the lines of several workouts in one write (an import).
-    bool append(const std::vector<HistoryRow>& rows);
+    bool append(const std::vector<HistoryRow>& rows) override;
 
     std::string path() const;
 

@@ -3,6 +3,7 @@
 #include "base/sounds.hpp"
 #include "base/time_setting.hpp"
 #include "base/timer_state.hpp"
+#include "history/workout_log.hpp"
 #include "workout/start_controls.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -84,6 +85,7 @@ void objRoundTimer::countRest() {
         st.varEndOfRoundWarningTrigger = timeSettingSeconds(endOfRoundWarningTime(st));
     } else {
         // The workout is over; both looks stay as the rest left them.
+        logWorkout(ctx);
         setTimerPhase(st, TimerPhase::Ready);
         showTimerStopped(ctx);
         removeRunningIndicator(ctx);
@@ -93,6 +95,7 @@ void objRoundTimer::countRest() {
 
 void scrResetTimer(Context& ctx) {
     AppState& st = ctx.st;
+    logWorkout(ctx);
     playSound(ctx, kClickSound);
     setTimerPhase(st, TimerPhase::Ready);
     showTimerStopped(ctx);

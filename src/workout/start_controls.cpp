@@ -7,6 +7,7 @@
 #include "base/text_placement.hpp"
 #include "base/time_setting.hpp"
 #include "base/timer_state.hpp"
+#include "history/workout_log.hpp"
 #include "workout/round_timer.hpp"
 #include "shouts/shout_pool.hpp"
 #include "stats/shout_stats.hpp"
@@ -171,7 +172,11 @@ void scrStartButtonLeftPressed(Context& ctx, objStartButton& button) {
         st.varEndOfRoundWarningTrigger = timeSettingSeconds(endOfRoundWarningTime(st));
         st.varRepeatingChimeTrigger =
             st.varCurrentRoundTime - timeSettingSeconds(repeatingChimeInterval(st));
-        if (st.varCurrentRoundNumber == 1) scrResetLastStats(ctx);
+        if (st.varCurrentRoundNumber == 1) {
+            logWorkout(ctx);  // one reset by nothing but this start
+            scrResetLastStats(ctx);
+            markWorkoutStart(ctx);
+        }
     }
 
     if (st.varTimerMode == "round")
