@@ -1,6 +1,7 @@
 #include "history/workout_log.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "history/history_dates.hpp"
 
@@ -25,7 +26,8 @@ bool trained(const HistoryRow& row) {
 HistoryRow workoutRow(const AppState& st) {
     HistoryRow row;
     row.start = st.workoutStartedAt;
-    row.seconds = st.varLastMinutes * 60;
+    // To the millisecond: the minutes add up in steps that binary cannot hold.
+    row.seconds = std::round(st.varLastMinutes * 60'000) / 1000;
     row.rounds = st.varLastRounds;
     row.workout = workoutName(st);
     for (std::size_t i = 0; i < kLoggedQuantities; ++i) row.amounts[i] = st.*loggedQuantity(i).last;

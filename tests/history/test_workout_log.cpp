@@ -41,8 +41,7 @@ TEST(WorkoutLog, AWorkoutThatEndsIsLoggedOnceWithItsStartAndCounts) {
     EXPECT_EQ(rows[0].workout, "Mixed Martial Arts and Exercises");
     EXPECT_EQ(rows[0].rounds, 2);
     EXPECT_EQ(rows[0].rounds, t.app.st().varLastRounds);
-    EXPECT_DOUBLE_EQ(rows[0].seconds, t.app.st().varLastMinutes * 60);
-    EXPECT_NEAR(rows[0].seconds, 40, 0.1);
+    EXPECT_EQ(rows[0].seconds, 40) << "two rounds of 20 s, to the millisecond";
     HistoryRow counted = workoutRow(t.app.st());
     counted.start = rows[0].start;
     EXPECT_EQ(rows[0], counted) << "every statistic of the last workout";

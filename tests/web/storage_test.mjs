@@ -1,6 +1,7 @@
 // The web build's storage in headless Chromium:
 // - a browser killed (SIGKILL) a second after a store loses nothing of it:
-//   the same profile opened again shows the settings and statistics stored;
+//   the same profile opened again shows the settings and statistics stored,
+//   and the training log's line of a workout that ended;
 // - settings an earlier version kept in localStorage are moved over and read;
 // - a change stored by another tab of the page is kept by this tab's store;
 // - a storage that becomes full in a running round says so in a notice at
@@ -12,8 +13,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {check, clearStorage, holdStartUntilPaused, launchChromium, newPhonePageOf, phone,
-        recordSounds, runBrowserTest, sleep, storedText, storeText, tapAt, toPage, valueIn,
-        waitForScreen, waitForText} from './support.mjs';
+        recordSounds, runBrowserTest, sleep, storedHistory, storedText, storeText, storeWorkout,
+        tapAt, toPage, valueIn, waitForScreen, waitForText} from './support.mjs';
 
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 const roundTimerTop = 294;                  // where the main screen's round timer begins
@@ -103,6 +104,40 @@ async function killedAfterAStore(url) {
     } finally {
       fs.rmSync(profile, {recursive: true, force: true});
     }
+  }
+}
+
+// ---- Killed a second after a workout went into the training log ----
+
+async function killedAfterAWorkout(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantora-killed-'));
+  try {
+    const first = await launchChromium({profile});
+    const page = await openApp(first.browser, url);
+    await storeWorkout(page, {round: 3, rest: 2, rounds: 1});
+    await tapAt(page, ...startButton);
+    const until = Date.now() + 20000;
+    let logged = await storedHistory(page);
+    while (logged === null && Date.now() < until) {
+      await sleep(50);
+      logged = await storedHistory(page);
+    }
+    await sleep(1000);
+    await first.kill();
+    const again = await launchChromium({profile});
+    try {
+      const reopened = await openApp(again.browser, url);
+      const kept = await storedHistory(reopened);
+      const lines = (kept ?? '').split('\r\n').filter(Boolean);
+      check(logged !== null && kept === logged && lines.length === 2 &&
+            lines[0].startsWith('start,seconds,rounds,workout,') && /,3,1,/.test(lines[1]),
+            'killed 1 s after a workout ended: the same profile opened again has its line in the ' +
+            'training log (' + JSON.stringify(lines[1] ?? null) + ')');
+    } finally {
+      await again.close();
+    }
+  } finally {
+    fs.rmSync(profile, {recursive: true, force: true});
   }
 }
 
@@ -258,6 +293,7 @@ async function fullInARound(browser, url, shots) {
 
 await runBrowserTest('storage test', async ({browser, url, shots}) => {
   await killedAfterAStore(url);
+  await killedAfterAWorkout(url);
   await movedOver(browser, url);
   await anotherTab(browser, url);
   await fullInARound(browser, url, shots);

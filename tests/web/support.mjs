@@ -139,6 +139,8 @@ function storedIn(key, text, clearAll) {
     };
   });
 }
+// The training log the page keeps (one record a line); null when none.
+export const storedHistory = (page) => page.evaluate(storedIn, 'vantora/history.csv', undefined, false);
 // The settings text the page keeps; null when it has none.
 export const storedText = (page) => page.evaluate(storedIn, settingsKey, undefined, false);
 // Stores `text` as the page's settings (none when null), as another tab
