@@ -339,7 +339,7 @@ TEST(OverlappingSoundsOnTheDevice, TheFourLoudestAtOnceNeverReachFullScale) {
 
     // Room for the sounds, a few buffers mixed before they start, and more.
     StreamCapture capture(longest * 2 + static_cast<std::size_t>(rate * channels / 2));
-    for (const std::string& name : four) audio.play(name);
+    for (const std::string& name : four) audio.play(name, vantora::platform::SoundBus::Cues);
     const Uint64 giveUp = SDL_GetTicks64() + 20000;
     while (!capture.full() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
     ASSERT_TRUE(capture.full()) << "the mixer stopped";
