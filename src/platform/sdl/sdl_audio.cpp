@@ -46,7 +46,11 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openDevice() {
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kStreamRole);
+    // SDL 2.26's PulseAudio driver sets no role of its own; the client
+    // library takes one from the environment when SDL connects. One the
+    // user gave stays.
+    SDL_setenv("PULSE_PROP_media.role", kPulseRole, 0);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kPipeWireRole);
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystem_ && Mix_OpenAudio(kRate, kFormat, kOutputChannels, kBufferFrames) == 0) {
         open_ = true;

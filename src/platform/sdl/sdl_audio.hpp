@@ -15,9 +15,11 @@
 // under full scale; a sound heard alone passes it unchanged. Before the sum
 // each channel passes the gain of its sound's bus (bus_gains.hpp), so the
 // app's volumes turn the sounds down ahead of the limiter.
-// The device is opened with the stream role "event" (SDL's stream-role hint,
-// PulseAudio's media.role, which PipeWire reads too): a sound server's
-// policies treat it as event sounds, not as music of its own.
+// The stream says it is event sounds to the sound server, so that a
+// desktop's policies treat it as such (not as music of its own, which they
+// may pause or duck others for): PulseAudio's media.role "event" (which
+// PipeWire's PulseAudio server maps to its Notification role), and SDL's
+// stream-role hint, which SDL 2.26 hands only to PipeWire's own protocol.
 // Mix_* is called only from the thread that made this object (the main one).
 #pragma once
 
@@ -53,8 +55,10 @@ public:
     static constexpr Uint16 kFormat = AUDIO_F32SYS;
     static constexpr int kOutputChannels = 2;
     static constexpr int kBufferFrames = 512;
-    // What the stream says it is to the sound server.
-    static constexpr const char* kStreamRole = "event";
+    // What the stream says it is to the sound server: PulseAudio's role
+    // and PipeWire's.
+    static constexpr const char* kPulseRole = "event";
+    static constexpr const char* kPipeWireRole = "Notification";
 
     SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput output, Log& log);
     ~SdlAudio() override;
