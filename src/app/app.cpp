@@ -16,7 +16,8 @@ namespace vantora {
 App::App(platform::Runtime& runtime, platform::Services& services)
     : state_(std::make_unique<AppState>()),
       context_(std::make_unique<Context>(
-          Context{*state_, runtime, services, soundTable(), voiceSounds(), {kWebsiteHost, kPackageId}})) {}
+          Context{*state_, runtime, services, soundTable(), voiceSounds(),
+                  {kWebsiteHost, kPackageId}})) {}
 
 App::~App() = default;
 

@@ -2,7 +2,6 @@
 // + buttons, and the sample sound that a change plays.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 
 #include "base/text_label.hpp"
 #include "base/view_scaling.hpp"
+#include "cues/volume_controls.hpp"
 #include "platform/virtual_screen.hpp"
 
 namespace vantora {
@@ -47,8 +48,6 @@ void createRow(Context& ctx, const VolumeSetting& setting, VolumeSample& sample,
 }
 
 }  // namespace
-
-std::span<const VolumeSetting> volumeSettings() { return kVolumes; }
 
 void createVolumeScreen(Context& ctx) {
     ctx.rt.create<TextLabel>(ctx, "objLabelVolume", "Volume", Font::Medium, kVirtualCentreX,

@@ -4,15 +4,9 @@
 // the back button on the screen) returns to the settings.
 #pragma once
 
-#include <span>
-
 #include "base/context.hpp"
-#include "cues/volume_controls.hpp"
 
 namespace vantora {
-
-// The three volumes, top to bottom.
-std::span<const VolumeSetting> volumeSettings();
 
 void createVolumeScreen(Context& ctx);
 

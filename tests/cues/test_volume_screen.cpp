@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/sounds.hpp"
-#include "cues/volume_screen.hpp"
+#include "cues/volume_controls.hpp"
 #include "platform/input.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
