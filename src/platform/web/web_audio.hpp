@@ -4,9 +4,9 @@
 // gain and that into a limiter (a DynamicsCompressorNode set as one), so
 // that many at once never clip. Where the browser lets a page choose how its
 // sound meets other audio (the Audio Session API), it plays over the user's
-// music ("ambient"), pausing nothing. The
-// page fetches the .ogg files while the app runs; they are decoded here one
-// by one by loadNext(), which the frame loop calls in a frame's spare time.
+// music ("ambient"), pausing nothing. The page fetches the .ogg files while
+// the app runs; they are decoded here one by one by loadNext(), which the
+// frame loop calls in a frame's spare time.
 //
 // A sound is started so that it is heard at the time of the frame that asked
 // for it (the app's clock): at once for a frame that has passed, on the
