@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,8 +46,7 @@ struct Peaks {
     double cue = 0, call = 0;  // of the part of the stream each played in
 };
 
-// SdlAudio on the disk driver, the volumes set, the cue played and, once it
-// is over, the call; `meanwhile` runs on the audio service between them.
+// SdlAudio on the disk driver with the cue and the call decoded.
 class Mixer {
 public:
     Mixer()
@@ -57,17 +55,28 @@ public:
           delay_("SDL_DISKAUDIODELAY", "1"),  // about ten times real time
           log_(logged_),
           audio_(std::filesystem::path(VANTORA_ASSET_DIR) / "sounds", AudioOutput::Device,
-                 log_) {}
+                 log_) {
+        // A sound's first play decodes it: both are played once now,
+        // silently, and stopped, so that no decoding delays a play later.
+        audio_.setVolumes({0, 0, 0});
+        audio_.play(aCue(), SoundBus::Cues);
+        audio_.play(aCall(), SoundBus::Voice);
+        Mix_HaltChannel(-1);
+        audio_.setVolumes({});
+    }
 
     SdlAudio& audio() { return audio_; }
     std::string logged() const { return logged_.str(); }
 
-    // Plays `first` and, `firstSamples` samples of the stream later, `second`;
-    // the capture holds the whole of both and the peak of each part.
-    Peaks play(std::size_t firstSamples, std::size_t secondSamples) {
-        sdltest::StreamCapture capture(firstSamples + secondSamples + kSlack);
+    // At `volumes`, plays the cue and, once it is over, the call; the
+    // capture holds the whole of both and the peak of each part.
+    Peaks play(const Volumes& volumes, std::size_t cueSamples, std::size_t callSamples) {
+        audio_.setVolumes(volumes);
+        sdltest::StreamCapture capture(cueSamples + callSamples + kSlack);
         audio_.play(aCue(), SoundBus::Cues);
-        waitFor(capture, firstSamples);
+        // The cue starts with the first buffer mixed after the request, so
+        // by this many samples it has ended.
+        waitFor(capture, capture.filled() + cueSamples + kBufferSamples);
         const std::size_t mark = capture.filled();
         audio_.play(aCall(), SoundBus::Voice);
         waitFor(capture, capture.samples().size());
@@ -76,7 +85,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kSlack = SdlAudio::kRate * 2;  // half a second of stereo
+    static constexpr std::size_t kBufferSamples = SdlAudio::kBufferFrames * 2;
+    static constexpr std::size_t kSlack = SdlAudio::kRate * 2 * 10;  // 10 s of stereo
     static void waitFor(const sdltest::StreamCapture& capture, std::size_t samples) {
         const Uint64 giveUp = SDL_GetTicks64() + 20000;
         while (capture.filled() < samples && SDL_GetTicks64() < giveUp) SDL_Delay(1);
@@ -135,8 +145,7 @@ TEST_P(VolumeGains, TurnEachSoundByTheMasterAndItsBus) {
     ASSERT_GT(ref.cueSamples, 0u) << "the sounds did not decode";
     Mixer mixer;
     ASSERT_FALSE(mixer.audio().silent()) << mixer.logged();
-    mixer.audio().setVolumes(GetParam().volumes);
-    const Peaks peaks = mixer.play(ref.cueSamples, ref.callSamples);
+    const Peaks peaks = mixer.play(GetParam().volumes, ref.cueSamples, ref.callSamples);
     EXPECT_NEAR(peaks.cue, GetParam().cue * ref.cuePeak, kTolerance);
     EXPECT_NEAR(peaks.call, GetParam().call * ref.callPeak, kTolerance);
     EXPECT_EQ(mixer.logged(), "");
