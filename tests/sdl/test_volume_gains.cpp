@@ -69,7 +69,8 @@ public:
     std::string logged() const { return logged_.str(); }
 
     // At `volumes`, plays the cue and, once it is over, the call; the
-    // capture holds the whole of both and the peak of each part.
+    // capture holds the whole of both (with room for a slow machine's delays
+    // between them) and the peak of each part.
     Peaks play(const Volumes& volumes, std::size_t cueSamples, std::size_t callSamples) {
         audio_.setVolumes(volumes);
         sdltest::StreamCapture capture(cueSamples + callSamples + kSlack);
@@ -79,9 +80,9 @@ public:
         waitFor(capture, capture.filled() + cueSamples + kBufferSamples);
         const std::size_t mark = capture.filled();
         audio_.play(aCall(), SoundBus::Voice);
-        waitFor(capture, capture.samples().size());
-        return {peakOf(capture.samples(), 0, mark),
-                peakOf(capture.samples(), mark, capture.samples().size())};
+        const std::size_t end = capture.filled() + callSamples + kBufferSamples;
+        waitFor(capture, end);
+        return {peakOf(capture.samples(), 0, mark), peakOf(capture.samples(), mark, end)};
     }
 
 private:
