@@ -3,7 +3,8 @@
 // device was given, against the sounds as decoded. Each is turned by the
 // master volume times its own bus's (50 is half the amplitude, 0 silence),
 // the other bus's volume leaves it alone, and a volume turned while a sound
-// plays glides to its new level within a buffer, without a step.
+// plays has its new level from the next buffers on (the glide within a
+// buffer is GainRamp's, tested on its own).
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
