@@ -3,6 +3,10 @@
 // for, which is all the time the callback has. The buffers are of a mix
 // that keeps the limiter busy (two full-scale tones, peaks near twice full
 // scale) and of silence, which it passes through most of the time.
+// Beside it, the gain stage before the sum, the volumes: one gain on each
+// playing channel's part of the buffer, for four sounds at once (the most
+// the overlap tests put together), each gliding to a new volume every
+// buffer (a volume being turned) or held at one below 1.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "util/gain_ramp.hpp"
 #include "util/peak_limiter.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "support/figures.hpp"
@@ -61,20 +66,55 @@ void BM_LimiterBuffer(benchmark::State& state, Signal signal) {
 BENCHMARK_CAPTURE(BM_LimiterBuffer, overload, kOverload)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_LimiterBuffer, silence, kSilence)->Repetitions(5);
 
+constexpr std::size_t kPlaying = 4;
+
+enum Turning { kGliding, kHeld };
+
+void BM_GainStageBuffer(benchmark::State& state, Turning turning) {
+    const std::vector<float> in = source(kOverload);
+    const std::size_t bufferSamples = SdlAudio::kBufferFrames * SdlAudio::kOutputChannels;
+    std::vector<std::vector<float>> parts(kPlaying, std::vector<float>(bufferSamples));
+    std::vector<platform::GainRamp> gains(kPlaying, platform::GainRamp(0.5f));
+    std::size_t at = 0;
+    bool up = false;
+    for (auto _ : state) {
+        const float target = turning == kHeld ? 0.5f : (up ? 0.55f : 0.5f);
+        up = !up;
+        for (std::size_t c = 0; c < kPlaying; ++c) {
+            // SDL_mixer copies each channel's part before its effects.
+            std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), bufferSamples,
+                        parts[c].begin());
+            gains[c].process(parts[c].data(), SdlAudio::kBufferFrames, SdlAudio::kOutputChannels,
+                             target);
+            benchmark::DoNotOptimize(parts[c].data());
+        }
+        benchmark::ClobberMemory();
+        at = (at + bufferSamples) % in.size();
+    }
+    state.counters["us_per_buffer"] =
+        benchmark::Counter(1e-6 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(BM_GainStageBuffer, gliding, kGliding)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_GainStageBuffer, held, kHeld)->Repetitions(5);
+
 std::vector<Figure> limiterFigures(const Results& results) {
     std::vector<Figure> figures;
     const double bufferUs = 1e6 * SdlAudio::kBufferFrames / SdlAudio::kRate;
     const struct {
         const char* run;
         const char* what;
-    } runs[] = {{"BM_LimiterBuffer/overload", "a loud overlap"},
-                {"BM_LimiterBuffer/silence", "silence"}};
+    } runs[] = {{"BM_LimiterBuffer/overload", "peak limiter, one 512-frame stereo buffer of a loud overlap"},
+                {"BM_LimiterBuffer/silence", "peak limiter, one 512-frame stereo buffer of silence"},
+                {"BM_GainStageBuffer/gliding",
+                 "volume gains, one buffer of four sounds, each gliding to a new volume"},
+                {"BM_GainStageBuffer/held", "volume gains, one buffer of four sounds at a held volume"}};
     for (const auto& r : runs) {
         const double* us = counter(results, r.run, "us_per_buffer");
         if (!us) continue;
-        figures.push_back({std::string("peak limiter, one 512-frame stereo buffer of ") + r.what,
-                           *us, "the buffer's playing time", bufferUs, "us", Goal::RatioAtMost,
-                           kMostOfTheBuffer});
+        figures.push_back({r.what, *us, "the buffer's playing time", bufferUs, "us",
+                           Goal::RatioAtMost, kMostOfTheBuffer});
     }
     return figures;
 }

@@ -36,10 +36,11 @@ constexpr double kMaxBufferFrames = 1024;
 // Notes the moment of every request in front of the real audio.
 class TimedAudio : public platform::Audio {
 public:
-    void play(std::string_view name) override {
+    void play(std::string_view name, platform::SoundBus bus) override {
         requests.push_back(SDL_GetPerformanceCounter());
-        inner->play(name);
+        inner->play(name, bus);
     }
+    void setVolumes(const platform::Volumes& volumes) override { inner->setVolumes(volumes); }
     platform::Audio* inner = nullptr;
     std::vector<std::uint64_t> requests;
 };

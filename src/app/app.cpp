@@ -20,7 +20,8 @@ App::App(platform::Runtime& runtime, platform::Services& services)
       history_(std::make_unique<HistoryLog>(services.ini.directory(), services.ini.fileSystem(),
                                             services.log)),
       context_(std::make_unique<Context>(
-          Context{*state_, runtime, services, soundTable(), {kWebsiteHost, kPackageId}})) {
+          Context{*state_, runtime, services, soundTable(), voiceSounds(),
+                  {kWebsiteHost, kPackageId}})) {
     context_->history = history_.get();
 }
 

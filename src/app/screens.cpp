@@ -52,6 +52,7 @@ constexpr ScreenEntry kScreens[] = {
     {Id::rmEndOfRoundWarningTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
     {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
     {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
+    {Id::rmVolume, plain<createRmVolume>, nullptr, -1, V::Fitted, Out::BackButton},
 };
 
 constexpr bool everyScreenInItsPlace() {

@@ -15,17 +15,23 @@ namespace {
 constexpr std::string_view kFallbackSounds[] = {"snd3ABeeps", "sndAAFBeeps", "sndThreeSnare",
                                                 "sndRestOver"};
 
-std::vector<std::string> buildSoundTable() {
+void addOnce(std::vector<std::string>& names, std::string_view name) {
+    if (name != kSilentSound && std::find(names.begin(), names.end(), name) == names.end())
+        names.emplace_back(name);
+}
+
+std::vector<std::string> shoutSounds() {
     std::vector<std::string> names;
-    auto add = [&names](std::string_view name) {
-        if (name != kSilentSound &&
-            std::find(names.begin(), names.end(), name) == names.end())
-            names.emplace_back(name);
-    };
     for (const ShoutDef& s : shoutCatalogue()) {
-        add(s.sound1);
-        add(s.sound2);
+        addOnce(names, s.sound1);
+        addOnce(names, s.sound2);
     }
+    return names;
+}
+
+std::vector<std::string> buildSoundTable() {
+    std::vector<std::string> names = shoutSounds();
+    auto add = [&names](std::string_view name) { addOnce(names, name); };
     for (const CueSound& c : cueSoundCatalogue()) add(c.name);
     for (std::string_view f : kFallbackSounds) add(f);
     return names;
@@ -36,6 +42,11 @@ std::vector<std::string> buildSoundTable() {
 std::span<const std::string> soundTable() {
     static const std::vector<std::string> table = buildSoundTable();
     return table;
+}
+
+std::span<const std::string> voiceSounds() {
+    static const std::vector<std::string> voice = shoutSounds();
+    return voice;
 }
 
 bool isKnownSound(std::string_view soundName) { return isKnownSound(soundTable(), soundName); }

@@ -12,6 +12,9 @@ namespace vantora {
 
 // The audible sounds, each once, in a fixed order.
 std::span<const std::string> soundTable();
+// Those of them that are calls (the shout catalogue's sounds), which play
+// through the voice's volume; the rest are the cues and the click.
+std::span<const std::string> voiceSounds();
 bool isKnownSound(std::string_view soundName);
 
 }  // namespace vantora

@@ -74,6 +74,12 @@ struct AppState {
     std::string varEndOfRestLengthDisplay = "00:00";
     std::string varRepeatingChimeLengthDisplay = "99:99";
 
+    // The volumes, 0 (silence) to 100 (as recorded; the screen steps them
+    // by 5): every sound, the calls, and the cues with the click.
+    double varMasterVolume = 100;
+    double varVoiceVolume = 100;
+    double varCuesVolume = 100;
+
     // Cue triggers.
     double varRoundStartTrigger = 0;
     double varRoundEndTrigger = 0;

@@ -26,8 +26,11 @@ struct Context {
     AppState& st;
     platform::Runtime& rt;
     platform::Services& sv;
-    // The names of every sound the app plays (app/sound_table.hpp).
+    // The names of every sound the app plays (app/sound_table.hpp), and
+    // those of them that are calls: they play through the voice's volume,
+    // the others through the cues'.
     std::span<const std::string> sounds;
+    std::span<const std::string> voiceSounds;
     BuildLinks links;
     // Where the menu bar and the back control stand on the current screen,
     // as they publish it.

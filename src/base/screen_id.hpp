@@ -30,7 +30,8 @@ namespace vantora {
     X(rmRepeatingChimeSoundSelector) \
     X(rmEndOfRoundWarningTime)       \
     X(rmEndOfRestWarningTime)        \
-    X(rmRepeatingChimeTime)
+    X(rmRepeatingChimeTime)          \
+    X(rmVolume)
 
 enum class ScreenId {
 #define VANTORA_SCREEN_ID(name) name,

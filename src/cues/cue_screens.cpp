@@ -8,6 +8,7 @@
 #include "cues/cue_time_screens.hpp"
 #include "cues/settings_screen.hpp"
 #include "cues/sound_pickers.hpp"
+#include "cues/volume_screen.hpp"
 
 namespace vantora {
 
@@ -24,6 +25,7 @@ const Row& rowOf(const Row* row, ScreenId screen, std::string_view table) {
 }  // namespace
 
 void createRmSettings(Context& ctx) { createSettingsScreen(ctx); }
+void createRmVolume(Context& ctx) { createVolumeScreen(ctx); }
 
 std::function<void(Context&)> soundPickerScreen(ScreenId screen) {
     const SoundPickerDef& picker = rowOf(soundPickerOf(screen), screen, "sound picker table");

@@ -1,5 +1,5 @@
-// The timer settings screen, the five sound pickers and the three cue time
-// screens.
+// The timer settings screen, the five sound pickers, the three cue time
+// screens and the volume screen.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 namespace vantora {
 
 void createRmSettings(Context& ctx);
+void createRmVolume(Context& ctx);
 
 // What builds the sound picker or the cue time screen `screen`, from its rows
 // of the cue tables, which are looked up now: std::logic_error, naming the

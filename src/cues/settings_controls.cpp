@@ -1,5 +1,6 @@
 #include "cues/settings_controls.hpp"
 
+#include "base/main_display.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/text_placement.hpp"
@@ -64,6 +65,15 @@ SoundField::SoundField(Context& ctx, std::string name, std::string AppState::*so
     : CueField(ctx, std::move(name), pickerScreen), sound_(sound) {}
 
 std::string SoundField::text() const { return scrGetSoundDisplay(ctx.st.*sound_); }
+
+VolumeField::VolumeField(Context& ctx, std::string name)
+    : CueField(ctx, std::move(name), ScreenId::rmVolume) {}
+
+std::string VolumeField::text() const {
+    return "All " + wholeNumberText(ctx.st.varMasterVolume) + " · Voice " +
+           wholeNumberText(ctx.st.varVoiceVolume) + " · Cues " +
+           wholeNumberText(ctx.st.varCuesVolume);
+}
 
 TimeField::TimeField(Context& ctx, std::string name, std::string AppState::*display,
                      ScreenId timeScreen)

@@ -69,6 +69,16 @@ private:
     std::string AppState::*sound_;
 };
 
+// Shows the three volumes ("All 100 · Voice 100 · Cues 100") and leads to
+// their screen.
+class VolumeField : public CueField {
+public:
+    VolumeField(Context& ctx, std::string name);
+
+protected:
+    std::string text() const override;
+};
+
 // Shows the display string as it was built when the time was read or saved.
 class TimeField : public CueField {
 public:

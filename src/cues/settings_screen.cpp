@@ -17,7 +17,7 @@ using platform::Font;
 // field beside it, and for a timed cue the time field under the sound field.
 // The five blocks end well above the menu bar (y 1190).
 constexpr double kTitleY = 56;
-constexpr double kFirstBlockY = 100, kBlockGap = 40;
+constexpr double kFirstBlockY = 100, kBlockGap = 30;
 constexpr double kRowX = 50, kRowWidth = 620;
 constexpr double kLabelHeight = 40;
 constexpr double kToggleHeight = 80;
@@ -59,6 +59,17 @@ double createBlock(Context& ctx, const CueRow& row, double top) {
     return kLabelHeight + kToggleHeight + kTimeFieldGap + kFieldHeight;
 }
 
+// Last, under the cues: "Volume" where the toggles stand, and the field
+// that shows the three volumes and leads to their screen.
+void createVolumeRow(Context& ctx, double top) {
+    auto& label = ctx.rt.create<TextLabel>(ctx, "objLabelVolumeRow", "Volume", Font::Small,
+                                           kFieldX / 2, top + kFieldHeight / 2);
+    label.spoken = false;  // the field says it
+    auto& field = ctx.rt.create<VolumeField>(ctx, "objVolumeField");
+    field.at(kFieldX, top);
+    field.spokenLabel = "Volume";
+}
+
 }  // namespace
 
 void createSettingsScreen(Context& ctx) {
@@ -66,6 +77,7 @@ void createSettingsScreen(Context& ctx) {
                              platform::kVirtualCentreX, kTitleY);
     double top = kFirstBlockY;
     for (const CueRow& row : cueRows()) top += createBlock(ctx, row, top) + kBlockGap;
+    createVolumeRow(ctx, top);
     ctx.rt.create<objScaleView>(ctx);
 }
 

@@ -1,5 +1,5 @@
-// The timer settings screen rmSettings: a title and one row per cue, built
-// from the cue rows.
+// The timer settings screen rmSettings: a title, one row per cue, built from
+// the cue rows, and last the row that leads to the volumes.
 #pragma once
 
 #include "base/context.hpp"

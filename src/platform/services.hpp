@@ -25,12 +25,34 @@ public:
     virtual double nowMillis() = 0;
 };
 
+// The two groups of the app's sounds, each under a volume of its own: the
+// calls (the voice) and the timer's cues with the click.
+enum class SoundBus { Voice, Cues };
+
+// The gains the sounds play at, as amplitudes: 1 as the sound was made, 0.5
+// half of it (−6 dB), 0 silence. A sound of a bus plays at the master gain
+// times its bus's gain.
+struct Volumes {
+    double master = 1;
+    double voice = 1;
+    double cues = 1;
+    bool operator==(const Volumes&) const = default;
+};
+
+inline double busGain(const Volumes& volumes, SoundBus bus) {
+    return volumes.master * (bus == SoundBus::Voice ? volumes.voice : volumes.cues);
+}
+
 // Sound by name: each request starts the named sound once, on top of whatever
 // plays; nothing ever stops a sound. A name that names no sound plays nothing.
 class Audio {
 public:
     virtual ~Audio() = default;
-    virtual void play(std::string_view soundName) = 0;
+    virtual void play(std::string_view soundName, SoundBus bus) = 0;
+    // The gains from the next buffer on, for the sounds already playing too;
+    // a backend glides to them within that buffer rather than jump. Until
+    // the first call every gain is 1.
+    virtual void setVolumes(const Volumes& volumes) = 0;
 };
 
 

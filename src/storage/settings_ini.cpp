@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/sounds.hpp"
 #include "base/time_setting.hpp"
 #include "engine/settings_file.hpp"
 #include "storage/settings_keys.hpp"
@@ -94,6 +95,7 @@ void scrReadIni(Context& ctx) {
     buildDisplayStrings(ctx.st);
     ctx.st.varCurrentRestTime = timeSettingSeconds(restLength(ctx.st));
     ctx.st.varCurrentRoundTime = timeSettingSeconds(roundLength(ctx.st));
+    applyVolumes(ctx);
 }
 
 void scrWriteIni(Context& ctx) {

@@ -12,7 +12,9 @@ namespace vantora {
 void scrInitializeIni(Context& ctx);
 // Loads every general key into the app state (a missing key or one that is no
 // number gives its read default, a value the key may not hold the nearest
-// one it may), builds the display strings and sets the current times.
+// one it may, or the read default where its range says so: the volumes),
+// builds the display strings, sets the current times and hands the volumes
+// to the audio service.
 void scrReadIni(Context& ctx);
 // Stores every general value and statistic of the app state, whole.
 void scrWriteIni(Context& ctx);

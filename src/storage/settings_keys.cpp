@@ -18,6 +18,10 @@ using S = AppState;
 constexpr ValueRange kFlag{0, 1, true};
 // Compared with the total minutes, so it goes as far as they do.
 constexpr ValueRange kRateTrigger{0, kMostMinutes};
+// A volume the file cannot be trusted with plays at full volume: no sound
+// goes silent by a damaged file.
+constexpr ValueRange kVolume{0, 100, false, true};
+constexpr double kFullVolume = 100;
 
 ValueRange workoutIds() {
     return {0, static_cast<double>(workoutCatalogue().size() - 1), true};
@@ -116,6 +120,9 @@ std::vector<SettingKey> buildGeneralKeys() {
         timeSetting("repeatingchime", "RepeatingChime", {0, 0, 3, 0}, {0, 0, 1, 0},
                     {&S::varRepeatingChimeMinuteTens, &S::varRepeatingChimeMinuteOnes,
                      &S::varRepeatingChimeSecondTens, &S::varRepeatingChimeSecondOnes}),
+        {real("volume", "Master", kFullVolume, kFullVolume, &S::varMasterVolume, kVolume),
+         real("volume", "Voice", kFullVolume, kFullVolume, &S::varVoiceVolume, kVolume),
+         real("volume", "Cues", kFullVolume, kFullVolume, &S::varCuesVolume, kVolume)},
         {marker("currentworkoutid", "WorkoutID", 1)},
     });
 }

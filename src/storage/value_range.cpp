@@ -20,7 +20,9 @@ double readStoredReal(const platform::SettingsFile& ini, std::string_view sectio
     // takes NaN from the file.
     const double stored = ini.readReal(section, key, std::numeric_limits<double>::quiet_NaN());
     if (std::isnan(stored)) return readDefault;
-    return range ? range->nearest(stored) : stored;
+    if (!range) return stored;
+    if (range->outsideReadsAsDefault && !range->holds(stored)) return readDefault;
+    return range->nearest(stored);
 }
 
 }  // namespace vantora

@@ -92,6 +92,23 @@ TEST_F(AppSoundTable, EveryAudibleNameReachesTheAudioWithoutAWord) {
     EXPECT_EQ(newLog(), "");
 }
 
+// Each sound plays through one volume: the shouts' sounds (the calls)
+// through the voice's, and every other one, the click, the cue families and
+// the fallbacks, through the cues'. No cue sound is also a call.
+TEST_F(AppSoundTable, TheCallsPlayThroughTheVoiceAndTheRestThroughTheCues) {
+    std::set<std::string> calls;
+    for (const ShoutRow& row : app.st().arrShout)
+        for (const std::string& sound : {row.sound1, row.sound2})
+            if (sound != kSilentSound) calls.insert(sound);
+    for (const std::string& name : kAudible) {
+        playSound(app.ctx(), name);
+        const platform::SoundBus expected =
+            calls.count(name) ? platform::SoundBus::Voice : platform::SoundBus::Cues;
+        EXPECT_EQ(app.backend().audio.played.back().bus, expected) << name;
+    }
+    EXPECT_EQ(calls.count(std::string(kClickSound)), 0u);
+}
+
 // What the scheduler and the start-up state can ask for: every sound of the
 // shout catalogue as start-up stored it, and the five cue sounds the
 // settings file gave.

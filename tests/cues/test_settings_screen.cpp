@@ -97,10 +97,11 @@ TEST_F(SettingsScreen, EachRowShowsItsOwnCuesSoundAndTime) {
 }
 
 // Rows in the order of the cues, each under its label and above the next
-// one; nothing overlaps, and everything lies on the screen above the menu bar.
+// one, then the volume's row; nothing overlaps, and everything lies on the
+// screen above the menu bar.
 TEST_F(SettingsScreen, RowsStandInOrderApartAndAboveTheMenuBar) {
     app.open(ScreenId::rmSettings);
-    std::vector<const char*> names;
+    std::vector<const char*> names{"objLabelVolumeRow", "objVolumeField"};
     for (const Row& row : kRows)
         for (const char* n : {row.labelName, row.toggle, row.soundField, row.timeField})
             if (n) names.push_back(n);
@@ -118,7 +119,8 @@ TEST_F(SettingsScreen, RowsStandInOrderApartAndAboveTheMenuBar) {
     }
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
         const double top = boundsOf(kRows[i].labelName).y;
-        const double next = i + 1 < std::size(kRows) ? boundsOf(kRows[i + 1].labelName).y : 1190;
+        const double next = i + 1 < std::size(kRows) ? boundsOf(kRows[i + 1].labelName).y
+                                                     : boundsOf("objVolumeField").y;
         for (const char* n : {kRows[i].toggle, kRows[i].soundField, kRows[i].timeField}) {
             if (!n) continue;
             const platform::Rect r = boundsOf(n);

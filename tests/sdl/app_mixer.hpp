@@ -1,14 +1,19 @@
 // SDL_mixer opened as the app opens it (SdlAudio's rate, float format,
 // channels and buffer), for the tests that look at the app's sounds the way
-// the app mixes them, and those sounds decoded by it.
+// the app mixes them, and those sounds decoded by it; and what the tests of
+// SdlAudio on a device capture of its stream.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,5 +62,56 @@ inline std::vector<float> decodeSound(const std::filesystem::path& file) {
     Mix_FreeChunk(chunk);
     return samples;
 }
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The stream the device is given, from SDL_mixer's post-mix hook, which
+// runs after the limiter: the first `samples` samples after it is set.
+class StreamCapture {
+public:
+    explicit StreamCapture(std::size_t samples) : samples_(samples) {
+        Mix_SetPostMix(&StreamCapture::hook, this);
+    }
+    ~StreamCapture() { Mix_SetPostMix(nullptr, nullptr); }
+    StreamCapture(const StreamCapture&) = delete;
+    StreamCapture& operator=(const StreamCapture&) = delete;
+
+    bool full() const { return filled() == samples_.size(); }
+    // How many samples it holds so far.
+    std::size_t filled() const { return filled_.load(std::memory_order_acquire); }
+    const std::vector<float>& samples() const { return samples_; }
+
+private:
+    static void hook(void* self, Uint8* stream, int length) {
+        auto& capture = *static_cast<StreamCapture*>(self);
+        const std::size_t at = capture.filled_.load(std::memory_order_relaxed);
+        const std::size_t n = std::min(capture.samples_.size() - at,
+                                       static_cast<std::size_t>(length) / sizeof(float));
+        std::memcpy(capture.samples_.data() + at, stream, n * sizeof(float));
+        capture.filled_.store(at + n, std::memory_order_release);
+    }
+
+    std::vector<float> samples_;
+    std::atomic<std::size_t> filled_{0};
+};
 
 }  // namespace vantora::sdltest

@@ -263,55 +263,6 @@ TEST(SoundHeardAlone, KeepsItsLevelAndItsOnset) {
 
 // --- Through SdlAudio and SDL_mixer on a device ---------------------------
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-// The stream the device is given, from SDL_mixer's post-mix hook, which
-// runs after the limiter: the first `samples` samples after it is set.
-class StreamCapture {
-public:
-    explicit StreamCapture(std::size_t samples) : samples_(samples) {
-        Mix_SetPostMix(&StreamCapture::hook, this);
-    }
-    ~StreamCapture() { Mix_SetPostMix(nullptr, nullptr); }
-    StreamCapture(const StreamCapture&) = delete;
-    StreamCapture& operator=(const StreamCapture&) = delete;
-
-    bool full() const { return filled_.load(std::memory_order_acquire) == samples_.size(); }
-    const std::vector<float>& samples() const { return samples_; }
-
-private:
-    static void hook(void* self, Uint8* stream, int length) {
-        auto& capture = *static_cast<StreamCapture*>(self);
-        const std::size_t at = capture.filled_.load(std::memory_order_relaxed);
-        const std::size_t n = std::min(capture.samples_.size() - at,
-                                       static_cast<std::size_t>(length) / sizeof(float));
-        std::memcpy(capture.samples_.data() + at, stream, n * sizeof(float));
-        capture.filled_.store(at + n, std::memory_order_release);
-    }
-
-    std::vector<float> samples_;
-    std::atomic<std::size_t> filled_{0};
-};
-
 // The four loudest sounds asked for at once from the app's audio service:
 // SDL_mixer sums them in float and its post-mix channel limits the sum. The
 // disk driver, writing nowhere and without waiting, mixes faster than real
@@ -323,9 +274,9 @@ TEST(OverlappingSoundsOnTheDevice, TheFourLoudestAtOnceNeverReachFullScale) {
     for (const std::string& name : four)
         longest = std::max(longest, decodedSounds().at(name).size());
 
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE", "/dev/null");
-    ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
+    sdltest::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    sdltest::ScopedEnv file("SDL_DISKAUDIOFILE", "/dev/null");
+    sdltest::ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
     std::ostringstream logged;
     Log log(logged);
     SdlAudio audio(std::filesystem::path(VANTORA_ASSET_DIR) / "sounds", AudioOutput::Device, log);
@@ -338,8 +289,8 @@ TEST(OverlappingSoundsOnTheDevice, TheFourLoudestAtOnceNeverReachFullScale) {
     ASSERT_EQ(format, SdlAudio::kFormat);
 
     // Room for the sounds, a few buffers mixed before they start, and more.
-    StreamCapture capture(longest * 2 + static_cast<std::size_t>(rate * channels / 2));
-    for (const std::string& name : four) audio.play(name);
+    sdltest::StreamCapture capture(longest * 2 + static_cast<std::size_t>(rate * channels / 2));
+    for (const std::string& name : four) audio.play(name, vantora::platform::SoundBus::Cues);
     const Uint64 giveUp = SDL_GetTicks64() + 20000;
     while (!capture.full() && SDL_GetTicks64() < giveUp) SDL_Delay(1);
     ASSERT_TRUE(capture.full()) << "the mixer stopped";

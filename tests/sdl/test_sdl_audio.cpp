@@ -74,8 +74,8 @@ TEST_F(AudioTest, EverySoundFileIsLoadedUnderItsStem) {
     SdlAudio& audio = open();
     ASSERT_FALSE(audio.silent()) << logged_.str();
     EXPECT_EQ(audio.soundCount(), 2u);
-    audio.play("sndButton");
-    audio.play("sndBell");
+    audio.play("sndButton", vantora::platform::SoundBus::Cues);
+    audio.play("sndBell", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), 2u);
     EXPECT_EQ(Mix_Playing(-1), 2);
     EXPECT_EQ(logged_.str(), "");
@@ -90,7 +90,7 @@ TEST_F(AudioTest, SoundsDecodeAheadOneAtATimeOrWhenFirstAskedFor) {
     EXPECT_EQ(audio.loadedCount(), 0u);
     EXPECT_EQ(audio.soundCount(), 3u);
 
-    audio.play("sndButton");
+    audio.play("sndButton", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), 1u);
     EXPECT_EQ(audio.loadedCount(), 1u);
 
@@ -101,8 +101,8 @@ TEST_F(AudioTest, SoundsDecodeAheadOneAtATimeOrWhenFirstAskedFor) {
     EXPECT_EQ(audio.soundCount(), 2u) << "a file that cannot be decoded is no sound";
     EXPECT_EQ(occurrences(logged_.str(), "sndBroken.wav"), 1u) << logged_.str();
 
-    audio.play("sndBell");
-    audio.play("sndBroken");
+    audio.play("sndBell", vantora::platform::SoundBus::Cues);
+    audio.play("sndBroken", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), 2u);
     EXPECT_EQ(occurrences(logged_.str(), "no sound named sndBroken"), 1u) << logged_.str();
 }
@@ -122,7 +122,7 @@ TEST_F(AudioTest, WhenEveryChannelIsBusyTheOldestSoundGivesWay) {
     SdlAudio& audio = open();
     ASSERT_FALSE(audio.silent()) << logged_.str();
     const int requests = SdlAudio::kChannels + 8;
-    for (int i = 0; i < requests; ++i) audio.play("sndBell");
+    for (int i = 0; i < requests; ++i) audio.play("sndBell", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), static_cast<std::uint64_t>(requests));
     EXPECT_EQ(Mix_Playing(-1), SdlAudio::kChannels);
 }
@@ -130,10 +130,10 @@ TEST_F(AudioTest, WhenEveryChannelIsBusyTheOldestSoundGivesWay) {
 TEST_F(AudioTest, AnUnknownNameIsSaidOnceAndTheNoSoundNameNever) {
     SdlAudio& audio = open();
     for (int i = 0; i < 3; ++i) {
-        audio.play("sndMissing");
-        audio.play("sndNone");
+        audio.play("sndMissing", vantora::platform::SoundBus::Cues);
+        audio.play("sndNone", vantora::platform::SoundBus::Cues);
     }
-    audio.play("sndOther");
+    audio.play("sndOther", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), 0u);
     const std::string said = logged_.str();
     EXPECT_EQ(occurrences(said, "sndMissing"), 1u) << said;
@@ -144,7 +144,7 @@ TEST_F(AudioTest, AnUnknownNameIsSaidOnceAndTheNoSoundNameNever) {
 TEST_F(AudioTest, MutedOpensNoDeviceAndPlaysNothing) {
     SdlAudio& audio = open(AudioOutput::Muted);
     EXPECT_TRUE(audio.silent());
-    audio.play("sndButton");
+    audio.play("sndButton", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), 0u);
     EXPECT_EQ(occurrences(logged_.str(), "running silent"), 1u);
 }
@@ -157,8 +157,8 @@ TEST_F(AudioTest, WithoutADeviceTheRunIsSilentAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 
     EXPECT_TRUE(audio.silent());
-    audio.play("sndButton");
-    audio.play("sndMissing");
+    audio.play("sndButton", vantora::platform::SoundBus::Cues);
+    audio.play("sndMissing", vantora::platform::SoundBus::Cues);
     EXPECT_EQ(audio.startedCount(), 0u);
     const std::string said = logged_.str();
     EXPECT_EQ(occurrences(said, "No sound device: the calls and cues are silent. (SDL: "), 1u)

@@ -34,6 +34,7 @@ const WayBackCase kCases[] = {
     {ScreenId::rmRoundWarningSoundSelector, ScreenId::rmSettings},
     {ScreenId::rmRestWarningSoundSelector, ScreenId::rmSettings},
     {ScreenId::rmRepeatingChimeSoundSelector, ScreenId::rmSettings},
+    {ScreenId::rmVolume, ScreenId::rmSettings},
 };
 
 // An app started up and standing on the case's screen, opened from its

@@ -41,6 +41,7 @@ TEST(ScreenList, NamesTheNineteenScreensInListOrder) {
         "rmEndOfRoundWarningTime",
         "rmEndOfRestWarningTime",
         "rmRepeatingChimeTime",
+        "rmVolume",
     };
     EXPECT_EQ(std::vector<std::string_view>(kScreenNames.begin(), kScreenNames.end()), expected);
     ASSERT_EQ(screenList().size(), expected.size());
@@ -48,7 +49,8 @@ TEST(ScreenList, NamesTheNineteenScreensInListOrder) {
         EXPECT_EQ(screenName(screenList()[i].id), expected[i]) << "position " << i;
     EXPECT_EQ(screenName(ScreenId::rmRepeatingChimeTime), "rmRepeatingChimeTime");
     EXPECT_EQ(screenAt(18), ScreenId::rmRepeatingChimeTime);
-    EXPECT_FALSE(screenAt(19).has_value());
+    EXPECT_EQ(screenAt(19), ScreenId::rmVolume);
+    EXPECT_FALSE(screenAt(20).has_value());
     EXPECT_FALSE(screenAt(-1).has_value());
 }
 
@@ -58,7 +60,7 @@ protected:
     testing::TempDir dir;
     platform::headless::HeadlessBackend backend{dir.path()};
     AppState st;
-    Context ctx{st, backend.runtime(), backend.services(), {}, {}};  // no sounds, no links
+    Context ctx{st, backend.runtime(), backend.services(), {}, {}, {}};  // no sounds, no links
 };
 
 struct BrokenListCase {

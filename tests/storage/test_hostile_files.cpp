@@ -69,6 +69,8 @@ struct Hostile {
     std::string bytes;
     // The total punches the file holds, as the app must take it (NaN: not checked).
     double punches = NAN;
+    // Each of the three volumes, as the app must take it (NaN: not checked).
+    double volume = NAN;
 };
 
 std::vector<Hostile> hostileFiles() {
@@ -94,14 +96,20 @@ std::vector<Hostile> hostileFiles() {
              return keys;
          }(), 0},
     };
-    // Punches are counted 0 … 999999999; no number at all reads as the default 999.
-    const std::pair<const char*, double> numbers[] = {
-        {"nan", 999}, {"inf", 999'999'999}, {"-inf", 0},  {"1e308", 999'999'999},
-        {"-1", 0},    {"2.5", 2.5},         {"99999999999999999999", 999'999'999},
+    // Punches are counted 0 … 999999999; no number at all reads as the default
+    // 999. A volume outside 0 … 100, or none, reads as 100.
+    struct Number {
+        const char* value;
+        double punches, volume;
     };
-    for (const auto& [value, punches] : numbers)
-        files.push_back({std::string("every number ") + value, withEveryNumber(good, value),
-                         punches});
+    const Number numbers[] = {
+        {"nan", 999, 100},  {"inf", 999'999'999, 100},   {"-inf", 0, 100},
+        {"1e308", 999'999'999, 100}, {"-1", 0, 100}, {"2.5", 2.5, 2.5},
+        {"99999999999999999999", 999'999'999, 100},
+    };
+    for (const Number& n : numbers)
+        files.push_back({std::string("every number ") + n.value, withEveryNumber(good, n.value),
+                         n.punches, n.volume});
     return files;
 }
 
@@ -117,6 +125,11 @@ TEST_P(HostileFile, StartsRunsAWorkoutAndWritesWithoutGrowing) {
     app.startUp();
     if (!std::isnan(h.punches)) {
         EXPECT_EQ(app.st().varTotalPunches, h.punches);
+    }
+    if (!std::isnan(h.volume)) {
+        EXPECT_EQ(app.st().varMasterVolume, h.volume);
+        EXPECT_EQ(app.st().varVoiceVolume, h.volume);
+        EXPECT_EQ(app.st().varCuesVolume, h.volume);
     }
 
     // A short workout on the main screen, started as a finger would.

@@ -75,6 +75,9 @@ std::vector<Entry> expectedFirstUse() {
         {"repeatingchime", "RepeatingChimeMinuteOnes", "0"},
         {"repeatingchime", "RepeatingChimeSecondTens", "3"},
         {"repeatingchime", "RepeatingChimeSecondOnes", "0"},
+        {"volume", "Master", "100"},
+        {"volume", "Voice", "100"},
+        {"volume", "Cues", "100"},
         {"currentworkoutid", "WorkoutID", "1"},
     };
     for (const char* group : {"Total", "Last"})

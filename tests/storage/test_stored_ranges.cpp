@@ -1,8 +1,9 @@
 // Values that a hand-edited or damaged settings file holds outside what
 // their key may hold, each read by the real start-up on the headless
 // backend: the app takes the nearest value the key may hold (its read
-// default when the text is no number at all), works with it, and its next
-// write stores it. A valid file reads exactly as it stands.
+// default when the text is no number at all, and for a volume any value
+// outside 0 … 100), works with it, and its next write stores it. A valid
+// file reads exactly as it stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -158,7 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                  &S::varTotalJumpingSquatsTime, kMostSeconds},
         RealCase{"stats", "LastPlankTime", "-0.5", &S::varLastPlankTime, 0},
         RealCase{"stats", "LastRounds", "-0", &S::varLastRounds, 0},
-        RealCase{"stats", "TotalSprawls", "nan", &S::varTotalSprawls, 999}));
+        RealCase{"stats", "TotalSprawls", "nan", &S::varTotalSprawls, 999},
+        // The volumes: 0 … 100, any value between kept; anything else reads
+        // as 100, never as a silence the user did not choose.
+        RealCase{"volume", "Master", "250", &S::varMasterVolume, 100},
+        RealCase{"volume", "Master", "-5", &S::varMasterVolume, 100},
+        RealCase{"volume", "Voice", "nan", &S::varVoiceVolume, 100},
+        RealCase{"volume", "Voice", "quiet", &S::varVoiceVolume, 100},
+        RealCase{"volume", "Cues", "-inf", &S::varCuesVolume, 100},
+        RealCase{"volume", "Cues", "100.5", &S::varCuesVolume, 100},
+        RealCase{"volume", "Cues", "-0", &S::varCuesVolume, 0},
+        RealCase{"volume", "Voice", "37.5", &S::varVoiceVolume, 37.5}));
 
 struct TextCase {
     const char* stored;
@@ -246,6 +257,8 @@ TEST(ValidFile, ReadsExactlyAsItStands) {
         {"roundquantity", "RoundQuantity", "99"},
         {"startofround", "StartOfRoundToggle", "0"},
         {"startofround", "StartOfRoundSound", "sndNone"},
+        {"volume", "Master", "0"},
+        {"volume", "Cues", "55"},
         {"stats", "TotalMinutes", "12.083333333333334"},
         {"stats", "TotalPunches", "999999999"},
         {"stats", "TotalJumpingSquatsTime", "999999.99"},
@@ -266,6 +279,9 @@ TEST(ValidFile, ReadsExactlyAsItStands) {
     EXPECT_EQ(st.varIntensity, 0.1 * 3);
     EXPECT_EQ(st.varRoundQuantity, 99);
     EXPECT_EQ(st.varStartOfRoundToggle, 0);
+    EXPECT_EQ(st.varMasterVolume, 0);
+    EXPECT_EQ(st.varVoiceVolume, 100);
+    EXPECT_EQ(st.varCuesVolume, 55);
     EXPECT_EQ(st.varTotalMinutes, 12.083333333333334);
     EXPECT_EQ(st.varTotalPunches, 999'999'999);
     EXPECT_EQ(st.varTotalJumpingSquatsTime, 999'999.99);

@@ -2,12 +2,13 @@
 // pixels at 2.625 device pixels each, touch): start-up reaches the main
 // screen with every picture of it loaded, a real tap on Start starts the
 // round (sounds start, and only after the tap: the audio context is resumed
-// by it), and a setting and a workout chosen on the screen survive a reload
-// (IndexedDB).
+// by it), a setting and a workout chosen on the screen survive a reload
+// (IndexedDB), and a voice volume turned down on the volume screen reaches
+// the page's gain of the calls.
 //
 //   node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {addRoundAndSave, check, holdStartUntilPaused, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
+import {addRoundAndSave, check, holdStartUntilPaused, menuButton, phone, recordSounds, runBrowserTest, settingsWords, shownScreen, sleep,
         storedValue, tapAt, tapLabel, waitForScreen, waitForText} from './support.mjs';
 
 // Run in the page before its scripts: window.vantoraMissedOnMain becomes the
@@ -27,6 +28,19 @@ function missedOnMain() {
   });
 }
 
+// Run in the page before its scripts: window.vantoraGains becomes the page's
+// GainNodes in the order they are made (the master, then the voice's and the
+// cues' buses).
+function recordGains() {
+  window.vantoraGains = [];
+  const create = BaseAudioContext.prototype.createGain;
+  BaseAudioContext.prototype.createGain = function (...rest) {
+    const node = create.apply(this, rest);
+    window.vantoraGains.push(node);
+    return node;
+  };
+}
+
 await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   const page = await newPhonePage();
   const problems = [];
@@ -34,6 +48,7 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
   await page.evaluateOnNewDocument(recordSounds);
   await page.evaluateOnNewDocument(missedOnMain);
+  await page.evaluateOnNewDocument(recordGains);
 
   const began = Date.now();
   await page.goto(url, {waitUntil: 'load'});
@@ -112,6 +127,29 @@ await runBrowserTest('web test', async ({url, newPhonePage, shots}) => {
   check(await workoutShown() === other && storedId !== idBefore,
         'after a reload the main screen still shows "' + other + '" (workoutid ' + idBefore +
         ' → ' + storedId + ')');
+
+  // The voice's − on the volume screen (objVolumeSub1, 110 × 110 at 50, 470),
+  // reached from the settings' volume field: the calls' gain glides to 0.95,
+  // the master's and the cues' stay, the sample is a call, and the file has it.
+  const settingsButton = menuButton(phone, 1);
+  await tapAt(page, settingsButton.x, settingsButton.y);
+  await waitForScreen(page, 'rmSettings', 5000);
+  check(await tapLabel(page, 'All 100 · Voice 100 · Cues 100'),
+        'the settings show the volumes on their field');
+  await waitForScreen(page, 'rmVolume', 5000);
+  const sampleFrom = await page.evaluate(() => vantoraStarted.length);
+  await tapAt(page, 50 + 55, 470 + 55);
+  await page.waitForFunction(() => vantoraGains.length === 3 &&
+    Math.abs(vantoraGains[1].gain.value - 0.95) < 1e-3, {timeout: 5000, polling: 20}).catch(() => {});
+  const gains = await page.evaluate(() => vantoraGains.map((g) => g.gain.value));
+  check(gains.length === 3 && Math.abs(gains[1] - 0.95) < 1e-3 && gains[0] === 1 && gains[2] === 1,
+        'Voice − turns the calls\' gain to 0.95 and leaves the others at 1 (' + gains.join(', ') + ')');
+  const sample = await page.evaluate((from) => vantoraStarted.slice(from), sampleFrom);
+  check(sample.length === 1 && sample[0].bus === 'voice',
+        'one sample, a call on the voice\'s bus (' + JSON.stringify(sample.map((s) => s.name + ' ' + s.bus)) + ')');
+  check(Number(await storedValue(page, 'volume', 'Voice')) === 95, 'the file keeps Voice=95');
+  if (shots) await page.screenshot({path: path.join(shots, 'web-volume.png')});
+
   check(problems.length === 0, 'no errors on the console' + (problems.length ? ': ' + problems.join(' | ') : ''));
 
   // A browser that refuses storage (IndexedDB and localStorage): the app

@@ -9,8 +9,8 @@
 //
 //   node onscreen_back_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import {check, phone, phoneAgent, runBrowserTest, shownScreen, sleep, storedText, toPage,
-        waitForScreen} from './support.mjs';
+import {check, menuButton, phone, phoneAgent, runBrowserTest, shownScreen, sleep, storedText, toPage,
+        visibleBottom, waitForScreen} from './support.mjs';
 
 const iPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const iPhoneAgent = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 ' +
@@ -26,24 +26,17 @@ function standalone() {
   Object.defineProperty(window.navigator, 'standalone', {value: true, configurable: true});
 }
 
-// The bottom edge of the visible area in virtual units: on a display
-// narrower than 9:16 the spare height is shown evenly above and below.
-function visibleBottom(viewport) {
-  const aspect = viewport.width / viewport.height;
-  return aspect >= 720 / 1280 ? 1280 : 1280 + (Math.round(720 / aspect) - 1280) / 2;
-}
-
 // Where the controls are, in virtual units: the back control (sprBackButton,
 // 240 × 110, 10 from the visible area's left and 120 above its bottom), a
 // menu button (n from the left), the sound field of each cue on the timer
 // settings, a frequency on the editor and the workout's name on the main
 // screen.
 const back = (viewport) => ({x: 10 + 120, y: visibleBottom(viewport) - 120 + 55});
-const menu = (viewport, n) => ({x: 10 + 116 * n + 50, y: visibleBottom(viewport) - 80 + 36});
+const menu = menuButton;
 const soundFields = [
-  ['rmRoundStartSoundSelector', 180], ['rmRoundEndSoundSelector', 340],
-  ['rmRoundWarningSoundSelector', 500], ['rmRestWarningSoundSelector', 746],
-  ['rmRepeatingChimeSoundSelector', 992],
+  ['rmRoundStartSoundSelector', 180], ['rmRoundEndSoundSelector', 330],
+  ['rmRoundWarningSoundSelector', 480], ['rmRestWarningSoundSelector', 716],
+  ['rmRepeatingChimeSoundSelector', 952], ['rmVolume', 1146],
 ].map(([screen, y]) => ({screen, at: {x: 435, y}}));
 const frequency = {x: 545 + 55, y: 560 + 38};
 const workoutName = {x: 360, y: 44 + 65};

@@ -29,6 +29,17 @@ export function toPage(x, y, viewport = phone) {
   return {x: x * viewport.width / 720, y: (y - top) * viewport.height / height};
 }
 
+// The bottom edge of the visible area in virtual units: on a display
+// narrower than 9:16 the spare height is shown evenly above and below.
+export function visibleBottom(viewport = phone) {
+  const aspect = viewport.width / viewport.height;
+  return aspect >= 720 / 1280 ? 1280 : 1280 + (Math.round(720 / aspect) - 1280) / 2;
+}
+
+// The centre of the menu bar's button n (0 Timer, 1 Settings, …) in virtual units.
+export const menuButton = (viewport, n) => ({x: 10 + 116 * n + 50,
+                                             y: visibleBottom(viewport) - 80 + 36});
+
 // A tap at (x, y) in virtual units on a page in the phone's shape, or in the
 // shape the page says it has (page.viewport()).
 export async function tapAt(page, x, y) {

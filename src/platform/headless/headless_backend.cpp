@@ -8,9 +8,9 @@
 
 namespace vantora::platform::headless {
 
-void RecordingAudio::play(std::string_view soundName) {
+void RecordingAudio::play(std::string_view soundName, SoundBus bus) {
     played.push_back({std::string(soundName), runtime_ ? runtime_->frameNumber() : 0,
-                      clock_.nowMillis()});
+                      clock_.nowMillis(), bus, busGain(volumes, bus)});
 }
 
 void RecordingRenderer::beginFrame(const View& v) {

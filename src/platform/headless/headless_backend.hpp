@@ -33,13 +33,19 @@ struct PlayedSound {
     std::string name;
     std::uint64_t frame;
     double atMillis;
+    SoundBus bus = SoundBus::Cues;
+    // The gain it started at: the master volume times its bus's.
+    double gain = 1;
 };
 
 class RecordingAudio : public Audio {
 public:
     RecordingAudio(Clock& clock, const Runtime*& runtime) : clock_(clock), runtime_(runtime) {}
-    void play(std::string_view soundName) override;
+    void play(std::string_view soundName, SoundBus bus) override;
+    void setVolumes(const Volumes& v) override { volumes = v; }
     std::vector<PlayedSound> played;
+    // The volumes as the app set them last.
+    Volumes volumes;
 
 private:
     Clock& clock_;

@@ -35,6 +35,7 @@ SdlAudio::SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput outp
 SdlAudio::~SdlAudio() {
     if (open_) Mix_HaltChannel(-1);
     played_.reset();
+    gains_.reset();
     limiter_.reset();
     for (auto& [name, sound] : sounds_) {
         if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
@@ -45,6 +46,11 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openDevice() {
+    // SDL 2.26's PulseAudio driver sets no role of its own; the client
+    // library takes one from the environment when SDL connects. One the
+    // user gave stays.
+    SDL_setenv("PULSE_PROP_media.role", kPulseRole, 0);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kPipeWireRole);
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystem_ && Mix_OpenAudio(kRate, kFormat, kOutputChannels, kBufferFrames) == 0) {
         open_ = true;
@@ -68,6 +74,8 @@ bool SdlAudio::openDevice() {
     Mix_QuerySpec(&rate, &format, &channels);
     outputChannels_ = channels;
     played_ = std::make_unique<PlayedChunks>(kChannels);
+    gains_ = std::make_unique<BusGains>(kChannels, channels);
+    gains_->set(volumes_);
     limiter_ = std::make_unique<MixLimiter>(rate, channels);
     if (!limiter_->attach()) {
         log_.write(LogLevel::Warning, std::string("no limiter on the mix: ") + Mix_GetError() +
@@ -127,7 +135,12 @@ bool SdlAudio::loadNext() {
     return true;
 }
 
-void SdlAudio::play(std::string_view soundName) {
+void SdlAudio::setVolumes(const Volumes& volumes) {
+    volumes_ = volumes;
+    if (gains_) gains_->set(volumes);
+}
+
+void SdlAudio::play(std::string_view soundName, SoundBus bus) {
     if (!open_ || soundName == kNoSound) return;
     auto found = sounds_.find(soundName);
     if (found != sounds_.end() && !found->second.decoded()) {
@@ -145,17 +158,28 @@ void SdlAudio::play(std::string_view soundName) {
     played_->releaseFinished();
     const Sound& sound = found->second;
     Mix_Chunk* chunk = sound.compact ? played_->expand(*sound.compact) : sound.chunk;
-    const int channel = chunk != nullptr ? start(chunk) : -1;
+    const int channel = chunk != nullptr ? start(chunk, bus) : -1;
     played_->started(channel, chunk);
     if (channel >= 0) ++started_;
 }
 
-int SdlAudio::start(Mix_Chunk* chunk) {
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) return channel;
-    // Every channel is busy: the sound that has played longest gives way.
-    const int oldest = Mix_GroupOldest(-1);
-    return oldest >= 0 ? Mix_PlayChannel(oldest, chunk, 0) : -1;
+// The channel is chosen first, so that its gain is in place before the
+// sound starts: a free one, else the one that has played longest, halted
+// (which drops the effects of its old sound).
+int SdlAudio::start(Mix_Chunk* chunk, SoundBus bus) {
+    int channel = -1;
+    for (int c = 0; c < kChannels && channel < 0; ++c)
+        if (Mix_Playing(c) == 0) channel = c;
+    if (channel < 0) {
+        channel = Mix_GroupOldest(-1);
+        if (channel < 0) return -1;
+        Mix_HaltChannel(channel);
+    }
+    if (!gains_->attach(channel, bus))
+        log_.once(LogLevel::Warning, "bus-gain",
+                  std::string("no volume on a channel: ") + Mix_GetError() +
+                      "; its sound plays at full volume");
+    return Mix_PlayChannel(channel, chunk, 0);
 }
 
 }  // namespace vantora::platform

@@ -12,7 +12,14 @@
 // request. Without an audio device the app runs silent, said once.
 // The mixer works in float, so sounds that overlap add up without clipping,
 // and a peak limiter on the mixed stream (mix_limiter.hpp) keeps the sum
-// under full scale; a sound heard alone passes it unchanged.
+// under full scale; a sound heard alone passes it unchanged. Before the sum
+// each channel passes the gain of its sound's bus (bus_gains.hpp), so the
+// app's volumes turn the sounds down ahead of the limiter.
+// The stream says it is event sounds to the sound server, so that a
+// desktop's policies treat it as such (not as music of its own, which they
+// may pause or duck others for): PulseAudio's media.role "event" (which
+// PipeWire's PulseAudio server maps to its Notification role), and SDL's
+// stream-role hint, which SDL 2.26 hands only to PipeWire's own protocol.
 // Mix_* is called only from the thread that made this object (the main one).
 #pragma once
 
@@ -27,6 +34,7 @@
 #include <set>
 #include <string>
 
+#include "platform/sdl/bus_gains.hpp"
 #include "platform/sdl/compact_sound.hpp"
 #include "platform/sdl/mix_limiter.hpp"
 #include "platform/sdl/played_chunks.hpp"
@@ -47,13 +55,18 @@ public:
     static constexpr Uint16 kFormat = AUDIO_F32SYS;
     static constexpr int kOutputChannels = 2;
     static constexpr int kBufferFrames = 512;
+    // What the stream says it is to the sound server: PulseAudio's role
+    // and PipeWire's.
+    static constexpr const char* kPulseRole = "event";
+    static constexpr const char* kPipeWireRole = "Notification";
 
     SdlAudio(const std::filesystem::path& soundDirectory, AudioOutput output, Log& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void play(std::string_view soundName) override;
+    void play(std::string_view soundName, SoundBus bus) override;
+    void setVolumes(const Volumes& volumes) override;
 
     // Decodes the next sound not decoded yet. False when there was none.
     bool loadNext();
@@ -86,8 +99,8 @@ private:
     // Returns the sound's position after it (the next one in name order).
     Table::iterator load(Table::iterator sound);
     // Starts the chunk on a free channel, else on the one that has played
-    // longest; the channel, or −1.
-    static int start(Mix_Chunk* chunk);
+    // longest, behind its bus's gain; the channel, or −1.
+    int start(Mix_Chunk* chunk, SoundBus bus);
 
     Log& log_;
     bool subsystem_ = false;
@@ -95,6 +108,8 @@ private:
     bool open_ = false;
     int outputChannels_ = kOutputChannels;  // what the device took
     std::unique_ptr<MixLimiter> limiter_;
+    std::unique_ptr<BusGains> gains_;
+    Volumes volumes_;
     std::unique_ptr<PlayedChunks> played_;
     Table sounds_;
     Table::iterator nextToLoad_;  // all before it in name order are decoded

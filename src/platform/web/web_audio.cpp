@@ -17,6 +17,9 @@ constexpr int kBytesHere = 1;
 constexpr int kBytesGone = 2;
 constexpr int kDecoded = 3;  // its buffer is made (also by frames run ahead)
 
+// vnt_sound_play's buses.
+int busIndex(SoundBus bus) { return bus == SoundBus::Voice ? 0 : 1; }
+
 }  // namespace
 
 WebAudio::WebAudio(Log& log, Clock& clock) : log_(log), clock_(clock) {
@@ -68,7 +71,11 @@ bool WebAudio::ready(int index) {
     return sound.settled;
 }
 
-void WebAudio::play(std::string_view soundName) {
+void WebAudio::setVolumes(const Volumes& volumes) {
+    vnt_set_volumes(volumes.master, volumes.voice, volumes.cues);
+}
+
+void WebAudio::play(std::string_view soundName, SoundBus bus) {
     auto found = byName_.find(soundName);
     if (found == byName_.end()) return;
     const int index = found->second;
@@ -80,7 +87,7 @@ void WebAudio::play(std::string_view soundName) {
     if (ahead_) {
         // Only a sound at hand is scheduled ahead: the real frame fetches
         // one that is not.
-        if (ready(index)) vnt_sound_play(index, frameAt, ordinal_, 1);
+        if (ready(index)) vnt_sound_play(index, frameAt, ordinal_, 1, busIndex(bus));
         return;
     }
     const double now = emscripten_get_now();
@@ -93,11 +100,12 @@ void WebAudio::play(std::string_view soundName) {
         if (vnt_sound_state(index) == kBytesNotHere && sound.waitingSince < 0) {
             sound.waitingSince = now;
             sound.frameAt = frameAt;
+            sound.bus = bus;
             vnt_sound_fetch(index);
         }
         return;  // on its way, or never to come (said by the page)
     }
-    vnt_sound_play(index, frameAt, ordinal_, 0);
+    vnt_sound_play(index, frameAt, ordinal_, 0, busIndex(bus));
 }
 
 void WebAudio::arrived(int index) {
@@ -113,7 +121,7 @@ void WebAudio::arrived(int index) {
                   "the sound " + sound.name + " came too late to be played; it was skipped");
         return;
     }
-    vnt_sound_play(index, sound.frameAt, -1, 0);
+    vnt_sound_play(index, sound.frameAt, -1, 0, busIndex(sound.bus));
 }
 
 }  // namespace vantora::platform

@@ -1,8 +1,12 @@
 // Sound in the browser: one AudioContext (resumed at the first touch or key,
-// which browsers require), every sound through a limiter (a Web Audio
-// DynamicsCompressorNode set as one), so that many at once never clip. The
-// page fetches the .ogg files while the app runs; they are decoded here one
-// by one by loadNext(), which the frame loop calls in a frame's spare time.
+// which browsers require), every sound through the gain of its bus (a Web
+// Audio GainNode for the voice, one for the cues), both into the master
+// gain and that into a limiter (a DynamicsCompressorNode set as one), so
+// that many at once never clip. Where the browser lets a page choose how its
+// sound meets other audio (the Audio Session API), it plays over the user's
+// music ("ambient"), pausing nothing. The page fetches the .ogg files while
+// the app runs; they are decoded here one by one by loadNext(), which the
+// frame loop calls in a frame's spare time.
 //
 // A sound is started so that it is heard at the time of the frame that asked
 // for it (the app's clock): at once for a frame that has passed, on the
@@ -36,7 +40,8 @@ public:
 
     WebAudio(Log& log, Clock& clock);
 
-    void play(std::string_view soundName) override;
+    void play(std::string_view soundName, SoundBus bus) override;
+    void setVolumes(const Volumes& volumes) override;
     // Decodes the next sound whose bytes are here. False when there was none.
     bool loadNext();
     // The page has the bytes of the sound with this index, or has given up.
@@ -50,6 +55,7 @@ private:
         bool settled = false;      // decoded, or its bytes never to come
         double waitingSince = -1;  // when a play was asked for before its bytes came
         double frameAt = 0;        // the time of the frame that asked
+        SoundBus bus = SoundBus::Cues;  // what it plays through once here
     };
     void decode(int index);
     // Whether the sound can play now, decoding it when its bytes are here.

@@ -33,7 +33,10 @@ void vnt_sound_fetch(int sound);
 int vnt_sound_size(int sound);
 void vnt_sound_take_bytes(int sound, unsigned char* out);
 void vnt_sound_store(int sound, const short* samples, int frames, int channels, int rate);
-void vnt_sound_play(int sound, double atMillis, int ordinal, int ahead);
+// `bus`: 0 the voice, 1 the cues.
+void vnt_sound_play(int sound, double atMillis, int ordinal, int ahead, int bus);
+// The gains of the master and the two buses, as amplitudes (0 … 1).
+void vnt_set_volumes(double master, double voice, double cues);
 int vnt_sound_ahead_has(int sound, double atMillis, int ordinal);
 int vnt_ahead_holds();
 void vnt_ahead_take_back(double afterMillis);

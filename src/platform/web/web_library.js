@@ -11,6 +11,12 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     audio: null,    // the AudioContext (makeAudio), resumed at the first touch
     output: null,   // the limiter every sound goes through
+    master: null,   // the master volume's gain, into the limiter
+    buses: [],      // the voice's and the cues' gains, into the master (vnt_sound_play's bus)
+    volumes: [1, 1, 1],  // master, voice, cues as the app set them last
+    // How long a new volume takes to be reached: about one buffer of the
+    // desktop's mixer, so that a change while a sound plays does not click.
+    volumeGlideSeconds: 0.012,
     buffers: [],    // decoded sounds by index
     pictures: [],   // Module.vantoraAssets.pictures
     wakeLock: null,
@@ -109,6 +115,7 @@ mergeInto(LibraryManager.library, {
       if (vnt.audio) return;
       var AudioContextClass = window.AudioContext || window.webkitAudioContext;
       if (!AudioContextClass) return;
+      vnt.mixWithOtherAudio();
       vnt.audio = new AudioContextClass({latencyHint: 'interactive'});
       // A limiter: the mix of many sounds at once is held under full scale.
       var limiter = vnt.audio.createDynamicsCompressor();
@@ -119,6 +126,11 @@ mergeInto(LibraryManager.library, {
       limiter.release.value = 0.1;
       limiter.connect(vnt.audio.destination);
       vnt.output = limiter;
+      vnt.master = vnt.audio.createGain();
+      vnt.master.connect(limiter);
+      vnt.buses = [vnt.audio.createGain(), vnt.audio.createGain()];
+      vnt.buses.forEach(function (bus) { bus.connect(vnt.master); });
+      vnt.applyVolumes(true);
       var audio = vnt.audio;
       audio.addEventListener('statechange', function () {
         if (audio.state === 'running') {
@@ -126,6 +138,31 @@ mergeInto(LibraryManager.library, {
           vnt.wakeGaveUp = false;
         }
       });
+    },
+    // The volumes onto the gains: at once (`now`: no sound plays yet), or
+    // in a short straight glide from where they stand.
+    applyVolumes: function (now) {
+      if (!vnt.master) return;
+      var at = vnt.audio.currentTime;
+      [vnt.master, vnt.buses[0], vnt.buses[1]].forEach(function (node, i) {
+        var gain = node.gain;
+        gain.cancelScheduledValues(at);
+        if (now) {
+          gain.value = vnt.volumes[i];
+          return;
+        }
+        gain.setValueAtTime(gain.value, at);
+        gain.linearRampToValueAtTime(vnt.volumes[i], at + vnt.volumeGlideSeconds);
+      });
+    },
+    // Where the browser lets a page say how its sound meets other audio
+    // (the Audio Session API: Safari), the app's calls and cues play over
+    // the user's music, mixed with it, pausing and ducking nothing.
+    mixWithOtherAudio: function () {
+      var session = navigator.audioSession;
+      if (session && session.type !== 'ambient') {
+        try { session.type = 'ambient'; } catch (e) {}
+      }
     },
     // A touch or a key asks the context to run. One that is not running
     // yet takes a while to start (over a second in one engine); the page's
@@ -382,22 +419,27 @@ mergeInto(LibraryManager.library, {
   // (web_ahead_library.js). The node carries its name and that time, read
   // by tests.
   vnt_sound_play__deps: ['$vnt', '$vntAhead'],
-  vnt_sound_play: function (index, atMillis, ordinal, ahead) {
+  vnt_sound_play: function (index, atMillis, ordinal, ahead, bus) {
     var buffer = vnt.buffers[index];
     if (!vnt.audio || !buffer) return;
     var when = vnt.contextTimeOf(atMillis);
     if (ahead && when === 0) return;  // its moment has come: the real frame plays it
     var source = vnt.audio.createBufferSource();
     source.buffer = buffer;
-    source.connect(vnt.output);
+    source.connect(vnt.buses[bus] || vnt.output);
     source.vantoraSound = {name: Module.vantoraAssets.sounds[index].name, frameAt: atMillis,
-                           ahead: !!ahead};
+                           ahead: !!ahead, bus: bus === 0 ? 'voice' : 'cues'};
     vnt.noteStarted(source, when);
     source.start(when);
     if (ahead) {
       vntAhead.scheduled().set(vntAhead.keyOf(index, atMillis, ordinal),
                              {source: source, at: atMillis, when: when});
     }
+  },
+  vnt_set_volumes__deps: ['$vnt'],
+  vnt_set_volumes: function (master, voice, cues) {
+    vnt.volumes = [master, voice, cues];
+    vnt.applyVolumes(false);
   },
   vnt_make_audio__deps: ['$vnt'],
   vnt_make_audio: function () { vnt.makeAudio(); },
