@@ -83,6 +83,31 @@ std::optional<int> parseCommandLine(int argc, char** argv, DesktopOptions& optio
     cli.add_option("--window", windowSize, "Open the window at this size in pixels, e.g. 540x960")
         ->check(windowSizeValidator())
         ->type_name("WIDTHxHEIGHT");
+    struct DataOption {
+        const char* name;
+        DataCommand::Kind kind;
+        const char* help;
+    };
+    static constexpr DataOption kDataOptions[] = {
+        {"--export-history", DataCommand::Kind::ExportHistory,
+         "Write the training log to FILE (CSV) and end"},
+        {"--import-history", DataCommand::Kind::ImportHistory,
+         "Add the workouts of the log FILE that the training log lacks, and end"},
+        {"--export-settings", DataCommand::Kind::ExportSettings,
+         "Write the settings file to FILE and end"},
+        {"--import-settings", DataCommand::Kind::ImportSettings,
+         "Replace the settings with the settings file FILE (when it is whole) and end"},
+    };
+    std::vector<CLI::Option*> dataOptions;
+    for (const DataOption& d : kDataOptions) {
+        dataOptions.push_back(cli.add_option_function<std::string>(
+                                     d.name,
+                                     [&options, kind = d.kind](const std::string& file) {
+                                         options.data = {kind, file};
+                                     },
+                                     d.help)
+                                  ->type_name("FILE"));
+    }
     cli.footer(keysFooter());
     try {
         cli.parse(argc, argv);
@@ -92,6 +117,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, DesktopOptions& optio
         return cli.exit(version);
     } catch (const CLI::ParseError& error) {
         std::cerr << kProgramName << ": " << oneLine(error.what()) << "\n\n" << cli.help();
+        return kUsageError;
+    }
+    const auto given = std::count_if(dataOptions.begin(), dataOptions.end(),
+                                     [](const CLI::Option* o) { return o->count() > 0; });
+    if (given > 1) {
+        std::cerr << kProgramName
+                  << ": one of --export-history, --import-history, --export-settings and "
+                     "--import-settings at a time\n";
         return kUsageError;
     }
     if (!windowSize.empty()) options.window.size = platform::parseWindowSize(windowSize);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "host/data_commands.hpp"
 #include "platform/sdl/window_size.hpp"
 
 namespace vantora::host {
@@ -18,6 +19,7 @@ struct DesktopOptions {
     bool start = false;  // press the start control once the main screen shows
     bool reportStartup = false;  // say when the main screen's first frame was shown
     platform::WindowOptions window;
+    DataCommand data;  // a command on the app's data, run without a window
     std::chrono::steady_clock::time_point began;  // when main() began
 };
 

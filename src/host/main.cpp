@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,15 @@ bool takeSettingsFolder(host::AppHost& host, const std::string& named) {
     return false;
 }
 
+// A command on the app's data: on the settings folder, while no copy of the
+// app runs on it.
+int runData(const host::DesktopOptions& options) {
+    host::AppHost host;
+    if (!takeSettingsFolder(host, options.settingsDirectory)) return 1;
+    return host::runDataCommand(options.data, host.settings().directory(),
+                                platform::posixFileSystem(), std::cout, std::cerr);
+}
+
 int runApp(const host::DesktopOptions& options) {
     host::AppHost host;
     std::optional<platform::AssetPaths> assets = platform::findAssetsOfThisProgram(host.log());
@@ -78,5 +88,6 @@ int main(int argc, char** argv) {
     options.began = std::chrono::steady_clock::now();
     if (std::optional<int> status = vantora::host::parseCommandLine(argc, argv, options))
         return *status;
+    if (options.data.kind != vantora::host::DataCommand::Kind::None) return runData(options);
     return runApp(options);
 }
