@@ -32,7 +32,7 @@ from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTFont
 
 ROOT = Path(__file__).resolve().parent.parent
-TABLE = ROOT / "src" / "core" / "base" / "pictures.hpp"
+TABLE = ROOT / "src" / "base" / "pictures.hpp"
 OUT_DIR = ROOT / "assets" / "pictures"
 FONT_FILE = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 
@@ -86,13 +86,10 @@ ROW = re.compile(r'\{\s*"(\w+)"' + NUMBER * 2 + r"\s*,\s*([0-9]+)(?:" + NUMBER *
 def read_table(path: Path = TABLE) -> list[Picture]:
     text = path.read_text(encoding="utf-8")
     start = text.index("kPictures")
-    end = text.index("}};", start)
+    end = text.index("});", start)
     body = re.sub(r"//[^\n]*", "", text[start:end])
     rows = [Picture(m[1], float(m[2]), float(m[3]), int(m[4]), float(m[5] or 0), float(m[6] or 0))
             for m in ROW.finditer(body)]
-    declared = re.search(r"std::array<PictureDef,\s*(\d+)>", text)
-    if declared and int(declared[1]) != len(rows):
-        sys.exit(f"{path}: read {len(rows)} rows, the array says {declared[1]}")
     return rows
 
 
@@ -890,6 +887,10 @@ def draw_stats_reset_button(svg, p, n):
     danger_button(svg, p, "RESET STATS")
 
 
+def draw_history_button(svg, p, n):
+    worded_button(svg, p, "HISTORY", 36, "slate")
+
+
 # The app draws OK and Cancel over the lower part of a question box; the
 # question belongs in the band above them.
 QUESTION_BAND = 160
@@ -1046,6 +1047,7 @@ DRAW = {
     "sprOkButton": draw_ok_button,
     "sprCancelSmallButton": draw_cancel_small_button,
     "sprStatsResetButton": draw_stats_reset_button,
+    "sprHistoryButton": draw_history_button,
     "sprResetStatsBox": draw_reset_stats_box,
     "sprShareFacebook": draw_share_facebook,
     "sprShareWebsite": draw_share_website,

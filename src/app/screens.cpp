@@ -7,6 +7,7 @@
 #include "app/startup.hpp"
 #include "cues/cue_screens.hpp"
 #include "editing/editing_screens.hpp"
+#include "history/history_screen.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/menu_bar.hpp"
 #include "shell/onscreen_back.hpp"
@@ -53,6 +54,7 @@ constexpr ScreenEntry kScreens[] = {
     {Id::rmEndOfRestWarningTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
     {Id::rmRepeatingChimeTime, cueTimeScreen, nullptr, -1, V::Fitted, Out::Own},
     {Id::rmVolume, plain<createRmVolume>, nullptr, -1, V::Fitted, Out::BackButton},
+    {Id::rmHistory, plain<createRmHistory>, nullptr, -1, V::Fitted, Out::BackButton},
 };
 
 constexpr bool everyScreenInItsPlace() {

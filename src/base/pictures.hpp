@@ -21,7 +21,7 @@ struct PictureDef {
     double textRight = 0;
 };
 
-inline constexpr std::array<PictureDef, 43> kPictures{{
+inline constexpr auto kPictures = std::to_array<PictureDef>({
     // Main screen.
     {"sprRoundTimer", 680, 300, 2, 24, 24},   // 0 active, 1 inactive
     {"sprRestTimer", 680, 130, 2, 24, 24},    // 0 active, 1 inactive
@@ -61,6 +61,7 @@ inline constexpr std::array<PictureDef, 43> kPictures{{
     {"sprCancelSmallButton", 240, 90, 1},
     // Statistics.
     {"sprStatsResetButton", 300, 90, 1},
+    {"sprHistoryButton", 300, 90, 1},
     {"sprResetStatsBox", 560, 300, 1},
     // Share and rate.
     {"sprShareFacebook", 560, 110, 1},
@@ -75,7 +76,7 @@ inline constexpr std::array<PictureDef, 43> kPictures{{
     {"sprSwipeThumb", 50, 96, 1},            // where the list stands on the scroll track
     // The way back on a device without a back gesture.
     {"sprBackButton", 240, 110, 1},
-}};
+});
 
 constexpr const PictureDef* findPicture(std::string_view name) {
     for (const PictureDef& p : kPictures)

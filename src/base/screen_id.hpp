@@ -31,7 +31,8 @@ namespace vantora {
     X(rmEndOfRoundWarningTime)       \
     X(rmEndOfRestWarningTime)        \
     X(rmRepeatingChimeTime)          \
-    X(rmVolume)
+    X(rmVolume)                      \
+    X(rmHistory)
 
 enum class ScreenId {
 #define VANTORA_SCREEN_ID(name) name,

@@ -195,6 +195,7 @@ bool Runtime::moveFocus(const InputEvent& e) {
 
 bool Runtime::arrow(std::vector<FocusEntry>& list, int at, Key key) {
     const FocusEntry& here = list[static_cast<std::size_t>(at)];
+    if (here.access.ownsSideArrows && (key == Key::Left || key == Key::Right)) return false;
     if (here.access.role == Role::SpinButton && (key == Key::Up || key == Key::Down)) {
         setValue(*here.control, here.access.value + (key == Key::Up ? 1 : -1) * here.access.step);
         return true;

@@ -35,6 +35,9 @@ struct Access {
     bool enabled = true;   // takes taps now; a disabled control is not focused
     bool current = false;  // marks the screen shown (a menu button)
     Answer answer = Answer::None;
+    // Left and Right are the control's own while it has the focus (a chart
+    // that turns its pages), not a move of the focus.
+    bool ownsSideArrows = false;
     bool operator==(const Access&) const = default;
 };
 

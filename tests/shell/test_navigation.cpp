@@ -199,9 +199,9 @@ TEST(Screens, EveryScreenIsRegistered) {
           rmRoundWarningSoundSelector, rmRestWarningSoundSelector, rmRepeatingChimeSoundSelector,
           rmEndOfRoundWarningTime, rmEndOfRestWarningTime, rmRepeatingChimeTime,
           rmWorkoutParameterSet, rmSelectWorkout, rmEdit, rmNumberPicker, rmStats, rmHelp, rmShare,
-          rmRate, rmVolume})
+          rmRate, rmVolume, rmHistory})
         EXPECT_LT(screenIndex(screen), app.rt().screenCount()) << screenName(screen);
-    EXPECT_EQ(app.rt().screenCount(), 20);
+    EXPECT_EQ(app.rt().screenCount(), 21);
     EXPECT_EQ(screenAt(4), ScreenId::rmInitial);
 }
 

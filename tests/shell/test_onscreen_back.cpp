@@ -35,6 +35,7 @@ const WayBackCase kCases[] = {
     {ScreenId::rmRestWarningSoundSelector, ScreenId::rmSettings},
     {ScreenId::rmRepeatingChimeSoundSelector, ScreenId::rmSettings},
     {ScreenId::rmVolume, ScreenId::rmSettings},
+    {ScreenId::rmHistory, ScreenId::rmStats},
 };
 
 // An app started up and standing on the case's screen, opened from its

@@ -42,6 +42,7 @@ TEST(ScreenList, NamesTheNineteenScreensInListOrder) {
         "rmEndOfRestWarningTime",
         "rmRepeatingChimeTime",
         "rmVolume",
+        "rmHistory",
     };
     EXPECT_EQ(std::vector<std::string_view>(kScreenNames.begin(), kScreenNames.end()), expected);
     ASSERT_EQ(screenList().size(), expected.size());
@@ -50,7 +51,8 @@ TEST(ScreenList, NamesTheNineteenScreensInListOrder) {
     EXPECT_EQ(screenName(ScreenId::rmRepeatingChimeTime), "rmRepeatingChimeTime");
     EXPECT_EQ(screenAt(18), ScreenId::rmRepeatingChimeTime);
     EXPECT_EQ(screenAt(19), ScreenId::rmVolume);
-    EXPECT_FALSE(screenAt(20).has_value());
+    EXPECT_EQ(screenAt(20), ScreenId::rmHistory);
+    EXPECT_FALSE(screenAt(21).has_value());
     EXPECT_FALSE(screenAt(-1).has_value());
 }
 

@@ -1,0 +1,92 @@
+// The History screen as a user meets it: reached from the statistics, a
+// plain message while the log is empty, the chart of the days with today's
+// figures, a tap on a bar for its day's, and the arrows, the keys and a
+// swipe turning to the weeks and the strikes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_app.hpp"
+
+namespace vantora {
+namespace {
+
+HistoryRow workout(const char* start, double minutes, double punches, double kicks) {
+    HistoryRow r{.start = start, .seconds = minutes * 60, .rounds = 3, .workout = "Boxing"};
+    r.amounts[0] = punches;
+    r.amounts[1] = kicks;
+    return r;
+}
+
+// The app on the History screen, reached as a user reaches it; today is
+// 2 Jan 2027 (the headless clock).
+struct OnHistory {
+    testing::TestApp app;
+    explicit OnHistory(const std::vector<HistoryRow>& log) {
+        app.startUp();
+        if (!log.empty()) app.ctx().history->append(log);
+        app.open(ScreenId::rmStats);
+        app.tap("objHistoryButton");
+        app.runFrames(2);
+    }
+    std::string figures() { return app.rt().first("objHistoryFigures")->access().name; }
+    std::string title() { return app.rt().first("objHistoryTitle")->access().name; }
+};
+
+const std::vector<HistoryRow> kLog{
+    workout("2027-01-02T06:00:00+01:00", 30, 200, 10),
+    workout("2027-01-01T18:00:00+01:00", 20, 100, 0),
+    workout("2026-12-31T23:30:00+01:00", 10, 50, 5),
+};
+
+TEST(HistoryScreen, AnEmptyLogSaysSoAndTheWayBackLeadsToTheStatistics) {
+    OnHistory h({});
+    EXPECT_EQ(h.app.screenId(), ScreenId::rmHistory);
+    EXPECT_NE(h.app.drawnText("No workouts yet."), nullptr);
+    EXPECT_EQ(h.app.rt().count("objHistoryNext"), 0);
+    h.app.back();
+    h.app.runFrames(2);
+    EXPECT_EQ(h.app.screenId(), ScreenId::rmStats);
+}
+
+TEST(HistoryScreen, TodayIsChosenAndATapChoosesAnotherDay) {
+    OnHistory h(kLog);
+    EXPECT_EQ(h.title(), "Minutes a day, last 5 weeks");
+    EXPECT_NE(h.figures().find("2 Jan 2027: 30 minutes"), std::string::npos) << h.figures();
+    EXPECT_NE(h.figures().find("5 weeks: 3 workouts · 60 min · 365 strikes"), std::string::npos)
+        << h.figures();
+    EXPECT_NE(h.figures().find("Streak: 3 days in a row · best 3 days"), std::string::npos)
+        << h.figures();
+    // The 35 bars share the panel's width; the bar before the last is yesterday.
+    const platform::Control& chart = *h.app.rt().first("objHistoryChart");
+    const double slot = (chart.sizeOverride->w - 40) / 35;
+    h.app.tapAt(chart.x + 20 + slot * 33.5, chart.y + 300);
+    EXPECT_NE(h.figures().find("1 Jan 2027: 20 minutes"), std::string::npos) << h.figures();
+}
+
+TEST(HistoryScreen, TheArrowsTheKeysAndASwipeTurnTheCharts) {
+    OnHistory h(kLog);
+    h.app.tap("objHistoryNext");
+    EXPECT_EQ(h.title(), "Minutes a week, last 26 weeks");
+    EXPECT_NE(h.figures().find("Week of 28 Dec 2026: 60 minutes"), std::string::npos) << h.figures();
+    h.app.tabTo("Minutes a week, last 26 weeks");  // the chart, named by its title
+    h.app.pressKey(platform::Key::Right);
+    EXPECT_EQ(h.title(), "Strikes a week, last 26 weeks") << "Right on the focused chart";
+    EXPECT_EQ(h.app.focusedName(), "Strikes a week, last 26 weeks") << "the focus stays";
+    EXPECT_NE(h.figures().find("350 Punches, 15 Kicks, 0 Elbows, 0 Knees"), std::string::npos)
+        << h.figures();
+    EXPECT_NE(h.app.drawnText("Punches"), nullptr) << "the legend";
+    const platform::Control& chart = *h.app.rt().first("objHistoryChart");
+    h.app.pressAt(chart.x + 500, chart.y + 200);
+    h.app.runFrames(1);
+    h.app.moveTo(chart.x + 200, chart.y + 200);
+    h.app.runFrames(1);
+    h.app.releaseAt(chart.x + 200, chart.y + 200);
+    h.app.runFrames(1);
+    EXPECT_EQ(h.title(), "Minutes a day, last 5 weeks") << "a swipe to the left: the next chart";
+    h.app.tap("objHistoryPrevious");
+    EXPECT_EQ(h.title(), "Strikes a week, last 26 weeks");
+}
+
+}  // namespace
+}  // namespace vantora
