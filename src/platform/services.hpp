@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/fonts.hpp"
+#include "platform/media_controls.hpp"
 #include "platform/virtual_screen.hpp"
 
 namespace vantora::platform {
@@ -180,6 +181,8 @@ struct Services {
     SettingsFile& ini;
     RandomSource& random;
     Log& log;
+    // The system's media controls (media_controls.hpp).
+    MediaControls& media;
 };
 
 }  // namespace vantora::platform
