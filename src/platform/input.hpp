@@ -35,7 +35,7 @@ struct InputEvent {
         Resize,       // the display changed size
         Quit,         // the window was closed
         Wheel,        // x, y where the pointer is, in window pixels; notches
-        Media,        // media, from an outside media control
+        Media,        // media: a command of the system's media controls or a media key
     };
     Kind kind = Kind::PointerMove;
     double x = 0;

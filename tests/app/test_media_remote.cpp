@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/media_remote.hpp"
@@ -147,29 +148,39 @@ INSTANTIATE_TEST_SUITE_P(MediaRemote, OutsideCommand, ::testing::ValuesIn(kComma
 
 // What the two apps must agree on: the timer, the triggers, the shouts and
 // the statistics, and the looks of the main screen's controls.
+struct Compared {
+    const char* name;
+    double AppState::*value;
+};
+
+constexpr Compared kCompared[] = {
+    {"RoundTimerRunning", &AppState::varRoundTimerRunning},
+    {"RestTimerRunning", &AppState::varRestTimerRunning},
+    {"CurrentRoundNumber", &AppState::varCurrentRoundNumber},
+    {"CurrentRoundTime", &AppState::varCurrentRoundTime},
+    {"CurrentRestTime", &AppState::varCurrentRestTime},
+    {"RoundStartTrigger", &AppState::varRoundStartTrigger},
+    {"EndOfRoundWarningTrigger", &AppState::varEndOfRoundWarningTrigger},
+    {"RepeatingChimeTrigger", &AppState::varRepeatingChimeTrigger},
+    {"NextShoutTrigger", &AppState::varNextShoutTrigger},
+    {"ShoutCount", &AppState::varShoutCount},
+};
+
+int lookOf(TestApp& app, std::string_view control) { return app.rt().first(control)->frame; }
+
 void expectSameState(TestApp& a, TestApp& b) {
     const AppState& s = a.st();
     const AppState& t = b.st();
     EXPECT_EQ(s.varTimerMode, t.varTimerMode);
-    EXPECT_EQ(s.varRoundTimerRunning, t.varRoundTimerRunning);
-    EXPECT_EQ(s.varRestTimerRunning, t.varRestTimerRunning);
-    EXPECT_EQ(s.varCurrentRoundNumber, t.varCurrentRoundNumber);
-    EXPECT_EQ(s.varCurrentRoundTime, t.varCurrentRoundTime);
-    EXPECT_EQ(s.varCurrentRestTime, t.varCurrentRestTime);
-    EXPECT_EQ(s.varRoundStartTrigger, t.varRoundStartTrigger);
-    EXPECT_EQ(s.varEndOfRoundWarningTrigger, t.varEndOfRoundWarningTrigger);
-    EXPECT_EQ(s.varRepeatingChimeTrigger, t.varRepeatingChimeTrigger);
-    EXPECT_EQ(s.varNextShoutTrigger, t.varNextShoutTrigger);
-    EXPECT_EQ(s.varShoutCount, t.varShoutCount);
+    for (const Compared& c : kCompared) EXPECT_EQ(s.*c.value, t.*c.value) << c.name;
     EXPECT_EQ(s.listShout, t.listShout);
     for (const StatQuantity& q : kStatQuantities) {
         EXPECT_EQ(s.*q.total, t.*q.total) << "Total" << q.name;
         EXPECT_EQ(s.*q.last, t.*q.last) << "Last" << q.name;
     }
-    EXPECT_EQ(testing::startButton(a).frame, testing::startButton(b).frame);
-    EXPECT_EQ(testing::resetButton(a).frame, testing::resetButton(b).frame);
+    for (const char* control : {"objStartButton", "objResetButton", "objMenuBackground"})
+        EXPECT_EQ(lookOf(a, control), lookOf(b, control)) << control;
     EXPECT_EQ(testing::runningIndicators(a), testing::runningIndicators(b));
-    EXPECT_EQ(a.rt().first("objMenuBackground")->frame, b.rt().first("objMenuBackground")->frame);
     EXPECT_EQ(a.soundNames(), b.soundNames());
 }
 
