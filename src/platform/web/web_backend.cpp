@@ -489,6 +489,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_sound_arrived(int index) {
 
 // A command of the page's media session, in the order of MediaCommand.
 extern "C" EMSCRIPTEN_KEEPALIVE void vnt_media_command(int command) {
-    if (thePage != nullptr && command >= 0 && command <= 3)
-        thePage->mediaCommand(static_cast<vantora::platform::MediaCommand>(command));
+    using vantora::platform::MediaCommand;
+    if (thePage != nullptr && command >= 0 && command <= static_cast<int>(MediaCommand::Stop))
+        thePage->mediaCommand(static_cast<MediaCommand>(command));
 }
