@@ -8,14 +8,6 @@
 //   node media_session_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import {catchMediaHandlers, check, runBrowserTest, sleep, waitForScreen, waitForText} from './support.mjs';
 
-const session = navigator.mediaSession;
-  const give = session.setActionHandler.bind(session);
-  session.setActionHandler = (action, handler) => {
-    window.vantoraMediaHandlers[action] = handler;
-    return give(action, handler);
-  };
-}
-
 const session = (page) => page.evaluate(() => {
   const s = navigator.mediaSession;
   const m = s.metadata;
