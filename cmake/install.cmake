@@ -88,7 +88,7 @@ if(VANTORA_DPKG_SHLIBDEPS)
 else()
   message(STATUS "dpkg-shlibdeps not found (dpkg-dev): the package's dependencies are listed by hand")
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
-      ", libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libstdc++6, libgcc-s1, libc6")
+      ", libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libsystemd0, libstdc++6, libgcc-s1, libc6")
 endif()
 include(${PROJECT_SOURCE_DIR}/cmake/package_docs.cmake)
 include(CPack)

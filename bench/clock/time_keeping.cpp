@@ -52,7 +52,8 @@ std::vector<double> recordRealFrameSteps() {
     options.services = [&clock](const platform::Services& base, platform::SdlBackend&) {
         clock.inner = &base.clock;
         return platform::Services{clock,        base.audio,  base.renderer, base.display, base.urls,
-                                  base.dialogs, base.device, base.ini,      base.random,  base.log};
+                                  base.dialogs, base.device, base.ini,      base.random,  base.log,
+                                  base.media};
     };
     AppOnSdl app(options);
     app.stepUntil(ScreenId::rmMain);

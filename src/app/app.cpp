@@ -10,6 +10,7 @@
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
 #include "shell/build_settings.hpp"
+#include "app/media_remote.hpp"
 #include "app/screens.hpp"
 #include "base/view_scaling.hpp"
 
@@ -34,6 +35,7 @@ void App::start() {
     // Only a running timer makes time matter: the rest waits for input.
     context_->rt.appStandsStill = [st = state_.get()] { return !timerRunning(*st); };
     context_->rt.createPersistent<objBackButtonControl>(*context_);
+    context_->rt.createPersistent<objMediaRemote>(*context_);
     context_->rt.start(screenIndex(ScreenId::rmInitial));
 }
 

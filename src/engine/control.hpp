@@ -79,6 +79,8 @@ public:
     // it within its range.
     virtual void onSetValue(double /*value*/) {}
     virtual void onAnswer(int /*questionId*/, bool /*yes*/) {}
+    // An outside media control's command (after the answers).
+    virtual void onMediaCommand(MediaCommand /*command*/) {}
     virtual void onFrame() {}
     virtual void onEndOfFrame() {}
     // Draws the picture in its look; controls that show more override it.

@@ -114,9 +114,7 @@ void Runtime::pushInput(const InputEvent& event) { input_.push_back(event); }
 // frame are still seen as a press in one frame and a release in the next.
 // A key that presses a control moves the pointer's button as a finger does;
 // while it holds the pointer, the real pointer is not heard.
-void Runtime::takeInput(bool& pressed, bool& released, bool& back,
-                        std::vector<InputEvent>& answers, std::vector<InputEvent>& keys,
-                        std::vector<InputEvent>& wheels) {
+void Runtime::takeInput(bool& pressed, bool& released, bool& back, TakenInput& taken) {
     using Kind = InputEvent::Kind;
     takeTap(pressed, released);
     while (!input_.empty()) {
@@ -148,10 +146,11 @@ void Runtime::takeInput(bool& pressed, bool& released, bool& back,
                 else if (Control* no = answerControl(Answer::No)) tapPending_ = no;
                 else back = true;
                 break;
-            case Kind::Answer: answers.push_back(e); break;
+            case Kind::Answer: taken.answers.push_back(e); break;
             case Kind::KeyDown:
-            case Kind::KeyUp: takeKey(e, pressed, released, keys); break;
-            case Kind::Wheel: wheels.push_back(e); break;
+            case Kind::KeyUp: takeKey(e, pressed, released, taken.keys); break;
+            case Kind::Wheel: taken.wheels.push_back(e); break;
+            case Kind::Media: taken.media.push_back(e); break;
             case Kind::Quit: ended_ = true; break;
             case Kind::Resize:
                 if (onDisplayResized) onDisplayResized();
@@ -265,8 +264,8 @@ void Runtime::frame(Drawing drawing) {
     });
 
     bool pressed = false, released = false, back = false;
-    std::vector<InputEvent> answers, keys, wheels;
-    takeInput(pressed, released, back, answers, keys, wheels);
+    TakenInput taken;
+    takeInput(pressed, released, back, taken);
     // A finger carried over from an earlier screen counts again from its next
     // press; its lift only ends it.
     if (pressed) pointerCarriedOver_ = false;
@@ -290,8 +289,8 @@ void Runtime::frame(Drawing drawing) {
     });
     if (pressed) heldPhase([](Control& c) { c.onScreenPressed(); });
     if (lifted) phase([](Control& c) { c.onScreenReleased(); });
-    for (const InputEvent& w : wheels) wheel(w);
-    for (const InputEvent& k : keys) {
+    for (const InputEvent& w : taken.wheels) wheel(w);
+    for (const InputEvent& k : taken.keys) {
         const bool down = k.kind == InputEvent::Kind::KeyDown;
         bool& wasDown = keysDown_[static_cast<std::size_t>(k.key)];
         if (down == wasDown) continue;  // a repeat, or a release never pressed
@@ -305,8 +304,10 @@ void Runtime::frame(Drawing drawing) {
                 if (reachesKeys(c)) c.onKeyHeld(static_cast<Key>(key));
             });
     if (back) phase([](Control& c) { c.onBackKey(); });
-    for (const InputEvent& a : answers)
+    for (const InputEvent& a : taken.answers)
         phase([&](Control& c) { c.onAnswer(a.questionId, a.yes); });
+    for (const InputEvent& m : taken.media)
+        phase([&](Control& c) { c.onMediaCommand(m.media); });
 
     phase([](Control& c) { c.onFrame(); });
     phase([](Control& c) { c.onEndOfFrame(); });

@@ -161,8 +161,12 @@ private:
     void checkScreen(int index) const;  // throws when there is no such screen
     void adopt(std::unique_ptr<Control> control, bool persistent);
     void enterScreen(int index);
-    void takeInput(bool& pressed, bool& released, bool& back, std::vector<InputEvent>& answers,
-                   std::vector<InputEvent>& keys, std::vector<InputEvent>& wheels);
+    // The frame's input that is no pointer: answers, keys, wheel turns and
+    // media commands, each in the order it came.
+    struct TakenInput {
+        std::vector<InputEvent> answers, keys, wheels, media;
+    };
+    void takeInput(bool& pressed, bool& released, bool& back, TakenInput& taken);
     template <class F>
     void phase(F&& each);
     // A phase of the pointer's hooks: `each(control, over)`, where `over`

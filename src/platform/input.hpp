@@ -2,6 +2,8 @@
 // at the border: mouse and the first finger alike become the one pointer.
 #pragma once
 
+#include "platform/media_controls.hpp"
+
 namespace vantora::platform {
 
 // The keys the app hears. Escape and Backspace are not among them: a backend
@@ -33,6 +35,7 @@ struct InputEvent {
         Resize,       // the display changed size
         Quit,         // the window was closed
         Wheel,        // x, y where the pointer is, in window pixels; notches
+        Media,        // media: a command of the system's media controls or a media key
     };
     Kind kind = Kind::PointerMove;
     double x = 0;
@@ -45,6 +48,7 @@ struct InputEvent {
     // a page down as a finger moving up does.
     double notches = 0;
     bool shift = false;  // Shift was held with the key
+    MediaCommand media = MediaCommand::Play;
 };
 
 }  // namespace vantora::platform

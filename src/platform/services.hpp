@@ -9,6 +9,7 @@
 
 #include "platform/fonts.hpp"
 #include "platform/local_time.hpp"
+#include "platform/media_controls.hpp"
 #include "platform/virtual_screen.hpp"
 
 namespace vantora::platform {
@@ -205,6 +206,8 @@ struct Services {
     SettingsFile& ini;
     RandomSource& random;
     Log& log;
+    // The system's media controls (media_controls.hpp).
+    MediaControls& media;
 };
 
 }  // namespace vantora::platform

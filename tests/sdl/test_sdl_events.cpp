@@ -19,6 +19,7 @@ namespace {
 using vantora::platform::InputEvent;
 using vantora::platform::Key;
 using vantora::platform::Log;
+using vantora::platform::MediaCommand;
 using vantora::platform::SdlBackend;
 using vantora::platform::Size;
 using Kind = InputEvent::Kind;
@@ -175,6 +176,12 @@ InputEvent input(Kind kind, Key which = Key::Space, bool shift = false) {
     return event;
 }
 
+InputEvent media(MediaCommand command) {
+    InputEvent event = input(Kind::Media);
+    event.media = command;
+    return event;
+}
+
 class KeyTranslation : public EventTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTranslation, GivesTheRuntimesKeys) {
@@ -187,6 +194,7 @@ TEST_P(KeyTranslation, GivesTheRuntimesKeys) {
             EXPECT_EQ(got[i].key, expected[i].key);
             EXPECT_EQ(got[i].shift, expected[i].shift);
         }
+        if (got[i].kind == Kind::Media) EXPECT_EQ(got[i].media, expected[i].media);
     }
 }
 
@@ -218,7 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F1", SDL_KEYDOWN, SDLK_F1, false, {input(Kind::KeyDown, Key::F1)}},
         KeyCase{"CtrlRIsTheDesktops", SDL_KEYDOWN, SDLK_r, false, {}, KMOD_LCTRL},
         KeyCase{"F11IsTheWindowsOwn", SDL_KEYDOWN, SDLK_F11, false, {}},
-        KeyCase{"OtherKeys", SDL_KEYDOWN, SDLK_a, false, {}}),
+        KeyCase{"OtherKeys", SDL_KEYDOWN, SDLK_a, false, {}},
+        // SDL 2 has one key for XF86AudioPlay and XF86AudioPause.
+        KeyCase{"PlayKeyPlaysOrPauses", SDL_KEYDOWN, SDLK_AUDIOPLAY, false,
+                {media(MediaCommand::PlayPause)}},
+        KeyCase{"StopKeyStops", SDL_KEYDOWN, SDLK_AUDIOSTOP, false,
+                {media(MediaCommand::Stop)}},
+        KeyCase{"MediaKeyIsNotRepeated", SDL_KEYDOWN, SDLK_AUDIOPLAY, true, {}},
+        KeyCase{"ReleasingAMediaKeyIsNothing", SDL_KEYUP, SDLK_AUDIOSTOP, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // F11 switches fullscreen once per press, through the window; the app never

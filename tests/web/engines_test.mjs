@@ -11,8 +11,8 @@
 // nothing. The status is 1 when a check failed in any engine.
 import path from 'node:path';
 import {serve} from '../../scripts/serve-static.mjs';
-import {addRoundAndSave, check, cuesOf, shownText, sleep, storedValue, storeWorkout, tapAt, waitForScreen,
-        waitForText} from './support.mjs';
+import {addRoundAndSave, catchMediaHandlers, check, cuesOf, shownText, sleep, storedValue, storeWorkout,
+        tapAt, waitForScreen, waitForText} from './support.mjs';
 import {engines} from './engines/engines.mjs';
 
 // A phone's shape in CSS pixels; the cases that time sounds take it at one
@@ -279,6 +279,48 @@ const cases = [
     } else {
       t.check(kept === 'wake-lock' || kept === 'video', 'a running workout keeps the screen on: ' + kept);
     }
+  }},
+  // What the engine's media session is given, and whether its handlers
+  // act (where a script can run before the page's to catch them). No
+  // audible media element plays: an engine that shows its media controls
+  // only for one shows none (README, "Outside controls").
+  {name: 'media session', async run(t) {
+    const served = await t.serve();
+    const page = await t.open(phoneShape);
+    if (page.addScriptBefore) await page.addScriptBefore(catchMediaHandlers);
+    await page.goto(served.url);
+    await waitForScreen(page, 'rmMain');
+    const given = () => {
+      const s = navigator.mediaSession;
+      const m = s && s.metadata;
+      return {session: Boolean(s), state: s ? s.playbackState : '', title: m ? m.title : '',
+              artist: m ? m.artist : '', actions: Module.vantoraMedia().actions.join(' '),
+              media: [...document.querySelectorAll('audio, video')]
+                .filter((e) => !e.paused && !e.muted).length};
+    };
+    const ready = await page.evaluate(given);
+    if (!ready.session) {
+      t.note('this engine has no media session (navigator.mediaSession)');
+      return;
+    }
+    t.check(ready.actions === 'play pause stop', 'the session takes play, pause and stop (' +
+            ready.actions + ')');
+    t.check(ready.title === 'Mixed Martial Arts' && ready.artist === 'Round 1 of 3',
+            'the session has the workout\'s name and round (' + ready.title + ', ' + ready.artist + ')');
+    await tapAt(page, ...startButton);
+    const playing = await page.waitForFunction(() => navigator.mediaSession.playbackState === 'playing',
+      {timeout: 5000, polling: 50}).then(() => true, () => false);
+    t.check(playing, 'a tap on Start makes the session playing');
+    t.note('audible media elements playing: ' + (await page.evaluate(given)).media);
+    if (!page.addScriptBefore) {
+      t.note('no script runs before the page here: the session\'s handlers are not called');
+      return;
+    }
+    await sleep(1200);
+    await page.evaluate(() => window.vantoraMediaHandlers.pause({action: 'pause'}));
+    t.check(await waitForText(page, 'Hold to pause', false), 'the session\'s pause pauses the round');
+    await page.evaluate(() => window.vantoraMediaHandlers.play({action: 'play'}));
+    t.check(await waitForText(page, 'Hold to pause'), 'the session\'s play resumes it');
   }},
 ];
 

@@ -257,6 +257,20 @@ export function recordSounds() {
   };
 }
 
+// Run in the page before its scripts: every handler the page gives its
+// media session is kept in window.vantoraMediaHandlers (by action), and
+// still given, so that a test can act as a lock screen or a headset does.
+export function catchMediaHandlers() {
+  window.vantoraMediaHandlers = {};
+  const session = navigator.mediaSession;
+  if (!session) return;
+  const give = session.setActionHandler.bind(session);
+  session.setActionHandler = (action, handler) => {
+    window.vantoraMediaHandlers[action] = handler;
+    return give(action, handler);
+  };
+}
+
 // Run in a hidden page: the texts of the first frame drawn once it is shown
 // again, and that frame's performance.now(), land in window.firstShown.
 export function recordFirstShown() {

@@ -145,6 +145,13 @@ public:
     std::vector<Ad> ads;
 };
 
+// Keeps every state the app published, in order.
+class RecordingMediaControls : public MediaControls {
+public:
+    void publish(const NowPlaying& now) override { published.push_back(now); }
+    std::vector<NowPlaying> published;
+};
+
 // Where the app's questions and messages go: recorded only (the test
 // answers with an Answer input), or shown in the dialog overlay that the
 // desktop and the browser draw, which then holds the screen as theirs does.
@@ -175,6 +182,7 @@ public:
     RecordingDialogs dialogs;
     DialogOverlay overlay{renderer};
     RecordingDevice device;
+    RecordingMediaControls media;
     std::ostringstream logText;
     Log log;
     RandomSource random;

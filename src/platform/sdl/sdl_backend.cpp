@@ -11,6 +11,7 @@
 #include "engine/settings_file.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/mpris_player.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_clock.hpp"
 #include "platform/sdl/sdl_device.hpp"
@@ -83,6 +84,8 @@ struct SdlBackend::Parts {
     SdlAudio audio;
     SdlDevice device;
     DesktopUrlOpener urls;
+    // The desktop's media controls (nothing without a session bus).
+    MprisPlayer media{VANTORA_DESKTOP_ENTRY};
     Log& log;
     SettingsFile* ini = nullptr;  // the app's, once services() has been asked for
     double lastStoreTry = 0;
@@ -104,7 +107,7 @@ Services SdlBackend::services(SettingsFile& ini, RandomSource& random, Log& log)
     Parts& p = *parts_;
     p.ini = &ini;
     return Services{p.clock, p.audio, p.frames, p.renderer, p.urls,
-                    p.dialogs, p.device, ini, random, log};
+                    p.dialogs, p.device, ini, random, log, p.media};
 }
 
 Renderer& SdlBackend::renderer() { return parts_->frames; }
@@ -129,6 +132,12 @@ bool SdlBackend::step(Runtime& runtime) {
     Parts& p = *parts_;
     p.urls.poll();
     p.events.pumpAll(toRuntime);
+    p.media.pump([&toRuntime](MediaCommand command) {
+        InputEvent event;
+        event.kind = Kind::Media;
+        event.media = command;
+        toRuntime(event);
+    });
     const double now = p.hostClock.nowMillis();
     if (p.ini != nullptr && p.ini->storeFailing() && now - p.lastStoreTry >= kStoreRetryMillis) {
         p.lastStoreTry = now;

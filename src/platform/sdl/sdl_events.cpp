@@ -36,6 +36,25 @@ std::optional<Key> appKey(SDL_Keycode code) {
     return std::nullopt;
 }
 
+// The media keys the window hears (a desktop that takes them for its media
+// player entry sends them there instead). SDL 2 has one key for Play and
+// Pause: it toggles.
+struct MediaOfCode {
+    SDL_Keycode code;
+    MediaCommand command;
+};
+
+constexpr MediaOfCode kMediaKeys[] = {
+    {SDLK_AUDIOPLAY, MediaCommand::PlayPause},
+    {SDLK_AUDIOSTOP, MediaCommand::Stop},
+};
+
+std::optional<MediaCommand> mediaKey(SDL_Keycode code) {
+    for (const MediaOfCode& k : kMediaKeys)
+        if (k.code == code) return k.command;
+    return std::nullopt;
+}
+
 bool isBackKey(SDL_Keycode code) {
     return code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK;
 }
@@ -179,6 +198,12 @@ void SdlEventTranslator::onKey(const SDL_KeyboardEvent& key, const Sink& sink) {
         return;
     }
     const bool down = key.type == SDL_KEYDOWN;
+    if (std::optional<MediaCommand> media = mediaKey(code)) {
+        InputEvent event = eventOf(InputEvent::Kind::Media);
+        event.media = *media;
+        if (down) sink(event);
+        return;
+    }
     if (down && withCommandModifier(key)) return;
     if (dialogTakesKey(key, sink)) return;
     if (isBackKey(code)) {

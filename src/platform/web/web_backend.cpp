@@ -23,6 +23,7 @@
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_device.hpp"
 #include "platform/web/web_keys.hpp"
+#include "platform/web/web_media.hpp"
 #include "engine/web_pacer.hpp"
 #include "platform/web/web_storage.hpp"
 
@@ -323,6 +324,17 @@ struct WebBackend::Parts {
         tickTimer = 0;
     }
 
+    // A command of the page's media session (a lock screen, a headset).
+    // Hidden, the page runs its frames at once: what was run ahead of the
+    // command (the sounds of a round it pauses) is taken back now, not at
+    // the hidden page's next timer call.
+    void mediaCommand(MediaCommand command) {
+        InputEvent event = eventOf(InputEvent::Kind::Media);
+        event.media = command;
+        toRuntime(event);
+        if (pageHidden) hiddenTick();
+    }
+
     void end() {
         ended = true;
         stopTicks();
@@ -341,6 +353,7 @@ struct WebBackend::Parts {
     AccessMirror mirror;
     WebDevice device;
     WebUrlOpener urls;
+    WebMediaControls media{aheadRun};
     WebPacer pacer;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
@@ -392,7 +405,7 @@ WebBackend::~WebBackend() {
 Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
     return Services{p.clock, p.audio, p.frames, p.canvas, p.urls,
-                    p.dialogs, p.device, ini, random, log};
+                    p.dialogs, p.device, ini, random, log, p.media};
 }
 
 Renderer& WebBackend::renderer() { return parts_->frames; }
@@ -405,6 +418,7 @@ void WebBackend::run(Runtime& runtime) {
     runtime.onAnnounce = [&p](std::string_view words) { p.say(words); };
     vnt_listen_pointer();
     vnt_listen_back();
+    WebMediaControls::listen();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
@@ -471,4 +485,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vnt_access_focus(double generation, int ind
 // The page has the bytes of a sound, or has given up on them.
 extern "C" EMSCRIPTEN_KEEPALIVE void vnt_sound_arrived(int index) {
     if (thePage != nullptr) thePage->audio.arrived(index);
+}
+
+// A command of the page's media session, in the order of MediaCommand.
+extern "C" EMSCRIPTEN_KEEPALIVE void vnt_media_command(int command) {
+    using vantora::platform::MediaCommand;
+    if (thePage != nullptr && command >= 0 && command <= static_cast<int>(MediaCommand::Stop))
+        thePage->mediaCommand(static_cast<MediaCommand>(command));
 }
