@@ -53,7 +53,7 @@ std::vector<double> recordRealFrameSteps() {
         clock.inner = &base.clock;
         return platform::Services{clock,        base.audio,  base.renderer, base.display, base.urls,
                                   base.dialogs, base.device, base.ini,      base.random,  base.log,
-                                  base.media};
+                                  base.media, base.files};
     };
     AppOnSdl app(options);
     app.stepUntil(ScreenId::rmMain);

@@ -85,7 +85,7 @@ void BM_SoundOnset(benchmark::State& state) {
         timed.inner = &base.audio;
         return platform::Services{base.clock,   timed,       base.renderer, base.display, base.urls,
                                   base.dialogs, base.device, base.ini,      base.random,  base.log,
-                                  base.media};
+                                  base.media, base.files};
     };
     std::unique_ptr<AppOnSdl> app = std::make_unique<AppOnSdl>(options);
     if (app->backend().audio().silent()) {

@@ -12,6 +12,7 @@
 #include "base/text_placement.hpp"
 #include "history/history_charts.hpp"
 #include "history/history_dates.hpp"
+#include "history/history_transfer.hpp"
 #include "util/number_text.hpp"
 
 namespace vantora {
@@ -54,12 +55,12 @@ public:
         x = kPanel.x;
         y = kPanel.y;
         sizeOverride = platform::Size{kPanel.w, kPanel.h};
-        const std::int64_t today = dayNumber(ctx.sv.device.localTime());
-        if (ctx.history) {
-            empty_ = ctx.history->rows().empty();
-            charts_ = historyCharts(ctx.history->rows(), today);
-        }
+        count();
         chosen_ = bars() - 1;
+    }
+    // An import adds to the log while the screen shows: the charts follow.
+    void onFrame() override {
+        if (ctx.history && ctx.history->rows().size() != counted_) count();
     }
 
     void turn(int by) {
@@ -119,7 +120,14 @@ private:
         if (bar >= 0 && bar < bars()) chosen_ = bar;
     }
     void drawBar(platform::Renderer& renderer, int bar, double scale) const;
+    void count() {
+        if (!ctx.history) return;
+        counted_ = ctx.history->rows().size();
+        empty_ = counted_ == 0;
+        charts_ = historyCharts(ctx.history->rows(), dayNumber(ctx.sv.device.localTime()));
+    }
 
+    std::size_t counted_ = 0;
     HistoryCharts charts_;
     View view_ = View::Days;
     int chosen_ = 0;
@@ -245,6 +253,34 @@ private:
     objHistoryChart& chart_;
 };
 
+// Export, Share (where the system can share files) and Import, under the
+// figures: a panel with its word, as the arrows are.
+class objHistoryAction : public AppControl {
+public:
+    using Act = void (*)(Context&);
+    objHistoryAction(Context& ctx, std::string name, std::string word, double left, Act act)
+        : AppControl(ctx, std::move(name)), word_(std::move(word)), act_(act) {
+        x = left;
+        y = kActionsY;
+        sizeOverride = platform::Size{kActionWidth, kArrowSize};
+    }
+    void onPressed() override {
+        playSound(ctx, kClickSound);
+        act_(ctx);
+    }
+    void onDraw(platform::Renderer& renderer) override {
+        renderer.fillRect({x, y, kActionWidth, kArrowSize}, kPanelColor);
+        scrDrawOnCenter(ctx, *this, Font::Small, word_);
+    }
+    platform::Access access() const override { return accessOf(platform::Role::Button, word_); }
+
+    static constexpr double kActionsY = 930, kActionWidth = 210;
+
+private:
+    std::string word_;
+    Act act_;
+};
+
 // "<" and ">" beside the view's title: the previous and the next view.
 class objHistoryTurn : public AppControl {
 public:
@@ -295,6 +331,12 @@ void createRmHistory(Context& ctx) {
         ctx.rt.create<objHistoryTurn>(ctx, chart, 1);
     }
     ctx.rt.create<objHistoryFigures>(ctx, chart);
+    const double gap = (kPanel.w - 3 * objHistoryAction::kActionWidth) / 2;
+    auto at = [&](int i) { return kPanel.x + i * (objHistoryAction::kActionWidth + gap); };
+    ctx.rt.create<objHistoryAction>(ctx, "objHistoryExport", "Export", at(0), exportHistory);
+    if (ctx.sv.files.canShare())
+        ctx.rt.create<objHistoryAction>(ctx, "objHistoryShare", "Share", at(1), shareHistory);
+    ctx.rt.create<objHistoryAction>(ctx, "objHistoryImport", "Import", at(2), importHistory);
 }
 
 }  // namespace vantora

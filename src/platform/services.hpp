@@ -10,6 +10,7 @@
 #include "platform/fonts.hpp"
 #include "platform/local_time.hpp"
 #include "platform/media_controls.hpp"
+#include "platform/user_files.hpp"
 #include "platform/virtual_screen.hpp"
 
 namespace vantora::platform {
@@ -208,6 +209,8 @@ struct Services {
     Log& log;
     // The system's media controls (media_controls.hpp).
     MediaControls& media;
+    // Files the user takes away or brings (user_files.hpp).
+    UserFiles& files;
 };
 
 }  // namespace vantora::platform

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "history/history_csv.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
@@ -86,6 +87,53 @@ TEST(HistoryScreen, TheArrowsTheKeysAndASwipeTurnTheCharts) {
     EXPECT_EQ(h.title(), "Minutes a day, last 5 weeks") << "a swipe to the left: the next chart";
     h.app.tap("objHistoryPrevious");
     EXPECT_EQ(h.title(), "Strikes a week, last 26 weeks");
+}
+
+// Export hands the log and the settings to the user's files; Import merges a
+// picked log and says what it did, or which line is not a log's.
+TEST(HistoryScreen, ExportAndImportGoThroughTheUsersFiles) {
+    OnHistory h(kLog);
+    auto& files = h.app.backend().files;
+    auto& messages = h.app.backend().dialogs.messages;
+    EXPECT_EQ(h.app.rt().count("objHistoryShare"), 0) << "no share sheet here";
+    h.app.tap("objHistoryExport");
+    ASSERT_EQ(files.saved.size(), 2u);
+    EXPECT_EQ(files.saved[0].name, "vantora-history.csv");
+    EXPECT_EQ(readHistoryLog(files.saved[0].bytes).rows, h.app.ctx().history->rows());
+    EXPECT_EQ(files.saved[1].name, "vantora-settings.ini");
+    EXPECT_EQ(files.saved[1].bytes, h.app.ini().document().serialize());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("Exported: the test's folder"), std::string::npos) << messages.back();
+
+    h.app.tap("objHistoryImport");
+    EXPECT_NE(messages.back().find("--import-history"), std::string::npos) << "no picker: the way that works";
+
+    std::string picked = historyHeaderLine();
+    for (const HistoryRow& row : kLog) picked += historyLine(row);
+    picked += historyLine(workout("2026-12-30T08:00:00+01:00", 15, 40, 0));
+    files.toPick = platform::UserFile{"mine.csv", picked};
+    h.app.tap("objHistoryImport");
+    EXPECT_NE(messages.back().find("Imported 1 workout from mine.csv (3 already in the history)"),
+              std::string::npos) << messages.back();
+    EXPECT_EQ(h.app.ctx().history->rows().size(), 4u);
+    h.app.runFrames(1);
+    EXPECT_NE(h.figures().find("4 workouts"), std::string::npos) << "the charts follow: " << h.figures();
+
+    files.toPick = platform::UserFile{"bad.csv", historyHeaderLine() + "2027-01-01T08:00:00+01:00,-1,1,A,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"};
+    h.app.tap("objHistoryImport");
+    EXPECT_NE(messages.back().find("bad.csv, line 2: \"seconds\" is negative. Nothing was imported."),
+              std::string::npos) << messages.back();
+    EXPECT_EQ(h.app.ctx().history->rows().size(), 4u);
+}
+
+TEST(HistoryScreen, ShareIsThereWhereTheSystemSharesFiles) {
+    testing::TestApp app;
+    app.startUp();
+    app.backend().files.sharing = true;
+    app.open(ScreenId::rmHistory);
+    app.tap("objHistoryShare");
+    ASSERT_EQ(app.backend().files.shared.size(), 2u);
+    EXPECT_EQ(app.backend().files.shared[0].name, "vantora-history.csv");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
         services_ = std::make_unique<platform::Services>(
             platform::Services{clock_, base.audio, base.renderer, base.display, base.urls,
                                base.dialogs, base.device, base.ini, base.random, base.log,
-                               base.media});
+                               base.media, base.files});
         runtime_ = std::make_unique<platform::Runtime>(backend_->renderer(), backend_->display());
         app_ = std::make_unique<App>(*runtime_, *services_);
         app_->start();

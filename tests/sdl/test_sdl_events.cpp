@@ -194,7 +194,9 @@ TEST_P(KeyTranslation, GivesTheRuntimesKeys) {
             EXPECT_EQ(got[i].key, expected[i].key);
             EXPECT_EQ(got[i].shift, expected[i].shift);
         }
-        if (got[i].kind == Kind::Media) EXPECT_EQ(got[i].media, expected[i].media);
+        if (got[i].kind == Kind::Media) {
+            EXPECT_EQ(got[i].media, expected[i].media);
+        }
     }
 }
 

@@ -108,7 +108,7 @@ HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs,
       ini(std::move(settingsDirectory), fs, log),
       runtime_(renderer, renderer),
       services_{clock,  audio,  renderer, renderer, urls, questionsTo(questions, dialogs, overlay),
-                device, ini,    random,   log,  media} {
+                device, ini,    random,   log,  media, files} {
     runtimePtr_ = &runtime_;
     runtime_.onAnnounce = [this](std::string_view words) { announced.emplace_back(words); };
     if (questions == Questions::Shown) renderer.overlay = &overlay;

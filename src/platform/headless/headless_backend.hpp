@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -152,6 +154,29 @@ public:
     std::vector<NowPlaying> published;
 };
 
+// Keeps every file the app handed over; a share and a pick go as a test
+// sets them (none by default: no share sheet, no picker).
+class RecordingUserFiles : public UserFiles {
+public:
+    SaveResult save(const std::vector<UserFile>& files) override {
+        for (const UserFile& f : files) saved.push_back(f);
+        return {true, "the test's folder"};
+    }
+    bool canShare() override { return sharing; }
+    void share(const std::vector<UserFile>& files, std::function<void(bool)> done) override {
+        shared.insert(shared.end(), files.begin(), files.end());
+        if (done) done(true);
+    }
+    bool pick(std::function<void(UserFile)> picked) override {
+        if (!toPick) return false;
+        picked(*toPick);
+        return true;
+    }
+    std::vector<UserFile> saved, shared;
+    bool sharing = false;
+    std::optional<UserFile> toPick;  // what the picker gives, when it is there
+};
+
 // Where the app's questions and messages go: recorded only (the test
 // answers with an Answer input), or shown in the dialog overlay that the
 // desktop and the browser draw, which then holds the screen as theirs does.
@@ -183,6 +208,7 @@ public:
     DialogOverlay overlay{renderer};
     RecordingDevice device;
     RecordingMediaControls media;
+    RecordingUserFiles files;
     std::ostringstream logText;
     Log log;
     RandomSource random;

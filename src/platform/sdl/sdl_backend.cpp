@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "platform/posix/desktop_url_opener.hpp"
+#include "platform/posix/downloads_folder.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/frame_call.hpp"
 #include "util/log.hpp"
@@ -86,6 +88,8 @@ struct SdlBackend::Parts {
     DesktopUrlOpener urls;
     // The desktop's media controls (nothing without a session bus).
     MprisPlayer media{VANTORA_DESKTOP_ENTRY};
+    // Exports go into the user's Downloads folder.
+    DownloadsFolder files{posixFileSystem()};
     Log& log;
     SettingsFile* ini = nullptr;  // the app's, once services() has been asked for
     double lastStoreTry = 0;
@@ -107,7 +111,7 @@ Services SdlBackend::services(SettingsFile& ini, RandomSource& random, Log& log)
     Parts& p = *parts_;
     p.ini = &ini;
     return Services{p.clock, p.audio, p.frames, p.renderer, p.urls,
-                    p.dialogs, p.device, ini, random, log, p.media};
+                    p.dialogs, p.device, ini, random, log, p.media, p.files};
 }
 
 Renderer& SdlBackend::renderer() { return parts_->frames; }
