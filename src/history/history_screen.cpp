@@ -47,6 +47,10 @@ std::string dateText(std::int64_t day) {
 }
 
 std::string wholeText(double value) { return platform::numberToText(std::round(value)); }
+// Minutes: a tenth where a short workout would show as 0.
+std::string minutesText(double value) {
+    return value < 10 ? platform::numberToText(std::round(value * 10) / 10) : wholeText(value);
+}
 
 // The chart of the history: one view at a time, a bar chosen.
 class objHistoryChart : public AppControl {
@@ -153,7 +157,7 @@ std::string objHistoryChart::chosenText() const {
     const bool daily = view_ == View::Days;
     const std::int64_t day = daily ? charts_.firstDay + chosen_ : charts_.firstWeek + 7 * chosen_;
     const std::string when = (daily ? "" : "Week of ") + dateText(day) + ": ";
-    if (view_ != View::Strikes) return when + wholeText(value(chosen_)) + " minutes";
+    if (view_ != View::Strikes) return when + minutesText(value(chosen_)) + " minutes";
     std::string text = when + "#";  // the strikes on a line of their own
     for (std::size_t k = 0; k < kStrikeKinds.size(); ++k)
         text += (k ? ", " : "") + wholeText(charts_.strikesPerWeek[chosen_][k]) + " " +
@@ -164,7 +168,8 @@ std::string objHistoryChart::chosenText() const {
 std::string objHistoryChart::periodText() const {
     const PeriodTotals& t = view_ == View::Days ? charts_.lastDays : charts_.lastWeeks;
     return std::string(view_ == View::Days ? "5 weeks: " : "26 weeks: ") + wholeText(t.workouts) +
-           " workouts · " + wholeText(t.minutes) + " min · " + wholeText(t.strikes) + " strikes";
+           (t.workouts == 1 ? " workout · " : " workouts · ") + minutesText(t.minutes) + " min · " +
+           wholeText(t.strikes) + " strikes";
 }
 
 void objHistoryChart::drawBar(platform::Renderer& renderer, int bar, double scale) const {
@@ -196,7 +201,8 @@ void objHistoryChart::onDraw(platform::Renderer& renderer) {
     const double scale = most > 0 ? kBarsHeight / most : 0;
     renderer.fillRect({kBarsLeft, kBarsTop + kBarsHeight, kBarsWidth, 2}, kBaseline);
     for (int bar = 0; bar < bars(); ++bar) drawBar(renderer, bar, scale);
-    renderer.drawText(Font::Small, "most " + wholeText(most), kPanel.x + 20, kPanel.y + 12);
+    renderer.drawText(Font::Small, "most " + (strikes() ? wholeText(most) : minutesText(most)),
+                      kPanel.x + 20, kPanel.y + 12);
     const bool daily = view_ == View::Days;
     renderer.drawText(Font::Small, dateText(daily ? charts_.firstDay : charts_.firstWeek),
                       kBarsLeft, kBarsTop + kBarsHeight + 12);

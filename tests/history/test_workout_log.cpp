@@ -71,5 +71,20 @@ TEST(WorkoutLog, AResetAfterSomeTrainingIsLoggedAndOneBeforeIsNot) {
     }
 }
 
+// The line the browser's build writes for the same workout
+// (tests/web/history_test.mjs checks it there): a round of 3 s, bells only.
+TEST(WorkoutLog, TheLineIsTheBrowsersLineForTheSameWorkout) {
+    testing::TestApp app;
+    app.startUp();
+    testing::configureWorkout(app, {.roundSeconds = 3, .restSeconds = 2, .rounds = 1, .workoutId = 0});
+    testing::Listener ear(app);
+    testing::tapStart(app, ear);
+    ASSERT_TRUE(ear.runUntil([&] { return testing::isStopped(app.st()); }));
+    const std::vector<HistoryRow> rows = logged(app);
+    ASSERT_EQ(rows.size(), 1u);
+    const std::string line = historyLine(rows[0]);
+    EXPECT_EQ(line.substr(line.find(',')), ",3,1,Bells Only,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
 }  // namespace
 }  // namespace vantora

@@ -244,7 +244,7 @@ struct WebBackend::Parts {
         } else {
             undrawn = true;
         }
-        files.poll();  // a file the picker gave comes to the app as input does
+        userFiles.poll();  // a file the picker gave comes to the app as input does
         const bool runs =
             runFrame(*runtime, clock, at, draw ? Runtime::Drawing::Draw : Runtime::Drawing::Skip);
         if (draw && runs) mirrorScreen();
@@ -356,7 +356,7 @@ struct WebBackend::Parts {
     WebDevice device;
     WebUrlOpener urls;
     WebMediaControls media{aheadRun};
-    WebUserFiles files;
+    WebUserFiles userFiles;
     WebPacer pacer;
     Runtime* runtime = nullptr;
     std::set<std::string> keysTakenByDialog;
@@ -408,7 +408,7 @@ WebBackend::~WebBackend() {
 Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
     return Services{p.clock, p.audio, p.frames, p.canvas, p.urls,
-                    p.dialogs, p.device, ini, random, log, p.media, p.files};
+                    p.dialogs, p.device, ini, random, log, p.media, p.userFiles};
 }
 
 Renderer& WebBackend::renderer() { return parts_->frames; }
