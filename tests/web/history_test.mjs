@@ -1,6 +1,7 @@
 // The training log in headless Chromium: a workout that ends is a line of
 // the log the page keeps, the History screen shows it after a reload, and
-// its Export downloads the same log (and the settings text) as files.
+// its Export downloads the same log (and the settings text) as files, and
+// its Import merges a log from the file picker.
 //
 //   node history_test.mjs SITE_DIR [SCREENSHOT_DIR]
 import fs from 'node:fs';
@@ -15,6 +16,7 @@ const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 const spare = (Math.round(720 / (phone.width / phone.height)) - 1280) / 2;
 const historyButton = [380 + 150, 200 + 45 - spare];  // sprHistoryButton's centre on the statistics
 const exportButton = [20 + 105, 930 + 40 - spare];    // the History screen's Export
+const importButton = [20 + 470 + 105, 930 + 40 - spare];  // and its Import
 
 async function waitForFile(file, timeout = 10000) {
   const until = Date.now() + timeout;
@@ -66,6 +68,20 @@ await runBrowserTest('history test', async ({browser, url, shots}) => {
     check(await waitForText(page, 'Exported: vantora-history.csv, vantora-settings.ini in the browser\'s downloads.', true, 3000),
           'the app says where the files went');
     await client.detach();
+
+    // Import: the file picker's log merged, the workout already there once.
+    const mine = path.join(downloads, 'mine.csv');
+    fs.writeFileSync(mine, csv + '2026-12-30T08:00:00+01:00,600,3,Boxing,50,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n');
+    await waitForText(page, 'OK', true, 1000);
+    await page.keyboard.press('Enter');  // the export's message goes
+    await sleep(300);
+    const [chooser] = await Promise.all([page.waitForFileChooser({timeout: 5000}),
+                                         tapAt(page, ...importButton)]);
+    await chooser.accept([mine]);
+    check(await waitForText(page, 'Imported 1 workout from mine.csv (1 already in the history).', true, 5000),
+          'Import takes a log from the file picker and merges it');
+    const kept = (await storedHistory(page) ?? '').split('\r\n').filter(Boolean);
+    check(kept.length === 3, 'the merged workout is in the log the page keeps (' + kept.length + ' lines)');
   } finally {
     fs.rmSync(downloads, {recursive: true, force: true});
   }

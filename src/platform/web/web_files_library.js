@@ -67,7 +67,9 @@ mergeInto(LibraryManager.library, {
         var data = new Uint8Array(buffer);
         var at = _malloc(data.length + 1);
         HEAPU8.set(data, at);
-        var name = stringToNewUTF8(file.name);
+        var size = lengthBytesUTF8(file.name) + 1;
+        var name = _malloc(size);
+        stringToUTF8(file.name, name, size);
         Module._vnt_file_picked(name, at, data.length);
         _free(name);
         _free(at);
