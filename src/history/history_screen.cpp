@@ -296,12 +296,17 @@ public:
         y = kArrowY - kArrowSize / 2 + 20;
         sizeOverride = platform::Size{kArrowSize, kArrowSize};
     }
-    void onPressed() override { chart_.turn(by_); }
+    // Nothing to turn while the log is empty (an import may fill it).
+    void onPressed() override {
+        if (!chart_.empty()) chart_.turn(by_);
+    }
     void onDraw(platform::Renderer& renderer) override {
+        if (chart_.empty()) return;
         renderer.fillRect({x, y, kArrowSize, kArrowSize}, kPanelColor);
         scrDrawOnCenter(ctx, *this, Font::Medium, by_ < 0 ? "<" : ">");
     }
     platform::Access access() const override {
+        if (chart_.empty()) return {};
         return accessOf(platform::Role::Button, by_ < 0 ? "Previous chart" : "Next chart");
     }
 
@@ -332,10 +337,8 @@ void createRmHistory(Context& ctx) {
                              platform::kVirtualCentreX, 40);
     auto& chart = ctx.rt.create<objHistoryChart>(ctx);
     ctx.rt.create<objHistoryTitle>(ctx, chart);
-    if (!chart.empty()) {
-        ctx.rt.create<objHistoryTurn>(ctx, chart, -1);
-        ctx.rt.create<objHistoryTurn>(ctx, chart, 1);
-    }
+    ctx.rt.create<objHistoryTurn>(ctx, chart, -1);
+    ctx.rt.create<objHistoryTurn>(ctx, chart, 1);
     ctx.rt.create<objHistoryFigures>(ctx, chart);
     const double gap = (kPanel.w - 3 * objHistoryAction::kActionWidth) / 2;
     auto at = [&](int i) { return kPanel.x + i * (objHistoryAction::kActionWidth + gap); };

@@ -31,9 +31,15 @@ void shareHistory(Context& ctx) {
 }
 
 void importHistory(Context& ctx) {
-    if (!ctx.sv.files.pick([&ctx](platform::UserFile file) { importPicked(ctx, file); }))
-        ctx.sv.dialogs.message(
-            "To import a training log here, run#vantora-workout-timer --import-history FILE");
+    if (ctx.sv.files.pick(kHistoryExportName,
+                          [&ctx](platform::UserFile file) { importPicked(ctx, file); }))
+        return;
+    const std::string folder = ctx.sv.files.pickFolder();
+    ctx.sv.dialogs.message(folder.empty()
+                               ? std::string("No file was picked.")
+                               : std::string("To import a training log, put it in ") + folder +
+                                     " as " + kHistoryExportName +
+                                     ", or run vantora-workout-timer --import-history FILE.");
 }
 
 void importPicked(Context& ctx, const platform::UserFile& file) {

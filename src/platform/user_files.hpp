@@ -33,9 +33,13 @@ public:
     // sheet); share() then offers them, and the result comes to `done`.
     virtual bool canShare() = 0;
     virtual void share(const std::vector<UserFile>& files, std::function<void(bool shared)> done) = 0;
-    // Asks the user for a file: false where there is no picker; otherwise
-    // `picked` hears the file in a later frame (never when the user cancels).
-    virtual bool pick(std::function<void(UserFile file)> picked) = 0;
+    // Asks the user for a file (`name` is the one an export wrote): false
+    // where there is none to take; otherwise `picked` hears the file (in a
+    // later frame where a picker asks; never when the user cancels).
+    virtual bool pick(const std::string& name, std::function<void(UserFile file)> picked) = 0;
+    // Where pick() looks when it has no picker ("/home/ana/Downloads"); empty
+    // where a picker asks.
+    virtual std::string pickFolder() { return {}; }
 };
 
 }  // namespace vantora::platform

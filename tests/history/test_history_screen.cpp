@@ -44,7 +44,8 @@ TEST(HistoryScreen, AnEmptyLogSaysSoAndTheWayBackLeadsToTheStatistics) {
     OnHistory h({});
     EXPECT_EQ(h.app.screenId(), ScreenId::rmHistory);
     EXPECT_NE(h.app.drawnText("No workouts yet."), nullptr);
-    EXPECT_EQ(h.app.rt().count("objHistoryNext"), 0);
+    h.app.tap("objHistoryNext");
+    EXPECT_NE(h.app.drawnText("No workouts yet."), nullptr) << "nothing to turn";
     h.app.back();
     h.app.runFrames(2);
     EXPECT_EQ(h.app.screenId(), ScreenId::rmStats);

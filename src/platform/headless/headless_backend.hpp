@@ -167,11 +167,12 @@ public:
         shared.insert(shared.end(), files.begin(), files.end());
         if (done) done(true);
     }
-    bool pick(std::function<void(UserFile)> picked) override {
+    bool pick(const std::string& /*name*/, std::function<void(UserFile)> picked) override {
         if (!toPick) return false;
         picked(*toPick);
         return true;
     }
+    std::string pickFolder() override { return "the test's folder"; }
     std::vector<UserFile> saved, shared;
     bool sharing = false;
     std::optional<UserFile> toPick;  // what the picker gives, when it is there

@@ -53,6 +53,14 @@ std::string downloadsFolder(FileSystem& files) {
     return home;
 }
 
+bool DownloadsFolder::pick(const std::string& name, std::function<void(UserFile)> picked) {
+    const std::string folder = downloadsFolder(files_);
+    std::string bytes;
+    if (folder.empty() || files_.readAll(joinPath(folder, name), bytes) != 0) return false;
+    picked({name, std::move(bytes)});
+    return true;
+}
+
 SaveResult DownloadsFolder::save(const std::vector<UserFile>& files) {
     const std::string folder = downloadsFolder(files_);
     if (folder.empty()) return {false, "there is no home folder to put them in"};

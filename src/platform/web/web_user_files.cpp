@@ -52,7 +52,7 @@ void WebUserFiles::share(const std::vector<UserFile>& files, std::function<void(
     withArrays(files, vnt_files_share);
 }
 
-bool WebUserFiles::pick(std::function<void(UserFile)> picked) {
+bool WebUserFiles::pick(const std::string& /*name*/, std::function<void(UserFile)> picked) {
     onPicked_ = std::move(picked);
     vnt_files_pick();
     return true;

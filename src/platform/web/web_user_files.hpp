@@ -22,7 +22,7 @@ public:
     SaveResult save(const std::vector<UserFile>& files) override;
     bool canShare() override;
     void share(const std::vector<UserFile>& files, std::function<void(bool)> done) override;
-    bool pick(std::function<void(UserFile)> picked) override;
+    bool pick(const std::string& name, std::function<void(UserFile)> picked) override;
 
     // The backend calls it every frame: hands over a file the picker gave
     // and the outcome of a share.
