@@ -8,9 +8,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {check, menuButton, newPhonePageOf, phone, runBrowserTest, sleep, storedHistory, storedText,
-        storeWorkout, tapAt, waitForScreen, waitForText} from './support.mjs';
+        tapAt, waitForScreen, waitForText, workoutLogged} from './support.mjs';
 
-const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 // The statistics and the History screen stand at their tops (a phone's
 // spare height is all below them), where the main screen is centred.
 const spare = (Math.round(720 / (phone.width / phone.height)) - 1280) / 2;
@@ -31,14 +30,7 @@ await runBrowserTest('history test', async ({browser, url, shots}) => {
   const page = await newPhonePageOf(browser);
   await page.goto(url, {waitUntil: 'load'});
   await waitForScreen(page, 'rmMain');
-  await storeWorkout(page, {round: 3, rest: 2, rounds: 1, workoutId: 0});
-  await tapAt(page, ...startButton);
-  const until = Date.now() + 20000;
-  let logged = await storedHistory(page);
-  while (logged === null && Date.now() < until) {
-    await sleep(50);
-    logged = await storedHistory(page);
-  }
+  const logged = await workoutLogged(page, 0);
   const lines = (logged ?? '').split('\r\n').filter(Boolean);
   // The desktop's build writes the same line (tests/history/test_workout_log.cpp).
   check(lines.length === 2 && lines[1].slice(lines[1].indexOf(',')) === ',3,1,Bells Only,0,0,0,0,0,0,0,0,0,0,0,0,0,0',

@@ -13,8 +13,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {check, clearStorage, holdStartUntilPaused, launchChromium, newPhonePageOf, phone,
-        recordSounds, runBrowserTest, sleep, storedHistory, storedText, storeText, storeWorkout,
-        tapAt, toPage, valueIn, waitForScreen, waitForText} from './support.mjs';
+        recordSounds, runBrowserTest, sleep, storedHistory, storedText, storeText, tapAt, toPage,
+        valueIn, waitForScreen, waitForText, workoutLogged} from './support.mjs';
 
 const startButton = [20 + 210, 930 + 100];  // sprStartButton's centre
 const roundTimerTop = 294;                  // where the main screen's round timer begins
@@ -114,14 +114,7 @@ async function killedAfterAWorkout(url) {
   try {
     const first = await launchChromium({profile});
     const page = await openApp(first.browser, url);
-    await storeWorkout(page, {round: 3, rest: 2, rounds: 1});
-    await tapAt(page, ...startButton);
-    const until = Date.now() + 20000;
-    let logged = await storedHistory(page);
-    while (logged === null && Date.now() < until) {
-      await sleep(50);
-      logged = await storedHistory(page);
-    }
+    const logged = await workoutLogged(page);
     await sleep(1000);
     await first.kill();
     const again = await launchChromium({profile});

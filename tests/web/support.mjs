@@ -152,6 +152,20 @@ function storedIn(key, text, clearAll) {
 }
 // The training log the page keeps (one record a line); null when none.
 export const storedHistory = (page) => page.evaluate(storedIn, 'vantora/history.csv', undefined, false);
+// A workout of one round of 3 s (with `workoutId`, when given) started from
+// the main screen and run to its end: the log the page then keeps, or null
+// when none came within 20 s.
+export async function workoutLogged(page, workoutId) {
+  await storeWorkout(page, {round: 3, rest: 2, rounds: 1, workoutId});
+  await tapAt(page, 20 + 210, 930 + 100);  // sprStartButton's centre
+  const until = Date.now() + 20000;
+  let logged = await storedHistory(page);
+  while (logged === null && Date.now() < until) {
+    await sleep(50);
+    logged = await storedHistory(page);
+  }
+  return logged;
+}
 // The settings text the page keeps; null when it has none.
 export const storedText = (page) => page.evaluate(storedIn, settingsKey, undefined, false);
 // Stores `text` as the page's settings (none when null), as another tab
