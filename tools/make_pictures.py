@@ -32,7 +32,7 @@ from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTFont
 
 ROOT = Path(__file__).resolve().parent.parent
-TABLE = ROOT / "src" / "core" / "base" / "pictures.hpp"
+TABLE = ROOT / "src" / "base" / "pictures.hpp"
 OUT_DIR = ROOT / "assets" / "pictures"
 FONT_FILE = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 

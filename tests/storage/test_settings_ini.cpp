@@ -75,6 +75,10 @@ std::vector<Entry> expectedFirstUse() {
         {"repeatingchime", "RepeatingChimeMinuteOnes", "0"},
         {"repeatingchime", "RepeatingChimeSecondTens", "3"},
         {"repeatingchime", "RepeatingChimeSecondOnes", "0"},
+        {"display", "ShowCall", "1"},
+        {"display", "FlashOnCues", "0"},
+        {"display", "Vibrate", "1"},
+        {"getready", "Seconds", "0"},
         {"currentworkoutid", "WorkoutID", "1"},
     };
     for (const char* group : {"Total", "Last"})

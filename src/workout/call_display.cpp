@@ -1,0 +1,33 @@
+#include "workout/call_display.hpp"
+
+#include "base/text_placement.hpp"
+
+namespace vantora {
+
+namespace {
+
+const std::string kNone;
+
+}  // namespace
+
+objCallDisplay::objCallDisplay(Context& ctx, double x, double y, double w, double h)
+    : AppControl(ctx, "objCallDisplay") {
+    this->x = x;
+    this->y = y;
+    sizeOverride = platform::Size{w, h};
+}
+
+const std::string& objCallDisplay::shown() const {
+    return ctx.st.varShowCall != 0 ? ctx.st.varShownCall : kNone;
+}
+
+// The largest font, made as small as the strip needs: a short call ("One")
+// stands as tall as the strip, a long one as wide.
+void objCallDisplay::onDraw(platform::Renderer&) {
+    const std::string& name = shown();
+    if (name.empty()) return;
+    const platform::Rect box = ctx.rt.bounds(*this);
+    drawCentredIn(ctx, box, box, platform::Font::Large, name);
+}
+
+}  // namespace vantora

@@ -1,0 +1,23 @@
+// The call on screen: the display name of the shout called last, large in
+// its own strip of the main screen between the round timer and the rest
+// timer, from its first sound until the next call or the round's end (and a
+// reset); a pause keeps it, as the call goes on after the pause.
+#pragma once
+
+#include "base/context.hpp"
+
+namespace vantora {
+
+class objCallDisplay : public AppControl {
+public:
+    // The strip at (x, y), `w` × `h` virtual units.
+    objCallDisplay(Context& ctx, double x, double y, double w, double h);
+    // Nothing while no call is shown or the setting is off; the name as large
+    // as the strip holds it, centred.
+    void onDraw(platform::Renderer& renderer) override;
+
+    // The name drawn now; empty for none.
+    const std::string& shown() const;
+};
+
+}  // namespace vantora
