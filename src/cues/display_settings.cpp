@@ -89,8 +89,11 @@ void ChoiceField::onPressed() {
     choose(at == choices_.end() || at + 1 == choices_.end() ? choices_.front() : *(at + 1));
 }
 
+// Rolled away from the user, up the list, as the numbers of the editing
+// screens step.
 bool ChoiceField::onWheel(double notches) {
-    if (notches != 0) onSetValue(ctx.st.*setting_ + (notches > 0 ? 1 : -1));
+    for (int steps = -wheel_.take(notches); steps != 0; steps -= steps > 0 ? 1 : -1)
+        onSetValue(ctx.st.*setting_ + (steps > 0 ? 1 : -1));
     return true;
 }
 

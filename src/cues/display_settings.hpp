@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/picture_control.hpp"
+#include "base/wheel_steps.hpp"
 
 namespace vantora {
 
@@ -32,6 +33,7 @@ private:
     void choose(double value);
     double AppState::*setting_;
     std::span<const double> choices_;
+    WheelSteps wheel_;
 };
 
 // Makes the rows from `top` down; returns where they end.
