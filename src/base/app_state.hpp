@@ -114,9 +114,9 @@ struct AppState {
     double varFlashOnCues = 0;
     double varVibrate = 1;
     double varGetReadySeconds = 0;
-    double varGetReadyTime = 0;  // seconds left of the count; 0: none under way
-    double varGetReadyTick = 0;  // the whole second left at which the next tick sounds
-    std::string varShownCall;    // the display name of the call on screen; empty: none
+    double varGetReadyTime = 0;    // seconds left of the count; 0: none under way
+    double varGetReadyTick = 0;    // the whole second left at which the next tick sounds
+    std::string varShownCall;      // the display name of the call on screen; empty: none
     double varCueFlashFrames = 0;  // frames left of the round timer's flash
 
     // Rate prompt, navigation and screens. varRateStatus has no start-up

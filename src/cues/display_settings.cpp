@@ -27,11 +27,11 @@ struct DisplayRow {
 
 constexpr DisplayRow kDisplayRows[] = {
     {"objShowCallToggle", "objLabelShowCall", "Show The Call", &AppState::varShowCall, false},
-    {"objFlashOnCuesToggle", "objLabelFlashOnCues", "Flash At The Cues",
-     &AppState::varFlashOnCues, false},
+    {"objFlashOnCuesToggle", "objLabelFlashOnCues", "Flash At The Cues", &AppState::varFlashOnCues,
+     false},
     {"objVibrateToggle", "objLabelVibrate", "Vibrate At The Cues", &AppState::varVibrate, false},
-    {"objGetReadySeconds", "objLabelGetReady", "Get Ready Seconds",
-     &AppState::varGetReadySeconds, true},
+    {"objGetReadySeconds", "objLabelGetReady", "Get Ready Seconds", &AppState::varGetReadySeconds,
+     true},
 };
 
 // As the cue rows: the control at the left, its words beside it.
@@ -51,9 +51,7 @@ public:
         sizeOverride = platform::Size{kWordsWidth, kRowHeight};
         spoken = false;
     }
-    void onDraw(platform::Renderer&) override {
-        scrDrawLeftJustified(ctx, *this, font, text);
-    }
+    void onDraw(platform::Renderer&) override { scrDrawLeftJustified(ctx, *this, font, text); }
 };
 
 void createRow(Context& ctx, const DisplayRow& row, double y) {
@@ -129,7 +127,8 @@ platform::Access ChoiceField::access() const {
 }
 
 double createDisplaySettings(Context& ctx, double top) {
-    auto& title = ctx.rt.create<TextLabel>(ctx, "objLabelDisplay", "Display", Font::Small, kRowX, top);
+    auto& title =
+        ctx.rt.create<TextLabel>(ctx, "objLabelDisplay", "Display", Font::Small, kRowX, top);
     title.sizeOverride = platform::Size{kWordsX - kRowX + kWordsWidth, kTitleHeight};
     title.spoken = false;
     double y = top + kTitleHeight;

@@ -25,9 +25,9 @@ void objRoundTimer::step() {
     const TimerPhase phase = timerPhase(ctx.st);
     if (phase == TimerPhase::RoundRunning) {
         if (!countGetReady()) countRound();
-    }
-    else if (phase == TimerPhase::RestRunning)
+    } else if (phase == TimerPhase::RestRunning) {
         countRest();
+    }
 }
 
 // A tick as each of the count's last three seconds begins. The frame in

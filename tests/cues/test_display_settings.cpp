@@ -74,8 +74,8 @@ TEST_F(DisplaySettings, TheRowsStandBelowTheCuesApartAndScrollAboveTheMenuBar) {
         lowest = std::max(lowest, ra.y + ra.h);
         for (const char* b : names) {
             const platform::Rect rb = boundsOf(b);
-            const bool apart = ra.x + ra.w <= rb.x || rb.x + rb.w <= ra.x ||
-                               ra.y + ra.h <= rb.y || rb.y + rb.h <= ra.y;
+            const bool apart = ra.x + ra.w <= rb.x || rb.x + rb.w <= ra.x || ra.y + ra.h <= rb.y ||
+                               rb.y + rb.h <= ra.y;
             if (a != b) {
                 EXPECT_TRUE(apart) << a << " overlaps " << b;
             }
@@ -119,8 +119,8 @@ struct KeyCase {
 
 TEST_F(DisplaySettings, TheKeysAndTheWheelStepTheSecondsAsASpinButton) {
     const KeyCase cases[] = {
-        {0, Key::Up, 3},        {3, Key::Up, 5},     {30, Key::Up, 30},    {0, Key::Down, 0},
-        {10, Key::Down, 5},     {0, Key::End, 30},   {15, Key::Home, 0},   {0, Key::PageUp, 10},
+        {0, Key::Up, 3},         {3, Key::Up, 5},      {30, Key::Up, 30},  {0, Key::Down, 0},
+        {10, Key::Down, 5},      {0, Key::End, 30},    {15, Key::Home, 0}, {0, Key::PageUp, 10},
         {30, Key::PageDown, 15}, {5, Key::PageUp, 15},
     };
     app.tabTo("Get Ready Seconds");

@@ -10,9 +10,9 @@
 
 #include "base/timer_state.hpp"
 #include "shouts/shout_catalogue.hpp"
-#include "workout/call_display.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
+#include "workout/call_display.hpp"
 
 namespace vantora {
 namespace {
@@ -65,9 +65,12 @@ protected:
     std::vector<Frame> watchFromAStart(int frames) {
         std::vector<Frame> out;
         for (int i = 0; i < frames; ++i) {
-            if (i == 0) testing::pressStart(app, ear);
-            else if (i == 1) testing::releaseStart(app, ear);
-            else ear.runFrames(1);
+            if (i == 0)
+                testing::pressStart(app, ear);
+            else if (i == 1)
+                testing::releaseStart(app, ear);
+            else
+                ear.runFrames(1);
             Frame f;
             for (const std::string& s : ear.namesInFrame(app.rt().frameNumber()))
                 f.cue = f.cue || isCue(s);

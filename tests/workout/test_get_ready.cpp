@@ -25,7 +25,7 @@ using testing::TestApp;
 using testing::WorkoutSetup;
 
 constexpr const char* kTick = "sndButton";  // the press's click is the same sound
-constexpr int kFramesPerSecond = 64;       // of kExactFrameMs
+constexpr int kFramesPerSecond = 64;        // of kExactFrameMs
 
 // A workout of two rounds with calls and every cue, as the cue and call
 // tests run it; the get-ready seconds are the only difference between runs.
@@ -87,9 +87,9 @@ TEST_P(GetReady, TicksItsLastThreeSecondsThenTheWorkoutRunsAsAfterAStart) {
         ticks.push_back(h.frame - press);
     }
     ticks.erase(ticks.begin());  // the press's click
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{framesUntilLeft(seconds, 3),
-                                                 framesUntilLeft(seconds, 2),
-                                                 framesUntilLeft(seconds, 1)}));
+    EXPECT_EQ(ticks,
+              (std::vector<std::uint64_t>{framesUntilLeft(seconds, 3), framesUntilLeft(seconds, 2),
+                                          framesUntilLeft(seconds, 1)}));
 
     // From its end, the workout sounds as the one started without a count,
     // frame for frame, to its end (it lasts 50 s).
