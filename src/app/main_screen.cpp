@@ -44,8 +44,11 @@ constexpr double kPanelWidth = findPicture("sprRoundTimer")->w;
 constexpr double kWorkoutY = 44, kRoundNumberY = 186, kRoundTimerY = 294, kRestTimerY = 626;
 // The call on screen has its own strip between the two timers.
 constexpr double kCallY = 522, kCallHeight = 96;
-// Laid over the round timer's panel while a cue's flash lasts.
+// Laid over the round timer's panel while a cue's flash lasts, clear of the
+// dark outside its rounded corners (of 24 units: within 8 of the corner's
+// square on either side lies most of what the curve leaves out).
 constexpr platform::Color kFlashLight{255, 255, 255, 110};
+constexpr double kPanelCorner = 8;
 constexpr double kLabelTop = 744, kLabelHeight = 36, kFieldY = 782;
 constexpr int kFields = 4;
 constexpr double kFieldWidth = findPicture("sprRoundLength")->w;
@@ -97,8 +100,15 @@ std::string objRoundTimer::text() const {
     if (gettingReady(ctx.st)) return formatTimeDisplay(std::ceil(ctx.st.varGetReadyTime));
     return formatTimeDisplay(ctx.st.varCurrentRoundTime);
 }
+// The panel less its four corners: a column of its whole height and the two
+// sides between the corners.
 void objRoundTimer::drawOverPicture(platform::Renderer& renderer) {
-    if (ctx.st.varCueFlashFrames > 0) renderer.fillRect(ctx.rt.bounds(*this), kFlashLight);
+    if (ctx.st.varCueFlashFrames <= 0) return;
+    const platform::Rect b = ctx.rt.bounds(*this);
+    const double r = kPanelCorner;
+    renderer.fillRect({b.x + r, b.y, b.w - 2 * r, b.h}, kFlashLight);
+    renderer.fillRect({b.x, b.y + r, r, b.h - 2 * r}, kFlashLight);
+    renderer.fillRect({b.x + b.w - r, b.y + r, r, b.h - 2 * r}, kFlashLight);
 }
 int objRoundTimer::look() const { return static_cast<int>(ctx.st.varRoundTimerImageIndex); }
 

@@ -50,10 +50,15 @@ protected:
             if (!calledName(s).empty()) names.push_back(calledName(s));
         return names;
     }
+    // A light laid over the round timer's panel, within it, in the last frame.
     bool flashDrawn() {
-        const platform::Rect panel = app.rt().bounds(*app.rt().first("objRoundTimer"));
-        for (const auto& r : app.backend().renderer.rects)
-            if (r.filled && r.rect == panel) return true;
+        const platform::Rect p = app.rt().bounds(*app.rt().first("objRoundTimer"));
+        for (const auto& d : app.backend().renderer.rects) {
+            const platform::Rect& r = d.rect;
+            if (d.filled && r.x >= p.x && r.y >= p.y && r.x + r.w <= p.x + p.w &&
+                r.y + r.h <= p.y + p.h)
+                return true;
+        }
         return false;
     }
     struct Frame {
