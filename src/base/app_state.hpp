@@ -109,7 +109,7 @@ struct AppState {
            varLastLungesTime = 0, varLastShoots = 0, varLastSprawls = 0;
 
     // The main screen's display settings and the get-ready count before a
-    // workout's first round (getready_count.hpp).
+    // workout's first round (timer_state.hpp, the round timer counts it).
     double varShowCall = 1;
     double varFlashOnCues = 0;
     double varVibrate = 1;

@@ -4,12 +4,6 @@
 
 namespace vantora {
 
-namespace {
-
-const std::string kNone;
-
-}  // namespace
-
 objCallDisplay::objCallDisplay(Context& ctx, double x, double y, double w, double h)
     : AppControl(ctx, "objCallDisplay") {
     this->x = x;
@@ -17,14 +11,14 @@ objCallDisplay::objCallDisplay(Context& ctx, double x, double y, double w, doubl
     sizeOverride = platform::Size{w, h};
 }
 
-const std::string& objCallDisplay::shown() const {
-    return ctx.st.varShowCall != 0 ? ctx.st.varShownCall : kNone;
+std::string_view objCallDisplay::shown() const {
+    return ctx.st.varShowCall != 0 ? std::string_view(ctx.st.varShownCall) : std::string_view();
 }
 
 // The largest font, made as small as the strip needs: a short call ("One")
 // stands as tall as the strip, a long one as wide.
 void objCallDisplay::onDraw(platform::Renderer&) {
-    const std::string& name = shown();
+    const std::string_view name = shown();
     if (name.empty()) return;
     const platform::Rect box = ctx.rt.bounds(*this);
     drawCentredIn(ctx, box, box, platform::Font::Large, name);

@@ -4,6 +4,8 @@
 // reset); a pause keeps it, as the call goes on after the pause.
 #pragma once
 
+#include <string_view>
+
 #include "base/context.hpp"
 
 namespace vantora {
@@ -17,7 +19,7 @@ public:
     void onDraw(platform::Renderer& renderer) override;
 
     // The name drawn now; empty for none.
-    const std::string& shown() const;
+    std::string_view shown() const;
 };
 
 }  // namespace vantora

@@ -133,7 +133,7 @@ TEST_F(OnScreen, TheCallStandsFromItsFirstSoundUntilTheNextCall) {
 TEST_F(OnScreen, APauseKeepsTheCallAndResetTakesItAway) {
     testing::tapStart(app, ear);
     ASSERT_TRUE(ear.runUntil([&] { return !call().shown().empty(); }));
-    const std::string shown = call().shown();
+    const std::string shown(call().shown());
     testing::holdStartToPause(app, ear);
     EXPECT_EQ(call().shown(), shown);
     app.tap("objResetButton");
