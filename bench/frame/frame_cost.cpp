@@ -99,7 +99,8 @@ void BM_CallOnScreenCost(benchmark::State& state) {
 
 BENCHMARK(BM_CallOnScreenCost)->Iterations(kSegments)->Unit(benchmark::kMillisecond);
 
-void callOnScreen(const Results& results, std::vector<Figure>& figures) {
+std::vector<Figure> callOnScreen(const Results& results) {
+    std::vector<Figure> figures;
     for (const std::string how : {"", "every_frame_"}) {
         const double* shown =
             counter(results, "BM_CallOnScreenCost", how + "call_cpu_ms_per_frame");
@@ -111,6 +112,7 @@ void callOnScreen(const Results& results, std::vector<Figure>& figures) {
                            *shown, "the same with no call shown", *none, "ms/frame",
                            Goal::RatioAtMost, 1.1});
     }
+    return figures;
 }
 
 std::vector<Figure> frameCost(const Results& results) {
@@ -124,10 +126,10 @@ std::vector<Figure> frameCost(const Results& results) {
                        "ms/frame", Goal::RatioAtMost, 1.3});
     figures.push_back({"frame CPU, main screen running, every frame drawn", *every, floor, *bare,
                        "ms/frame", Goal::RatioAtMost, 1.3});
-    callOnScreen(results, figures);
     return figures;
 }
 const RegisterFigures registered(frameCost);
+const RegisterFigures registeredCall(callOnScreen);
 
 }  // namespace
 }  // namespace vantora::bench

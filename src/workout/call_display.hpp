@@ -4,6 +4,7 @@
 // reset); a pause keeps it, as the call goes on after the pause.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/context.hpp"
@@ -20,6 +21,11 @@ public:
 
     // The name drawn now; empty for none.
     std::string_view shown() const;
+
+private:
+    std::string fittedName_;
+    platform::Size fittedFor_;
+    double fittedScale_ = 1;
 };
 
 }  // namespace vantora
