@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/app_state.hpp"
@@ -67,6 +68,53 @@ void BM_FrameCost(benchmark::State& state) {
 
 BENCHMARK(BM_FrameCost)->Iterations(kSegments)->Unit(benchmark::kMillisecond);
 
+// The call on screen: the same running workout with the call shown and, in
+// the segments between, with it switched off, as the main screen was before
+// it had one; each as the app ships and with every frame drawn.
+void BM_CallOnScreenCost(benchmark::State& state) {
+    AppOnSdl app;
+    app.stepUntil(ScreenId::rmMain);
+    app.startWorkout();
+    app.run(kWarmUpFrames);
+    platform::DrawList& frames = app.backend().drawList();
+    const std::function<void()> drawEveryFrame = [&frames] { frames.invalidate(); };
+    AppState& st = app.state();
+    Segments segments;
+    for (auto _ : state) {
+        for (const bool drawAll : {false, true}) {
+            const std::string how = drawAll ? "every_frame_" : "";
+            const auto run = [&](std::uint64_t n) {
+                drawAll ? app.run(n, drawEveryFrame) : app.run(n);
+            };
+            st.varShowCall = 1;
+            segments.measure(how + "call_", run);
+            st.varShowCall = 0;
+            segments.measure(how + "no_call_", run);
+        }
+    }
+    segments.report(state);
+    if (st.varRoundTimerRunning == 0) state.SkipWithError("the workout stopped");
+    if (st.varShownCall.empty()) state.SkipWithError("no call was shown");
+}
+
+BENCHMARK(BM_CallOnScreenCost)->Iterations(kSegments)->Unit(benchmark::kMillisecond);
+
+std::vector<Figure> callOnScreen(const Results& results) {
+    std::vector<Figure> figures;
+    for (const std::string how : {"", "every_frame_"}) {
+        const double* shown =
+            counter(results, "BM_CallOnScreenCost", how + "call_cpu_ms_per_frame");
+        const double* none =
+            counter(results, "BM_CallOnScreenCost", how + "no_call_cpu_ms_per_frame");
+        if (!shown || !none) continue;
+        figures.push_back({how.empty() ? "frame CPU, main screen running, the call shown"
+                                       : "frame CPU, the call shown, every frame drawn",
+                           *shown, "the same with no call shown", *none, "ms/frame",
+                           Goal::RatioAtMost, 1.1});
+    }
+    return figures;
+}
+
 std::vector<Figure> frameCost(const Results& results) {
     std::vector<Figure> figures;
     const double* bare = counter(results, "BM_FrameCost", "bare_cpu_ms_per_frame");
@@ -81,6 +129,7 @@ std::vector<Figure> frameCost(const Results& results) {
     return figures;
 }
 const RegisterFigures registered(frameCost);
+const RegisterFigures registeredCall(callOnScreen);
 
 }  // namespace
 }  // namespace vantora::bench

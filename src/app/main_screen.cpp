@@ -13,6 +13,7 @@
 #include "base/time_display.hpp"
 #include "base/timer_state.hpp"
 #include "base/screen_id.hpp"
+#include "workout/call_display.hpp"
 #include "workout/round_timer.hpp"
 #include "workout/start_controls.hpp"
 #include "workout/cue_scheduler.hpp"
@@ -32,14 +33,22 @@ namespace {
 using platform::Font;
 
 // The layout on the 720 × 1280 virtual screen, top to bottom: the workout,
-// the round counter, the round timer (the largest thing), the rest timer,
+// the round counter, the round timer (the largest thing), the call on screen,
+// the rest timer,
 // the four parameters under their labels, and the start and reset controls
 // low down where a gloved hand finds them, above the menu bar. The panels and
 // the row of fields share the margins: the four fields stand evenly across
 // the panels' width, each label over its field and no wider.
 constexpr double kMargin = 20;
 constexpr double kPanelWidth = findPicture("sprRoundTimer")->w;
-constexpr double kWorkoutY = 44, kRoundNumberY = 186, kRoundTimerY = 294, kRestTimerY = 606;
+constexpr double kWorkoutY = 44, kRoundNumberY = 186, kRoundTimerY = 294, kRestTimerY = 626;
+// The call on screen has its own strip between the two timers.
+constexpr double kCallY = 522, kCallHeight = 96;
+// Laid over the round timer's panel while a cue's flash lasts, clear of the
+// dark outside its rounded corners (of 24 units: within 8 of the corner's
+// square on either side lies most of what the curve leaves out).
+constexpr platform::Color kFlashLight{255, 255, 255, 110};
+constexpr double kPanelCorner = 8;
 constexpr double kLabelTop = 744, kLabelHeight = 36, kFieldY = 782;
 constexpr int kFields = 4;
 constexpr double kFieldWidth = findPicture("sprRoundLength")->w;
@@ -87,7 +96,20 @@ T& at(Context& ctx, double x, double y) {
 }  // namespace
 
 // The round timer counts down in round_timer.cpp; here is how it shows.
-std::string objRoundTimer::text() const { return formatTimeDisplay(ctx.st.varCurrentRoundTime); }
+std::string objRoundTimer::text() const {
+    if (gettingReady(ctx.st)) return formatTimeDisplay(std::ceil(ctx.st.varGetReadyTime));
+    return formatTimeDisplay(ctx.st.varCurrentRoundTime);
+}
+// The panel less its four corners: a column of its whole height and the two
+// sides between the corners.
+void objRoundTimer::drawOverPicture(platform::Renderer& renderer) {
+    if (ctx.st.varCueFlashFrames <= 0) return;
+    const platform::Rect b = ctx.rt.bounds(*this);
+    const double r = kPanelCorner;
+    renderer.fillRect({b.x + r, b.y, b.w - 2 * r, b.h}, kFlashLight);
+    renderer.fillRect({b.x, b.y + r, r, b.h - 2 * r}, kFlashLight);
+    renderer.fillRect({b.x + b.w - r, b.y + r, r, b.h - 2 * r}, kFlashLight);
+}
 int objRoundTimer::look() const { return static_cast<int>(ctx.st.varRoundTimerImageIndex); }
 
 objRestTimer::objRestTimer(Context& ctx)
@@ -168,6 +190,7 @@ void createRmMain(Context& ctx) {
     at<objRoundNumber>(ctx, kMargin, kRoundNumberY);
     auto& timer = at<objRoundTimer>(ctx, kMargin, kRoundTimerY);
     at<objRestTimer>(ctx, kMargin, kRestTimerY);
+    rt.create<objCallDisplay>(ctx, kMargin, kCallY, kPanelWidth, kCallHeight);
 
     double fieldX[kFields];
     for (int i = 0; i < kFields; ++i) {

@@ -114,6 +114,17 @@ struct AppState {
            varLastJumpingSquatsTime = 0, varLastSideBridgeTime = 0, varLastLegRaisesTime = 0,
            varLastLungesTime = 0, varLastShoots = 0, varLastSprawls = 0;
 
+    // The main screen's display settings and the get-ready count before a
+    // workout's first round (timer_state.hpp, the round timer counts it).
+    double varShowCall = 1;
+    double varFlashOnCues = 0;
+    double varVibrate = 1;
+    double varGetReadySeconds = 0;
+    double varGetReadyTime = 0;    // seconds left of the count; 0: none under way
+    double varGetReadyTick = 0;    // the whole second left at which the next tick sounds
+    std::string varShownCall;      // the display name of the call on screen; empty: none
+    double varCueFlashFrames = 0;  // frames left of the round timer's flash
+
     // Rate prompt, navigation and screens. varRateStatus has no start-up
     // value of its own: the settings read always sets it.
     std::string varRateStatus;

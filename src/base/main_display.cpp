@@ -24,6 +24,7 @@ MainDisplay::MainDisplay(Context& ctx, std::string name, std::string pictureName
 void MainDisplay::onDraw(platform::Renderer& renderer) {
     frame = look();
     AppControl::onDraw(renderer);
+    drawOverPicture(renderer);
     scrDrawOnCenter(ctx, *this, font_, text());
 }
 

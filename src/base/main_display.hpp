@@ -20,6 +20,8 @@ public:
 protected:
     virtual std::string text() const = 0;
     virtual int look() const { return 0; }
+    // Drawn over the picture, under the text.
+    virtual void drawOverPicture(platform::Renderer& /*renderer*/) {}
     platform::Font font_;
     std::string label_;
 };

@@ -23,8 +23,8 @@ struct PictureDef {
 
 inline constexpr auto kPictures = std::to_array<PictureDef>({
     // Main screen.
-    {"sprRoundTimer", 680, 300, 2, 24, 24},   // 0 active, 1 inactive
-    {"sprRestTimer", 680, 130, 2, 24, 24},    // 0 active, 1 inactive
+    {"sprRoundTimer", 680, 220, 2, 24, 24},   // 0 active, 1 inactive
+    {"sprRestTimer", 680, 110, 2, 24, 24},    // 0 active, 1 inactive
     {"sprRoundNumber", 680, 96, 1, 18, 18},   // also the entries of the sound pickers
     {"sprWorkoutName", 680, 130, 1, 22, 64},  // a chevron
     {"sprRoundLength", 160, 110, 1, 10, 10},  // the four parameter fields

@@ -59,4 +59,6 @@ bool timerRunning(const AppState& st) {
     return false;
 }
 
+bool gettingReady(const AppState& st) { return st.varGetReadyTime > 0; }
+
 }  // namespace vantora

@@ -35,4 +35,11 @@ void setTimerPhase(AppState& st, TimerPhase phase);
 // screen's fields take no taps.
 bool timerRunning(const AppState& st);
 
+// The get-ready count before the first round of a workout is part of that
+// round's running phase: the round flag is set and the round stands at its
+// full length while the count runs out; a hold pauses it like the round
+// (RoundPaused reads as Ready then, the round being whole) and reset ends it.
+// True while a count is under way, running or paused.
+bool gettingReady(const AppState& st);
+
 }  // namespace vantora

@@ -3,6 +3,8 @@
 #include "base/text_label.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_time_screens.hpp"
+#include "cues/display_settings.hpp"
+#include "base/swipe.hpp"
 #include "cues/settings_controls.hpp"
 #include "platform/virtual_screen.hpp"
 #include "base/view_scaling.hpp"
@@ -78,6 +80,10 @@ void createSettingsScreen(Context& ctx) {
     double top = kFirstBlockY;
     for (const CueRow& row : cueRows()) top += createBlock(ctx, row, top) + kBlockGap;
     createVolumeRow(ctx, top);
+    top += kFieldHeight + kBlockGap;
+    // The display rows, below the cues; the screen scrolls down to them.
+    const double displayEnd = createDisplaySettings(ctx, top);
+    createSwipeScrolling(ctx, kRowX, displayEnd);
     ctx.rt.create<objScaleView>(ctx);
 }
 

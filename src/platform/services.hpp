@@ -193,6 +193,9 @@ public:
     virtual bool hasBackGesture() = 0;
     // Now, as the user's clock shows it (the training log's dates).
     virtual LocalTime localTime() = 0;
+    // A short buzz of the phone, where it has a vibration motor the system
+    // lets the app use; nothing elsewhere.
+    virtual void vibrate(int milliseconds) = 0;
 };
 
 // Every service, by reference. Built by a backend, handed to the app.

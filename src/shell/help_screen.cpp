@@ -9,7 +9,7 @@ namespace {
 // Just below the end of the text, its Keys paragraph included; the view
 // scrolls until its bottom edge is 100 units below it.
 constexpr double kStopperX = 100;
-constexpr double kStopperY = 4400;
+constexpr double kStopperY = 4600;
 }  // namespace
 
 void createRmHelp(Context& ctx) {

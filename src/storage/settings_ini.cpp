@@ -43,7 +43,8 @@ void readKey(platform::SettingsFile& ini, const SettingKey& k, AppState& st) {
     if (k.isString())
         st.*k.text = k.acceptedText(ini.readString(k.section, k.key, *k.readDefaultText));
     else
-        st.*k.real = readStoredReal(ini, k.section, k.key, *k.readDefaultReal, k.range);
+        st.*k.real =
+            k.acceptedReal(readStoredReal(ini, k.section, k.key, *k.readDefaultReal, k.range));
 }
 
 void writeKey(platform::SettingsFile& ini, const SettingKey& k, const AppState& st) {

@@ -30,7 +30,7 @@ ValueRange workoutIds() {
 SettingKey real(std::string section, std::string key, double firstUse, double readDefault,
                 double S::*member, ValueRange range) {
     return {std::move(section), std::move(key), member, nullptr, firstUse, {}, readDefault, {},
-            range, {}};
+            range, {}, {}};
 }
 
 // `others`: the texts the key may hold besides its first-use value and its
@@ -44,11 +44,11 @@ SettingKey text(std::string section, std::string key, std::string firstUse,
         accepted.insert(accepted.end(), others.begin(), others.end());
     }
     return {std::move(section), std::move(key), nullptr, member, 0, std::move(firstUse), {},
-            std::move(readDefault), std::nullopt, std::move(accepted)};
+            std::move(readDefault), std::nullopt, std::move(accepted), {}};
 }
 
 SettingKey marker(std::string section, std::string key, double firstUse) {
-    return {std::move(section), std::move(key), nullptr, nullptr, firstUse, {}, {}, {}, {}, {}};
+    return {std::move(section), std::move(key), nullptr, nullptr, firstUse, {}, {}, {}, {}, {}, {}};
 }
 
 // The four digits of a time setting, minute tens to second ones, under
@@ -84,6 +84,26 @@ std::vector<SettingKey> joined(std::initializer_list<std::vector<SettingKey>> pa
     for (const std::vector<SettingKey>& part : parts)
         keys.insert(keys.end(), part.begin(), part.end());
     return keys;
+}
+
+// A real that holds one of a few values, `readDefault` at first use too;
+// any other value reads as `readDefault`.
+SettingKey choice(std::string section, std::string key, double readDefault, double S::*member,
+                  std::span<const double> values) {
+    SettingKey k = real(std::move(section), std::move(key), readDefault, readDefault, member, {});
+    k.range.reset();
+    k.acceptedReals.assign(values.begin(), values.end());
+    return k;
+}
+
+constexpr double kFlagValues[] = {0, 1};
+
+// The main screen's display settings and the get-ready count.
+std::vector<SettingKey> displayKeys() {
+    return {choice("display", "ShowCall", 1, &S::varShowCall, kFlagValues),
+            choice("display", "FlashOnCues", 0, &S::varFlashOnCues, kFlagValues),
+            choice("display", "Vibrate", 1, &S::varVibrate, kFlagValues),
+            choice("getready", "Seconds", 0, &S::varGetReadySeconds, kGetReadyChoices)};
 }
 
 std::vector<SettingKey> buildGeneralKeys() {
@@ -123,6 +143,7 @@ std::vector<SettingKey> buildGeneralKeys() {
         {real("volume", "Master", kFullVolume, kFullVolume, &S::varMasterVolume, kVolume),
          real("volume", "Voice", kFullVolume, kFullVolume, &S::varVoiceVolume, kVolume),
          real("volume", "Cues", kFullVolume, kFullVolume, &S::varCuesVolume, kVolume)},
+        displayKeys(),
         {marker("currentworkoutid", "WorkoutID", 1)},
     });
 }
@@ -143,6 +164,12 @@ std::string SettingKey::acceptedText(std::string stored) const {
     if (acceptedTexts.empty() || std::find(acceptedTexts.begin(), end, stored) != end)
         return stored;
     return readDefaultText.value_or(std::string());
+}
+
+double SettingKey::acceptedReal(double read) const {
+    const auto end = acceptedReals.end();
+    if (acceptedReals.empty() || std::find(acceptedReals.begin(), end, read) != end) return read;
+    return readDefaultReal.value_or(0);
 }
 
 std::span<const SettingKey> generalKeys() {

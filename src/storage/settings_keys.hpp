@@ -32,12 +32,18 @@ struct SettingKey {
     // The texts a string key may hold, its first-use value and read default
     // among them (empty: any text).
     std::vector<std::string> acceptedTexts;
+    // The values a real key may hold when they are a few (empty: any in its
+    // range); another value reads as the read default.
+    std::vector<double> acceptedReals;
 
     bool isString() const { return text != nullptr; }
     bool isRead() const { return readDefaultReal || readDefaultText; }
     // What the reader takes for the text stored under the key: another text
     // than the accepted ones reads as the read default.
     std::string acceptedText(std::string stored) const;
+    // What the reader takes for the number `read` (brought into the range
+    // where the key has one).
+    double acceptedReal(double read) const;
 };
 
 // From `initialized` to `WorkoutID`, in the order the first use writes them.
@@ -54,6 +60,10 @@ inline constexpr ValueRange kRoundQuantityRange{1, 99, true};
 // pickers set them.
 inline constexpr ValueRange kDigitRange{0, 9, true};
 inline constexpr ValueRange kSecondTensRange{0, 5, true};
+
+// The lengths of the get-ready count, in seconds (0: none), in the order a
+// tap steps through them.
+inline constexpr double kGetReadyChoices[] = {0, 3, 5, 10, 15, 30};
 
 inline constexpr std::string_view kSettingsFileName = "vnt.ini";
 // Held beside it by the running copy of the app, so that a second copy on

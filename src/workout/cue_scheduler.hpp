@@ -12,6 +12,13 @@ public:
     // A frame's cues, after the round timer's and the shout scheduler's
     // steps (objWorkoutFrame).
     void step();
+
+    // A quarter second at 60 frames a second; the buzz of a cue.
+    static constexpr double kCueFlashFrames = 15;
+    static constexpr int kCueVibrationMs = 80;
+
+private:
+    void ring(const std::string& sound);
 };
 
 }  // namespace vantora

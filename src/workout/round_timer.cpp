@@ -24,10 +24,29 @@ void objRoundTimer::step() {
     varElapsedTime = (varCurrentTime - varLastTime) / 1000;
 
     const TimerPhase phase = timerPhase(ctx.st);
-    if (phase == TimerPhase::RoundRunning)
-        countRound();
-    else if (phase == TimerPhase::RestRunning)
+    if (phase == TimerPhase::RoundRunning) {
+        if (!countGetReady()) countRound();
+    } else if (phase == TimerPhase::RestRunning) {
         countRest();
+    }
+}
+
+// A tick as each of the count's last three seconds begins. The frame in
+// which the count runs out is the round's first: the round counts it, as it
+// counts the frame of a press on Start, so its cue and its first call come
+// as after that press. True while the count still runs.
+bool objRoundTimer::countGetReady() {
+    AppState& st = ctx.st;
+    if (!gettingReady(st)) return false;
+    st.varGetReadyTime -= varElapsedTime;
+    if (st.varGetReadyTick > 0 && st.varGetReadyTime <= st.varGetReadyTick) {
+        playSound(ctx, kGetReadyTickSound);
+        st.varGetReadyTick -= 1;
+    }
+    if (st.varGetReadyTime > 0) return true;
+    st.varGetReadyTime = 0;
+    st.varGetReadyTick = 0;
+    return false;
 }
 
 void objRoundTimer::countRound() {
@@ -50,6 +69,7 @@ void objRoundTimer::countRound() {
 
     if (st.varCurrentRoundTime <= 0) {
         st.varRoundEndTrigger = 1;
+        st.varShownCall.clear();
         setTimerPhase(st, TimerPhase::RestRunning);
         st.varCurrentRoundTime = 0;  // the overshoot is not taken from the rest
         st.varCurrentRestTime = timeSettingSeconds(restLength(st));
@@ -105,6 +125,9 @@ void scrResetTimer(Context& ctx) {
     st.varCurrentRoundTime = timeSettingSeconds(roundLength(st));
     st.varCurrentRoundNumber = 1;
     st.varShoutTriggerNeeded = 1;
+    st.varGetReadyTime = 0;
+    st.varGetReadyTick = 0;
+    st.varShownCall.clear();
 }
 
 }  // namespace vantora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/main_display.hpp"
+#include "base/sounds.hpp"
 
 namespace vantora {
 
@@ -19,15 +20,23 @@ public:
     double varElapsedTime = 0;  // seconds between the two
 
 protected:
+    // The time left of the round, or of the get-ready count while one is
+    // under way (in whole seconds, counting down to 00:01).
     std::string text() const override;
     int look() const override;
+    // Lit while a cue's flash lasts.
+    void drawOverPicture(platform::Renderer& renderer) override;
 
 private:
+    bool countGetReady();
     void countRound();
     void countRest();
 };
 
-// Puts the workout back to the start of round 1.
+// The short tick of the get-ready count's last three seconds.
+inline constexpr std::string_view kGetReadyTickSound = kClickSound;
+
+// Puts the workout back to the start of round 1, ending a get-ready count.
 void scrResetTimer(Context& ctx);
 
 }  // namespace vantora

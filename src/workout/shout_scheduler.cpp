@@ -50,6 +50,7 @@ void objTimerShoutController::step() {
     const double t = st.varCurrentRoundTime;
     if (t < st.varFirstShoutTrigger) {
         playSound(ctx, shout->sound1);
+        if (st.varShowCall != 0) st.varShownCall = shout->name;
         st.varFirstShoutTrigger = -1;
         scrUpdateShoutStats(ctx, shout->sound1,
                             shout->duration1 / pacingIntensity(st.varIntensity, shout->duration1));

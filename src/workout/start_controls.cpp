@@ -1,5 +1,7 @@
 #include "workout/start_controls.hpp"
 
+#include <algorithm>
+
 #include "base/pictures.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
@@ -30,6 +32,9 @@ constexpr int kFramesPerIndicatorLook = 4;
 constexpr const char* kHoldToPause = "Hold to pause";
 constexpr double kHintHeight = 36;
 
+// The get-ready count ticks in this many last seconds.
+constexpr double kGetReadyTicks = 3;
+
 void setReset(Context& ctx, bool enabled) {
     for (platform::Control* c : ctx.rt.find("objResetButton")) {
         if (auto* reset = dynamic_cast<objResetButton*>(c)) reset->enable(enabled);
@@ -38,6 +43,16 @@ void setReset(Context& ctx, bool enabled) {
 
 void addRunningIndicator(Context& ctx) {
     ctx.rt.create<objTimerRunningAnimation>(ctx, kIndicatorX, kIndicatorY);
+}
+
+// A Start on the first round at its full length, with the timer still,
+// begins the get-ready count, or resumes the one a hold paused (its time is
+// kept). Nothing before a later round, nor after a paused round.
+void beginGetReady(AppState& st, double roundSeconds) {
+    if (gettingReady(st) || timerRunning(st) || st.varTimerMode != "round") return;
+    if (st.varCurrentRoundNumber != 1 || roundSeconds <= 0 || st.varGetReadySeconds <= 0) return;
+    st.varGetReadyTime = st.varGetReadySeconds;
+    st.varGetReadyTick = std::min(kGetReadyTicks, st.varGetReadySeconds);
 }
 
 void pauseOrRun(Context& ctx, objStartButton& button, double& running, bool isRound) {
@@ -177,6 +192,7 @@ void scrStartButtonLeftPressed(Context& ctx, objStartButton& button) {
             scrResetLastStats(ctx);
             markWorkoutStart(ctx);
         }
+        beginGetReady(st, roundSeconds);
     }
 
     if (st.varTimerMode == "round")

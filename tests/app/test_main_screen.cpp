@@ -73,7 +73,7 @@ TEST_F(MainScreen, ShowsTheFirstUseWorkout) {
 TEST_F(MainScreen, TheRoundTimerIsTheLargestThingOnTheScreen) {
     const platform::Rect timer = boundsOf("objRoundTimer");
     for (const char* name : {"objWorkoutName", "objRoundNumber", "objRestTimer", "objRoundLength",
-                             "objStartButton", "objResetButton"}) {
+                             "objStartButton", "objResetButton", "objCallDisplay"}) {
         const platform::Rect other = boundsOf(name);
         EXPECT_GT(timer.w * timer.h, other.w * other.h) << name;
     }
@@ -85,7 +85,8 @@ TEST_F(MainScreen, TheRoundTimerIsTheLargestThingOnTheScreen) {
 TEST_F(MainScreen, ControlsDoNotOverlap) {
     const char* names[] = {"objWorkoutName", "objRoundNumber", "objRoundTimer", "objRestTimer",
                            "objRoundLength", "objRestLength",  "objRoundQuantity",
-                           "objIntensity",   "objStartButton", "objResetButton"};
+                           "objIntensity",   "objStartButton", "objResetButton",
+                           "objCallDisplay"};
     for (const char* a : names) {
         const platform::Rect ra = boundsOf(a);
         EXPECT_GE(ra.x, 0) << a;

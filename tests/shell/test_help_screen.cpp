@@ -16,7 +16,7 @@ namespace {
 
 using testing::TestApp;
 
-constexpr double kStopperY = 4400;
+constexpr double kStopperY = 4600;
 
 std::vector<std::string> hashLines(std::string_view text) {
     std::vector<std::string> lines;

@@ -89,6 +89,10 @@ std::vector<Hostile> hostileFiles() {
          replaceAll(replaceAll(good, "sndBoxingStartOfRound", "../../etc/passwd"),
                     "sndBoxingEndOfRound", "/dev/zero"),
          0},
+        {"display settings outside their values",
+         replaceAll(replaceAll(good, "\nSeconds=0", "\nSeconds=1e308"), "\nShowCall=1",
+                    "\nShowCall=-inf"),
+         0},
         {"10 MB of keys", good + "[junk]\n" + [] {
              std::string keys;
              for (int i = 0; keys.size() < 10'000'000; ++i)

@@ -78,6 +78,10 @@ std::vector<Entry> expectedFirstUse() {
         {"volume", "Master", "100"},
         {"volume", "Voice", "100"},
         {"volume", "Cues", "100"},
+        {"display", "ShowCall", "1"},
+        {"display", "FlashOnCues", "0"},
+        {"display", "Vibrate", "1"},
+        {"getready", "Seconds", "0"},
         {"currentworkoutid", "WorkoutID", "1"},
     };
     for (const char* group : {"Total", "Last"})

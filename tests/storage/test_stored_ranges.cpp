@@ -149,6 +149,23 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"rate", "ratetrigger", "-10", &S::varRateTrigger, 0},
         RealCase{"rate", "ratetrigger", "inf", &S::varRateTrigger, kMostMinutes},
         RealCase{"rate", "ratetrigger", "45.5", &S::varRateTrigger, 45.5},
+        // The display settings and the get-ready seconds hold one of a few
+        // values: any other reads as the default, not as the nearest.
+        RealCase{"display", "ShowCall", "2", &S::varShowCall, 1},
+        RealCase{"display", "ShowCall", "0", &S::varShowCall, 0},
+        RealCase{"display", "ShowCall", "nan", &S::varShowCall, 1},
+        RealCase{"display", "FlashOnCues", "1", &S::varFlashOnCues, 1},
+        RealCase{"display", "FlashOnCues", "0.6", &S::varFlashOnCues, 0},
+        RealCase{"display", "FlashOnCues", "-1", &S::varFlashOnCues, 0},
+        RealCase{"display", "Vibrate", "0", &S::varVibrate, 0},
+        RealCase{"display", "Vibrate", "inf", &S::varVibrate, 1},
+        RealCase{"getready", "Seconds", "10", &S::varGetReadySeconds, 10},
+        RealCase{"getready", "Seconds", "30", &S::varGetReadySeconds, 30},
+        RealCase{"getready", "Seconds", "4", &S::varGetReadySeconds, 0},
+        RealCase{"getready", "Seconds", "100", &S::varGetReadySeconds, 0},
+        RealCase{"getready", "Seconds", "-5", &S::varGetReadySeconds, 0},
+        RealCase{"getready", "Seconds", "10.5", &S::varGetReadySeconds, 0},
+        RealCase{"getready", "Seconds", "ten", &S::varGetReadySeconds, 0},
         // The statistics: 0 up to the most their lines show; no number reads as 999.
         RealCase{"stats", "TotalPunches", "1e300", &S::varTotalPunches, kMostCount},
         RealCase{"stats", "TotalPunches", "-5", &S::varTotalPunches, 0},

@@ -67,7 +67,7 @@ TEST_F(Records, FirstUseWritesTheSectionsInOrder) {
         "firstuse",          "rate",           "workoutid",        "roundlength",
         "restlength",        "intensity",      "roundquantity",    "startofround",
         "endofround",        "endofroundwarning", "endofrestwarning", "repeatingchime",
-        "volume",            "currentworkoutid"};
+        "volume",            "display",           "getready",          "currentworkoutid"};
     for (int id = 0; id < 24; ++id) expected.push_back(record(id));
     expected.push_back("stats");
 

@@ -133,7 +133,9 @@ public:
     void advertisingOn(int adType, double x, double y) override;
     bool hasBackGesture() override { return backGesture; }
     LocalTime localTime() override { return now; }
+    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
     int powerSavingOffCalls = 0;
+    std::vector<int> vibrations;  // each buzz asked for, its length
     // What the user's clock shows; a test moves it.
     LocalTime now{2027, 1, 2, 6, 30, 0, 60};
     // Whether the device has a back gesture of its own; none unless a test

@@ -14,6 +14,8 @@ public:
     void doubleTapOn() override {}
     void advertisingOn(int /*adType*/, double /*x*/, double /*y*/) override {}
     bool hasBackGesture() override;
+    // A desktop has nothing to vibrate.
+    void vibrate(int /*milliseconds*/) override {}
     LocalTime localTime() override;
 };
 

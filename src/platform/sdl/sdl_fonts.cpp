@@ -14,7 +14,8 @@ SdlFonts::SdlFonts(const std::filesystem::path& fontDirectory, Log& log)
 }
 
 SdlFonts::~SdlFonts() {
-    for (Opened& opened : opened_) close(opened);
+    for (auto& sizes : opened_)
+        for (Opened& opened : sizes) close(opened);
     if (ready_) TTF_Quit();
 }
 
@@ -35,10 +36,20 @@ void SdlFonts::close(Opened& opened) {
 
 TTF_Font* SdlFonts::at(Font font, int pixelSize) {
     if (!ready_) return nullptr;
-    Opened& opened = opened_.at(static_cast<std::size_t>(font));
-    if (opened.pixelSize == pixelSize) return opened.font;
+    auto& sizes = opened_.at(static_cast<std::size_t>(font));
+    ++uses_;
+    Opened* oldest = &sizes.front();
+    for (Opened& o : sizes) {
+        if (o.pixelSize == pixelSize) {
+            o.lastUse = uses_;
+            return o.font;
+        }
+        if (o.lastUse < oldest->lastUse) oldest = &o;
+    }
+    Opened& opened = *oldest;
     close(opened);
     opened.pixelSize = pixelSize;
+    opened.lastUse = uses_;
     std::string path = fileOf(font).string();
     opened.font = TTF_OpenFont(path.c_str(), pixelSize);
     if (opened.font == nullptr) {

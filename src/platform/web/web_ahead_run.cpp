@@ -7,6 +7,7 @@
 #include "engine/ahead_files.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
+#include "platform/web/web_device.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -18,8 +19,8 @@ const void* heapTop() { return sbrk(0); }
 
 }  // namespace
 
-WebAheadRun::WebAheadRun(WebAudio& audio, AheadFiles& files, Log& log)
-    : audio_(audio), files_(files), log_(log) {}
+WebAheadRun::WebAheadRun(WebAudio& audio, AheadFiles& files, WebDevice& device, Log& log)
+    : audio_(audio), files_(files), device_(device), log_(log) {}
 
 bool WebAheadRun::usable() const {
     return stackLow() < stackHigh() && stackHigh() <= heapTop();
@@ -35,6 +36,7 @@ void WebAheadRun::setAhead(bool ahead) {
     ahead_ = ahead;
     audio_.setAhead(ahead);
     files_.setAhead(ahead);
+    device_.setAhead(ahead);
     log_.setMuted(ahead);
 }
 

@@ -11,10 +11,11 @@ namespace vantora::platform {
 class AheadFiles;
 class Log;
 class WebAudio;
+class WebDevice;
 
 class WebAheadRun : public AheadRun {
 public:
-    WebAheadRun(WebAudio& audio, AheadFiles& files, Log& log);
+    WebAheadRun(WebAudio& audio, AheadFiles& files, WebDevice& device, Log& log);
 
     // False where the program's memory is not laid out as the copy takes it
     // (its data, then the stack, then the heap): then nothing is run ahead.
@@ -32,6 +33,7 @@ public:
 private:
     WebAudio& audio_;
     AheadFiles& files_;
+    WebDevice& device_;
     Log& log_;
     bool ahead_ = false;
 };

@@ -86,7 +86,7 @@ struct WebBackend::Parts {
           dialogs(canvas),
           audio(sink, clock),
           files(storage),
-          aheadRun(audio, files, sink),
+          aheadRun(audio, files, device, sink),
           mirror(publish),
           // The clock's 0 is the navigation's start (performance.now()).
           pacer([this](double at, bool draw) { return frame(at, draw); }, 0) {
@@ -351,9 +351,9 @@ struct WebBackend::Parts {
     WebAudio audio;
     WebStorage storage;
     AheadFiles files;  // what the settings file stores through
+    WebDevice device;
     WebAheadRun aheadRun;
     AccessMirror mirror;
-    WebDevice device;
     WebUrlOpener urls;
     WebMediaControls media{aheadRun};
     WebUserFiles userFiles;

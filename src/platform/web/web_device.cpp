@@ -8,6 +8,9 @@
 // 1 when the browser runs on Android (its user agent says so); the call is
 // the last block of web_library.js.
 extern "C" int vnt_back_gesture();
+// navigator.vibrate where the browser has it; the last block of
+// web_library.js.
+extern "C" void vnt_vibrate(int milliseconds);
 
 namespace vantora::platform {
 
@@ -16,6 +19,10 @@ void WebDevice::powerSavingOff() { vnt_keep_awake(); }
 LocalTime WebDevice::localTime() { return localTimeNow(); }
 
 bool WebDevice::hasBackGesture() { return vnt_back_gesture() != 0; }
+
+void WebDevice::vibrate(int milliseconds) {
+    if (!ahead_) vnt_vibrate(milliseconds);
+}
 
 UrlOpenResult WebUrlOpener::open(std::string_view url) {
     if (!url.starts_with("https://") && !url.starts_with("http://"))

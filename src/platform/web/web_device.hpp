@@ -17,6 +17,13 @@ public:
     void advertisingOn(int /*adType*/, double /*x*/, double /*y*/) override {}
     bool hasBackGesture() override;
     LocalTime localTime() override;
+    // Through the Vibration API where the browser has it; never from frames
+    // run ahead of time, whose moments have not come.
+    void vibrate(int milliseconds) override;
+    void setAhead(bool ahead) { ahead_ = ahead; }
+
+private:
+    bool ahead_ = false;
 };
 
 class WebUrlOpener : public UrlOpener {

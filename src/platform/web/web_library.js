@@ -600,3 +600,11 @@ mergeInto(LibraryManager.library, {
     return /\bAndroid\b/i.test(navigator.userAgent) ? 1 : 0;
   },
 });
+
+// A short vibration at a cue, where the browser has the Vibration API (and
+// lets the page use it: after a touch, while it is shown).
+mergeInto(LibraryManager.library, {
+  vnt_vibrate: function (milliseconds) {
+    if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+  },
+});
