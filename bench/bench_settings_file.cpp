@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "util/log.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/posix/posix_file_system.hpp"
 #include "support/floor_store.hpp"
 #include "support/samples.hpp"
 #include "support/temp_dir.hpp"
+#include "util/log.hpp"
 
 namespace {
 
@@ -125,7 +125,9 @@ void BM_SettingsFileWriteAndClose(benchmark::State& state) {
         if (!ini.close()) state.SkipWithError(said.str().c_str());
     });
 }
-BENCHMARK(BM_SettingsFileWriteAndClose)->Iterations(storesTimed)->UseManualTime()
+BENCHMARK(BM_SettingsFileWriteAndClose)
+    ->Iterations(storesTimed)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bytes, one write, one fsync, a rename, with and
@@ -141,8 +143,13 @@ void BM_FloorWriteFsyncRename(benchmark::State& state) {
     const bool syncDirectory = state.range(0) != 0;
     timeEachStore(state, [&] { floorStore(dir.path(), bytes, syncDirectory); });
 }
-BENCHMARK(BM_FloorWriteFsyncRename)->ArgName("fsync_dir")->Arg(0)->Arg(1)
-    ->Iterations(storesTimed)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorWriteFsyncRename)
+    ->ArgName("fsync_dir")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(storesTimed)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The in-memory part of a store.
 void BM_SerializeFullDocument(benchmark::State& state) {
@@ -162,7 +169,10 @@ void BM_ParseDuplicates(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(IniDocument::parse(bytes));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ParseDuplicates)->RangeMultiplier(8)->Range(1 << 10, 1 << 19)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDuplicates)
+    ->RangeMultiplier(8)
+    ->Range(1 << 10, 1 << 19)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

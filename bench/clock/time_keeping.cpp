@@ -19,15 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
 #include "base/app_state.hpp"
 #include "base/screen_id.hpp"
-#include "workout/round_timer.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "app/app.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/dropping_files.hpp"
 #include "support/figures.hpp"
 #include "support/samples.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora::bench {
 namespace {
@@ -51,9 +51,9 @@ std::vector<double> recordRealFrameSteps() {
     AppOnSdl::Options options;
     options.services = [&clock](const platform::Services& base, platform::SdlBackend&) {
         clock.inner = &base.clock;
-        return platform::Services{clock,        base.audio,  base.renderer, base.display, base.urls,
-                                  base.dialogs, base.device, base.ini,      base.random,  base.log,
-                                  base.media, base.files};
+        return platform::Services{clock,       base.audio,   base.renderer, base.display,
+                                  base.urls,   base.dialogs, base.device,   base.ini,
+                                  base.random, base.log,     base.media,    base.files};
     };
     AppOnSdl app(options);
     app.stepUntil(ScreenId::rmMain);

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "base/app_state.hpp"
-#include "frame/paced_frames.hpp"
 #include "engine/draw_list.hpp"
+#include "frame/paced_frames.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/bare_loop.hpp"
 #include "support/figures.hpp"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "frame/paced_frames.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/runtime.hpp"
+#include "frame/paced_frames.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/figures.hpp"
 

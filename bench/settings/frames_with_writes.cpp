@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/app_state.hpp"
-#include "platform/sdl/frame_pacer.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/posix/posix_file_system.hpp"
+#include "platform/sdl/frame_pacer.hpp"
 #include "support/app_on_sdl.hpp"
 #include "support/dropping_files.hpp"
 #include "support/figures.hpp"

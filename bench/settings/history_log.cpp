@@ -5,6 +5,8 @@
 // budget, and the log read and parsed against reading the settings file.
 // The adds and the stores take turns, so that both meet the disk in the same
 // moods. VANTORA_BENCH_DIR chooses the file system.
+#include "history/history_log.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,7 +20,6 @@
 #include "engine/settings_file.hpp"
 #include "history/history_csv.hpp"
 #include "history/history_dates.hpp"
-#include "history/history_log.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/posix/posix_file_system.hpp"
 #include "storage/settings_ini.hpp"
@@ -54,13 +55,16 @@ void writeTenYears(const std::string& dir) {
     const std::int64_t today = dayNumber(2027, 1, 2);
     for (std::int64_t day = today - kYearsOfDays + 1; day <= today; ++day)
         text += historyLine(dailyWorkout(day));
-    platform::saveAtomically(platform::posixFileSystem(), dir, std::string(HistoryLog::kFileName), text);
+    platform::saveAtomically(platform::posixFileSystem(), dir, std::string(HistoryLog::kFileName),
+                             text);
 }
 
 struct StartedApp {
-    explicit StartedApp(const std::string& dir) : backend(dir), app(backend.runtime(), backend.services()) {
+    explicit StartedApp(const std::string& dir)
+        : backend(dir), app(backend.runtime(), backend.services()) {
         app.start();
-        while (backend.runtime().currentScreen() == screenIndex(ScreenId::rmInitial)) backend.frame();
+        while (backend.runtime().currentScreen() == screenIndex(ScreenId::rmInitial))
+            backend.frame();
     }
     platform::headless::HeadlessBackend backend;
     App app;
@@ -136,19 +140,24 @@ BENCHMARK(BM_HistoryReadAgainstSettingsRead)->Iterations(kTurns)->Unit(benchmark
 
 std::vector<Figure> historyFigures(const Results& results) {
     std::vector<Figure> figures;
-    if (const double* append = counter(results, "BM_HistoryAppendAgainstSettingsStore", "append_median_ms"))
-        figures.push_back({"training log: a workout added to ten years of lines (median)", *append,
-                           "a settings store as a round makes it (median)",
-                           *counter(results, "BM_HistoryAppendAgainstSettingsStore", "store_median_ms"),
-                           "ms", Goal::RatioAtMost, 1.0});
+    if (const double* append =
+            counter(results, "BM_HistoryAppendAgainstSettingsStore", "append_median_ms"))
+        figures.push_back(
+            {"training log: a workout added to ten years of lines (median)", *append,
+             "a settings store as a round makes it (median)",
+             *counter(results, "BM_HistoryAppendAgainstSettingsStore", "store_median_ms"), "ms",
+             Goal::RatioAtMost, 1.0});
     if (const double* first = counter(results, "BM_HistoryFirstFrame", "first_frame_slowest_ms"))
-        figures.push_back({"History screen: first frame with ten years in the log, log read included (slowest)",
-                           *first, "a frame at 60 fps", 1000.0 / 60, "ms", Goal::RatioAtMost, 1.0});
-    if (const double* read = counter(results, "BM_HistoryReadAgainstSettingsRead", "log_read_median_ms"))
-        figures.push_back({"training log: ten years read and parsed (median)", *read,
-                           "the settings file read and parsed (median)",
-                           *counter(results, "BM_HistoryReadAgainstSettingsRead", "ini_read_median_ms"),
-                           "ms", Goal::RatioAtMost, 10.0});
+        figures.push_back(
+            {"History screen: first frame with ten years in the log, log read included (slowest)",
+             *first, "a frame at 60 fps", 1000.0 / 60, "ms", Goal::RatioAtMost, 1.0});
+    if (const double* read =
+            counter(results, "BM_HistoryReadAgainstSettingsRead", "log_read_median_ms"))
+        figures.push_back(
+            {"training log: ten years read and parsed (median)", *read,
+             "the settings file read and parsed (median)",
+             *counter(results, "BM_HistoryReadAgainstSettingsRead", "ini_read_median_ms"), "ms",
+             Goal::RatioAtMost, 10.0});
     return figures;
 }
 const RegisterFigures kHistoryFigures(historyFigures);

@@ -4,8 +4,8 @@
 // real file system, against the floor of putting the same bytes on disk with
 // one write, one fsync and one rename; and what looking at the file before
 // each open (to see edits made from outside) adds to a store and to a read.
-// Each store and read is timed on its own; the figures are the medians. VANTORA_BENCH_DIR chooses the file system (the
-// default temp directory is on this machine's disk).
+// Each store and read is timed on its own; the figures are the medians. VANTORA_BENCH_DIR chooses
+// the file system (the default temp directory is on this machine's disk).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
 #include "base/app_state.hpp"
 #include "base/screen_id.hpp"
-#include "platform/headless/headless_backend.hpp"
 #include "engine/settings_file.hpp"
+#include "platform/headless/headless_backend.hpp"
 #include "platform/posix/posix_file_system.hpp"
-#include "app/app.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 #include "storage/workout_records.hpp"
@@ -84,21 +84,11 @@ void BM_SettingsStores(benchmark::State& state) {
                 st.varTotalMinutes += 5.0 / 60;  // a change, as each timer write stores
                 scrWriteIni(started.app.context());
                 break;
-            case ShoutStats:
-                scrUpdateShoutStats(started.app.context(), "sndOneTwo", 2);
-                break;
-            case Floor:
-                floorStore(floorDir.path(), bytes, false);
-                break;
-            case FloorSyncingDir:
-                floorStore(floorDir.path(), bytes, true);
-                break;
-            case Look:
-                platform::posixFileSystem().stamp(path, stamp);
-                break;
-            case ReadRecord:
-                scrReadWorkoutData(started.app.context(), st.varWorkoutId);
-                break;
+            case ShoutStats: scrUpdateShoutStats(started.app.context(), "sndOneTwo", 2); break;
+            case Floor: floorStore(floorDir.path(), bytes, false); break;
+            case FloorSyncingDir: floorStore(floorDir.path(), bytes, true); break;
+            case Look: platform::posixFileSystem().stamp(path, stamp); break;
+            case ReadRecord: scrReadWorkoutData(started.app.context(), st.varWorkoutId); break;
             case ReadParse:
                 platform::posixFileSystem().readAll(path, read);
                 benchmark::DoNotOptimize(platform::IniDocument::parse(read));
@@ -106,8 +96,8 @@ void BM_SettingsStores(benchmark::State& state) {
         }
         micros[kind].push_back(elapsedMicros(start));
     }
-    const char* names[Kinds] = {"write_ini", "shout_stats", "look",     "read_record",
-                                "read_parse", "floor",      "floor_dir"};
+    const char* names[Kinds] = {"write_ini",  "shout_stats", "look",     "read_record",
+                                "read_parse", "floor",       "floor_dir"};
     for (int kind = 0; kind < Kinds; ++kind) {
         state.counters[std::string(names[kind]) + "_median_us"] = percentile(micros[kind], 0.5);
         state.counters[std::string(names[kind]) + "_p99_us"] = percentile(micros[kind], 0.99);
@@ -117,7 +107,8 @@ void BM_SettingsStores(benchmark::State& state) {
         state.SkipWithError(started.backend.logText.str().c_str());
 }
 
-BENCHMARK(BM_SettingsStores)->Iterations(Kinds * kStoresEach)->Unit(benchmark::kMicrosecond);
+constexpr int kStores = Kinds * kStoresEach;  // every kind kStoresEach times
+BENCHMARK(BM_SettingsStores)->Iterations(kStores)->Unit(benchmark::kMicrosecond);
 
 std::vector<Figure> writeFigures(const Results& results) {
     std::vector<Figure> figures;

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "util/gain_ramp.hpp"
-#include "util/peak_limiter.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "support/figures.hpp"
+#include "util/gain_ramp.hpp"
+#include "util/peak_limiter.hpp"
 
 namespace vantora::bench {
 namespace {
@@ -105,11 +105,13 @@ std::vector<Figure> limiterFigures(const Results& results) {
     const struct {
         const char* run;
         const char* what;
-    } runs[] = {{"BM_LimiterBuffer/overload", "peak limiter, one 512-frame stereo buffer of a loud overlap"},
-                {"BM_LimiterBuffer/silence", "peak limiter, one 512-frame stereo buffer of silence"},
-                {"BM_GainStageBuffer/gliding",
-                 "volume gains, one buffer of four sounds, each gliding to a new volume"},
-                {"BM_GainStageBuffer/held", "volume gains, one buffer of four sounds at a held volume"}};
+    } runs[] = {
+        {"BM_LimiterBuffer/overload",
+         "peak limiter, one 512-frame stereo buffer of a loud overlap"},
+        {"BM_LimiterBuffer/silence", "peak limiter, one 512-frame stereo buffer of silence"},
+        {"BM_GainStageBuffer/gliding",
+         "volume gains, one buffer of four sounds, each gliding to a new volume"},
+        {"BM_GainStageBuffer/held", "volume gains, one buffer of four sounds at a held volume"}};
     for (const auto& r : runs) {
         const double* us = counter(results, r.run, "us_per_buffer");
         if (!us) continue;

@@ -1,9 +1,8 @@
 // What the mixer produced, buffer by buffer, noted from SDL_mixer's post-mix
-// hook on the audio thread (the app's mixer, in float): when each buffer was mixed (performance counter),
-// where it starts in the stream, and the first sample of the whole stream
-// that is heard (loudness.hpp). The disk audio driver's file drifts against
-// real time, so the file is placed in time by these buffers, not by its own
-// length.
+// hook on the audio thread (the app's mixer, in float): when each buffer was mixed (performance
+// counter), where it starts in the stream, and the first sample of the whole stream that is heard
+// (loudness.hpp). The disk audio driver's file drifts against real time, so the file is placed in
+// time by these buffers, not by its own length.
 #pragma once
 
 #include <SDL.h>

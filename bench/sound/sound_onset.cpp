@@ -83,9 +83,9 @@ void BM_SoundOnset(benchmark::State& state) {
     options.mute = false;
     options.services = [&timed](const platform::Services& base, platform::SdlBackend&) {
         timed.inner = &base.audio;
-        return platform::Services{base.clock,   timed,       base.renderer, base.display, base.urls,
-                                  base.dialogs, base.device, base.ini,      base.random,  base.log,
-                                  base.media, base.files};
+        return platform::Services{base.clock,  timed,        base.renderer, base.display,
+                                  base.urls,   base.dialogs, base.device,   base.ini,
+                                  base.random, base.log,     base.media,    base.files};
     };
     std::unique_ptr<AppOnSdl> app = std::make_unique<AppOnSdl>(options);
     if (app->backend().audio().silent()) {

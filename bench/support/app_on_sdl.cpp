@@ -1,4 +1,3 @@
-#include "platform/posix/posix_file_system.hpp"
 #include "support/app_on_sdl.hpp"
 
 #include <cstdlib>
@@ -7,6 +6,7 @@
 
 #include "base/app_state.hpp"
 #include "base/context.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "workout/round_timer.hpp"
 
 namespace vantora::bench {

@@ -2,10 +2,9 @@
 // Benchmark's own main does, keeps each one's counters (the medians when it
 // repeats), then prints the figures that the executable's rules make of them.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <iostream>
-
-#include <unistd.h>
 
 #include "support/figures.hpp"
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "engine/draw_list.hpp"
+#include "engine/text_layout.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "engine/text_layout.hpp"
 
 namespace vantora::bench {
 

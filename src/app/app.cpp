@@ -1,18 +1,18 @@
 #include "app/app.hpp"
 
+#include "app/media_remote.hpp"
+#include "app/screens.hpp"
+#include "app/sound_table.hpp"
 #include "base/app_state.hpp"
 #include "base/context.hpp"
 #include "base/screen_id.hpp"
-#include "app/sound_table.hpp"
+#include "base/timer_state.hpp"
+#include "base/view_scaling.hpp"
 #include "engine/settings_file.hpp"
 #include "history/history_log.hpp"
-#include "base/timer_state.hpp"
 #include "shell/auto_start.hpp"
 #include "shell/back_button.hpp"
 #include "shell/build_settings.hpp"
-#include "app/media_remote.hpp"
-#include "app/screens.hpp"
-#include "base/view_scaling.hpp"
 
 namespace vantora {
 
@@ -20,9 +20,8 @@ App::App(platform::Runtime& runtime, platform::Services& services)
     : state_(std::make_unique<AppState>()),
       history_(std::make_unique<HistoryLog>(services.ini.directory(), services.ini.fileSystem(),
                                             services.log)),
-      context_(std::make_unique<Context>(
-          Context{*state_, runtime, services, soundTable(), voiceSounds(),
-                  {kWebsiteHost, kPackageId}})) {
+      context_(std::make_unique<Context>(Context{
+          *state_, runtime, services, soundTable(), voiceSounds(), {kWebsiteHost, kPackageId}})) {
     context_->history = history_.get();
 }
 

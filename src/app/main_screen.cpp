@@ -6,25 +6,25 @@
 #include "app/announcer.hpp"
 #include "base/main_display.hpp"
 #include "base/pictures.hpp"
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/text_label.hpp"
 #include "base/text_placement.hpp"
 #include "base/time_display.hpp"
 #include "base/timer_state.hpp"
-#include "base/screen_id.hpp"
-#include "workout/call_display.hpp"
-#include "workout/round_timer.hpp"
-#include "workout/start_controls.hpp"
-#include "workout/cue_scheduler.hpp"
-#include "workout/workout_frame.hpp"
-#include "util/number_text.hpp"
+#include "base/view_scaling.hpp"
 #include "platform/virtual_screen.hpp"
 #include "shell/ad_block.hpp"
 #include "shell/menu_bar.hpp"
-#include "base/view_scaling.hpp"
-#include "workout/shout_scheduler.hpp"
 #include "shouts/workout_catalogue.hpp"
+#include "util/number_text.hpp"
+#include "workout/call_display.hpp"
+#include "workout/cue_scheduler.hpp"
+#include "workout/round_timer.hpp"
+#include "workout/shout_scheduler.hpp"
+#include "workout/start_controls.hpp"
+#include "workout/workout_frame.hpp"
 
 namespace vantora {
 
@@ -160,8 +160,7 @@ void objWorkoutName::open() {
     ctx.rt.gotoScreen(screenIndex(ScreenId::rmSelectWorkout));
 }
 
-ParameterField::ParameterField(Context& ctx, std::string name, Answers answers,
-                               std::string label)
+ParameterField::ParameterField(Context& ctx, std::string name, Answers answers, std::string label)
     : MainField(ctx, std::move(name), "sprRoundLength", Font::Medium, answers, std::move(label)) {}
 void ParameterField::open() { ctx.rt.gotoScreen(screenIndex(ScreenId::rmWorkoutParameterSet)); }
 

@@ -48,7 +48,7 @@ RemoteAction remoteAction(MediaCommand command, TimerPhase phase) {
 
 platform::NowPlaying nowPlaying(const AppState& st) {
     const TimerPhase phase = timerPhase(st);
-    const PlaybackStatus status = timerRunning(st)        ? PlaybackStatus::Playing
+    const PlaybackStatus status = timerRunning(st)             ? PlaybackStatus::Playing
                                   : phase == TimerPhase::Ready ? PlaybackStatus::Stopped
                                                                : PlaybackStatus::Paused;
     const double rounds = std::max(0.0, st.varRoundQuantity);

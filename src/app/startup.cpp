@@ -2,12 +2,12 @@
 
 #include "base/screen_id.hpp"
 #include "base/spoken.hpp"
-#include "util/random.hpp"
 #include "base/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "shouts/workout_catalogue.hpp"
 #include "storage/settings_ini.hpp"
 #include "storage/workout_records.hpp"
+#include "util/random.hpp"
 
 namespace vantora {
 
@@ -16,8 +16,7 @@ constexpr int kScaleSlot = 0;
 constexpr int kStartSlot = 1;
 }  // namespace
 
-objSplashController::objSplashController(Context& ctx)
-    : AppControl(ctx, "objSplashController") {
+objSplashController::objSplashController(Context& ctx) : AppControl(ctx, "objSplashController") {
     startCountdown(kScaleSlot, 5);
     startCountdown(kStartSlot, 30);
 }
@@ -56,8 +55,8 @@ void scrRmInitial(Context& ctx) {
     scrReadWorkoutData(ctx, ctx.st.varWorkoutId);
     ctx.st.varLastRoom = -1;
 
-    const bool rate = ctx.st.varTotalMinutes > ctx.st.varRateTrigger &&
-                      ctx.st.varRateStatus != "done";
+    const bool rate =
+        ctx.st.varTotalMinutes > ctx.st.varRateTrigger && ctx.st.varRateStatus != "done";
     ctx.rt.gotoScreen(screenIndex(rate ? ScreenId::rmRate : ScreenId::rmMain));
 }
 

@@ -105,9 +105,8 @@ struct AppState {
     double varTotalRounds = 0, varTotalMinutes = 0, varTotalPunches = 0, varTotalKicks = 0,
            varTotalElbows = 0, varTotalKnees = 0, varTotalJumpingJacksTime = 0,
            varTotalCrunchesTime = 0, varTotalPlankTime = 0, varTotalPushUpsTime = 0,
-           varTotalJumpingSquatsTime = 0, varTotalSideBridgeTime = 0,
-           varTotalLegRaisesTime = 0, varTotalLungesTime = 0, varTotalShoots = 0,
-           varTotalSprawls = 0;
+           varTotalJumpingSquatsTime = 0, varTotalSideBridgeTime = 0, varTotalLegRaisesTime = 0,
+           varTotalLungesTime = 0, varTotalShoots = 0, varTotalSprawls = 0;
     double varLastRounds = 0, varLastMinutes = 0, varLastPunches = 0, varLastKicks = 0,
            varLastElbows = 0, varLastKnees = 0, varLastJumpingJacksTime = 0,
            varLastCrunchesTime = 0, varLastPlankTime = 0, varLastPushUpsTime = 0,

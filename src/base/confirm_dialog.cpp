@@ -39,9 +39,7 @@ QuestionBox::QuestionBox(Context& ctx, std::string name, std::string pictureName
     : PictureControl(ctx, std::move(name), std::move(pictureName), question),
       question_(std::move(question)) {}
 
-platform::Access QuestionBox::access() const {
-    return accessOf(platform::Role::Text, question_);
-}
+platform::Access QuestionBox::access() const { return accessOf(platform::Role::Text, question_); }
 
 platform::Access answerOf(const char* label, platform::Answer answer) {
     platform::Access a = accessOf(platform::Role::Button, label);

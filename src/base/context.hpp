@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/app_state.hpp"
-#include "base/training_log.hpp"
 #include "base/chrome_area.hpp"
+#include "base/training_log.hpp"
 #include "engine/runtime.hpp"
 #include "platform/services.hpp"
 

@@ -21,8 +21,8 @@ platform::SoundBus soundBus(const Context& ctx, std::string_view soundName) {
 void applyVolumes(Context& ctx) {
     constexpr double kFull = 100;
     const auto gain = [](double volume) { return std::clamp(volume / kFull, 0.0, 1.0); };
-    ctx.sv.audio.setVolumes({gain(ctx.st.varMasterVolume), gain(ctx.st.varVoiceVolume),
-                             gain(ctx.st.varCuesVolume)});
+    ctx.sv.audio.setVolumes(
+        {gain(ctx.st.varMasterVolume), gain(ctx.st.varVoiceVolume), gain(ctx.st.varCuesVolume)});
 }
 
 void playSound(Context& ctx, std::string_view soundName) {

@@ -9,7 +9,6 @@ namespace vantora {
 
 namespace {
 
-
 std::string counted(long n, const char* one, const char* many) {
     std::string words = std::to_string(n);
     words += ' ';

@@ -4,8 +4,7 @@
 
 namespace vantora {
 
-void drawPictureOrStandIn(Context& ctx, const platform::Control& control,
-                          std::string_view label) {
+void drawPictureOrStandIn(Context& ctx, const platform::Control& control, std::string_view label) {
     auto& renderer = ctx.sv.renderer;
     if (renderer.pictureSize(control.picture).w > 0) {
         renderer.drawPicture(control.picture, control.frame, control.x, control.y);

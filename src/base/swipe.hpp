@@ -34,8 +34,8 @@ public:
     static constexpr int kSwipeTailFrames = 5;
     static constexpr double kRoomBelowStopper = 100;
     static constexpr double kUnitsPerNotch = 120;
-    static constexpr double kKeyStep = 80;          // a row of the editor
-    static constexpr double kPageOfView = 0.75;     // of the view's height
+    static constexpr double kKeyStep = 80;       // a row of the editor
+    static constexpr double kPageOfView = 0.75;  // of the view's height
     static constexpr double kFocusMargin = 20;
 
     bool pressed = false;

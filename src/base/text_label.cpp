@@ -21,8 +21,8 @@ void TextLabel::onDraw(platform::Renderer&) {
 }
 
 platform::Access TextLabel::access() const {
-    const bool words = std::any_of(text.begin(), text.end(),
-                                   [](unsigned char c) { return std::isalnum(c) != 0; });
+    const bool words =
+        std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
     if (!spoken || !words) return {};
     return accessOf(platform::Role::Text, spokenText(text));
 }

@@ -17,8 +17,7 @@ TimeDigits roundLength(const AppState& st) {
 }
 
 TimeDigits restLength(const AppState& st) {
-    return {st.varRestMinuteTens, st.varRestMinuteOnes, st.varRestSecondTens,
-            st.varRestSecondOnes};
+    return {st.varRestMinuteTens, st.varRestMinuteOnes, st.varRestSecondTens, st.varRestSecondOnes};
 }
 
 TimeDigits endOfRoundWarningTime(const AppState& st) {

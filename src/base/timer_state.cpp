@@ -34,7 +34,7 @@ TimerPhase timerPhase(const AppState& st) {
     if (roundFlag || restFlag) return TimerPhase::Stalled;
     if (st.varTimerMode == "rest") return TimerPhase::RestPaused;
     return st.varCurrentRoundTime == timeSettingSeconds(roundLength(st)) ? TimerPhase::Ready
-                                                                          : TimerPhase::RoundPaused;
+                                                                         : TimerPhase::RoundPaused;
 }
 
 void setTimerPhase(AppState& st, TimerPhase phase) {

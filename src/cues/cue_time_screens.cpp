@@ -6,8 +6,8 @@
 #include "base/spoken.hpp"
 #include "base/text_label.hpp"
 #include "base/time_setting.hpp"
-#include "platform/virtual_screen.hpp"
 #include "base/view_scaling.hpp"
+#include "platform/virtual_screen.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {
@@ -104,9 +104,7 @@ CueTimeSave::CueTimeSave(Context& ctx, const CueTimeScreenDef& def)
 
 // The minimum applies only when every other digit is 0: 00:10 and 01:00 are
 // kept as they are, 00:00 becomes 00:01.
-platform::Access CueTimeSave::access() const {
-    return accessOf(platform::Role::Button, "Save");
-}
+platform::Access CueTimeSave::access() const { return accessOf(platform::Role::Button, "Save"); }
 
 platform::Access CueTimeCancel::access() const {
     return accessOf(platform::Role::Button, "Cancel");

@@ -1,13 +1,13 @@
 #include "cues/settings_screen.hpp"
 
+#include "base/swipe.hpp"
 #include "base/text_label.hpp"
+#include "base/view_scaling.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_time_screens.hpp"
 #include "cues/display_settings.hpp"
-#include "base/swipe.hpp"
 #include "cues/settings_controls.hpp"
 #include "platform/virtual_screen.hpp"
-#include "base/view_scaling.hpp"
 
 namespace vantora {
 
@@ -29,33 +29,32 @@ constexpr double kTimeFieldGap = 10, kFieldHeight = 76;
 
 void createToggle(Context& ctx, const CueRow& row, double y) {
     const std::string name(row.toggleName);
-    CueToggle& toggle =
-        row.toggleKind == ToggleKind::FlipsOnReleaseAndStoresOnOpening
-            ? ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle)
-            : ctx.rt.create<CueToggle>(ctx, name, row.toggle);
+    CueToggle& toggle = row.toggleKind == ToggleKind::FlipsOnReleaseAndStoresOnOpening
+                            ? ctx.rt.create<objEndOfRestWarningToggle>(ctx, name, row.toggle)
+                            : ctx.rt.create<CueToggle>(ctx, name, row.toggle);
     toggle.at(kRowX, y);
     toggle.spokenLabel = row.label;
 }
 
 // Returns the height the block takes.
 double createBlock(Context& ctx, const CueRow& row, double top) {
-    auto& label = ctx.rt.create<TextLabel>(ctx, std::string(row.labelName),
-                                           std::string(row.label), Font::Small, kRowX, top);
+    auto& label = ctx.rt.create<TextLabel>(ctx, std::string(row.labelName), std::string(row.label),
+                                           Font::Small, kRowX, top);
     label.sizeOverride = platform::Size{kRowWidth, kLabelHeight};
     label.spoken = false;  // its controls say it
 
     const double rowY = top + kLabelHeight;
     createToggle(ctx, row, rowY);
-    auto& sound =
-        ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound, row.pickerScreen);
+    auto& sound = ctx.rt.create<SoundField>(ctx, std::string(row.soundFieldName), row.sound,
+                                            row.pickerScreen);
     sound.at(kFieldX, rowY + kFieldInset);
     sound.spokenLabel = std::string(row.label) + " sound";
     if (!row.timed()) return kLabelHeight + kToggleHeight;
 
     const CueTimeScreenDef* time = cueTimeScreenOf(*row.timeScreen);
     const double timeY = rowY + kToggleHeight + kTimeFieldGap;
-    auto& field =
-        ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display, *row.timeScreen);
+    auto& field = ctx.rt.create<TimeField>(ctx, std::string(row.timeFieldName), time->display,
+                                           *row.timeScreen);
     field.at(kFieldX, timeY);
     field.spokenLabel = std::string(row.label) + " time";
     return kLabelHeight + kToggleHeight + kTimeFieldGap + kFieldHeight;

@@ -6,10 +6,10 @@
 #include "base/spoken.hpp"
 #include "base/text_label.hpp"
 #include "base/text_placement.hpp"
+#include "base/view_scaling.hpp"
 #include "cues/cue_rows.hpp"
 #include "cues/cue_sounds.hpp"
 #include "platform/virtual_screen.hpp"
-#include "base/view_scaling.hpp"
 
 namespace vantora {
 

@@ -50,8 +50,7 @@ void VolumeSample::onCountdown(int /*slot*/) {
     request(std::exchange(pending_, {}));
 }
 
-void changeVolume(Context& ctx, VolumeSample& sample, const VolumeSetting& setting,
-                  double volume) {
+void changeVolume(Context& ctx, VolumeSample& sample, const VolumeSetting& setting, double volume) {
     double& kept = ctx.st.*setting.volume;
     const double next = volumeOnGrid(volume);
     if (next == kept) return;

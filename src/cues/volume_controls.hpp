@@ -45,8 +45,7 @@ struct VolumeSetting {
 
 // Sets the volume on the grid, hands the volumes to the audio service,
 // stores them and asks for the sample; nothing when it stays as it is.
-void changeVolume(Context& ctx, VolumeSample& sample, const VolumeSetting& setting,
-                  double volume);
+void changeVolume(Context& ctx, VolumeSample& sample, const VolumeSetting& setting, double volume);
 
 // − or +: each press steps its volume by 5.
 class VolumeStepButton : public PictureControl {
@@ -70,8 +69,7 @@ public:
     static constexpr double kWidth = 340, kHeight = 130;
     static constexpr double kTextScale = 0.6;  // of the large font
 
-    VolumeValue(Context& ctx, std::string name, const VolumeSetting& setting,
-                VolumeSample& sample);
+    VolumeValue(Context& ctx, std::string name, const VolumeSetting& setting, VolumeSample& sample);
     void onDraw(platform::Renderer& renderer) override;
     platform::Access access() const override;
     void onSetValue(double value) override;

@@ -17,8 +17,8 @@ using platform::kVirtualCentreX;
 using S = AppState;
 
 const std::array<VolumeSetting, 3> kVolumes{{
-    {&S::varMasterVolume, "All Sounds", "All sounds volume", "Lower all sounds",
-     "Raise all sounds", false},
+    {&S::varMasterVolume, "All Sounds", "All sounds volume", "Lower all sounds", "Raise all sounds",
+     false},
     {&S::varVoiceVolume, "Voice: the calls", "Voice volume", "Lower the voice", "Raise the voice",
      true},
     {&S::varCuesVolume, "Cues: the timer's cues and the click", "Cues volume", "Lower the cues",

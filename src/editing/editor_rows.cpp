@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/text_placement.hpp"
-#include "base/screen_id.hpp"
-#include "util/number_text.hpp"
 #include "shouts/shout_catalogue.hpp"
+#include "util/number_text.hpp"
 
 namespace vantora {
 

@@ -1,11 +1,11 @@
 // The workout editor rmEdit: the title and the reset button above a
 // scrolling list of every shout of the current workout with its frequency.
+#include "base/swipe.hpp"
 #include "base/text_label.hpp"
 #include "editing/editing_screens.hpp"
 #include "editing/editor_rows.hpp"
 #include "editing/reset_workout_dialog.hpp"
 #include "platform/virtual_screen.hpp"
-#include "base/swipe.hpp"
 #include "storage/workout_records.hpp"
 
 namespace vantora {

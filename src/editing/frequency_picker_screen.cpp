@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/text_label.hpp"
 #include "base/text_placement.hpp"
-#include "base/screen_id.hpp"
+#include "base/view_scaling.hpp"
 #include "editing/editing_screens.hpp"
 #include "platform/virtual_screen.hpp"
-#include "base/view_scaling.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
 

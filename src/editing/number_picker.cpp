@@ -24,9 +24,8 @@ int wheelIndex(double digit) {
 // Each visit starts from the committed digit: whatever an earlier visit left
 // in the working copy is overwritten.
 objNumberPickerParent::objNumberPickerParent(Context& ctx, std::string name,
-                                             double AppState::*digit,
-                                             double AppState::*workingCopy, int highest,
-                                             std::string spokenName)
+                                             double AppState::*digit, double AppState::*workingCopy,
+                                             int highest, std::string spokenName)
     : AppControl(ctx, std::move(name)),
       workingCopy_(workingCopy),
       highest_(highest),

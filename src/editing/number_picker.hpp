@@ -53,7 +53,7 @@ private:
     void commit();
     double AppState::*workingCopy_;
     int highest_;
-    int tapTurn_ = 0;        // what a tap of the press under way turns
+    int tapTurn_ = 0;           // what a tap of the press under way turns
     bool dragStepped_ = false;  // the press under way has turned the wheel
     WheelSteps wheel_;
     std::string spokenName_;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/text_placement.hpp"
 #include "base/time_setting.hpp"
-#include "base/screen_id.hpp"
-#include "workout/round_timer.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "storage/settings_ini.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora {
 

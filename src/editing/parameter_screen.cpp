@@ -5,11 +5,11 @@
 // press).
 #include "base/main_display.hpp"
 #include "base/text_label.hpp"
+#include "base/view_scaling.hpp"
 #include "editing/editing_screens.hpp"
 #include "editing/parameter_controls.hpp"
 #include "editing/time_setting_digits.hpp"
 #include "platform/virtual_screen.hpp"
-#include "base/view_scaling.hpp"
 
 namespace vantora {
 

@@ -1,9 +1,9 @@
 #include "editing/reset_workout_dialog.hpp"
 
 #include "base/confirm_dialog.hpp"
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
-#include "base/screen_id.hpp"
 #include "platform/virtual_screen.hpp"
 #include "storage/workout_records.hpp"
 
@@ -39,9 +39,7 @@ platform::Access objResetWorkout::access() const {
 
 platform::Access objOkReset::access() const { return answerOf("OK", platform::Answer::Yes); }
 
-platform::Access objCancelReset::access() const {
-    return answerOf("Cancel", platform::Answer::No);
-}
+platform::Access objCancelReset::access() const { return answerOf("Cancel", platform::Answer::No); }
 
 objOkReset::objOkReset(Context& ctx) : PictureControl(ctx, "objOkReset", "sprOkButton", "OK") {}
 
@@ -60,8 +58,9 @@ void objCancelReset::onReleasedOver() {
 }
 
 void openResetWorkoutDialog(Context& ctx) {
-    auto& box = ctx.rt.create<QuestionBox>(ctx, "objResetConfirmationBox", "sprResetConfirmationBox",
-                                           "Restore this workout\u2019s defaults?");
+    auto& box =
+        ctx.rt.create<QuestionBox>(ctx, "objResetConfirmationBox", "sprResetConfirmationBox",
+                                   "Restore this workout\u2019s defaults?");
     placeConfirmDialog(ctx.rt, box, ctx.rt.create<objOkReset>(ctx),
                        ctx.rt.create<objCancelReset>(ctx), kVirtualCentreX, kVirtualCentreY);
 }

@@ -1,15 +1,15 @@
 #include "editing/selection_screen.hpp"
 
 #include "base/pictures.hpp"
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
-#include "base/text_label.hpp"
-#include "base/text_placement.hpp"
-#include "base/screen_id.hpp"
-#include "editing/editing_screens.hpp"
-#include "platform/virtual_screen.hpp"
 #include "base/swipe.hpp"
 #include "base/swipe_area.hpp"
+#include "base/text_label.hpp"
+#include "base/text_placement.hpp"
+#include "editing/editing_screens.hpp"
+#include "platform/virtual_screen.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {

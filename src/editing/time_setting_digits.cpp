@@ -13,8 +13,7 @@ using S = AppState;
 constexpr TimeSettingDigits kRoundLength{{
     {"objRoundMinuteTens", &S::varRoundMinuteTens, &S::varRoundMinuteTensTemp, kHighestDigit},
     {"objRoundMinuteOnes", &S::varRoundMinuteOnes, &S::varRoundMinuteOnesTemp, kHighestDigit},
-    {"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp,
-     kHighestSecondTens},
+    {"objRoundSecondTens", &S::varRoundSecondTens, &S::varRoundSecondTensTemp, kHighestSecondTens},
     {"objRoundSecondOnes", &S::varRoundSecondOnes, &S::varRoundSecondOnesTemp, kHighestDigit},
 }};
 

@@ -42,9 +42,9 @@ private:
     FileSystem& real_;
     bool ahead_ = false;
     int nextFd_ = kFirstHeldFd;
-    std::map<int, std::string> open_;         // descriptor → path, written while ahead
+    std::map<int, std::string> open_;          // descriptor → path, written while ahead
     std::map<std::string, std::string> held_;  // path → bytes; removed files are absent below
-    std::set<std::string> removed_;  // removed while ahead
+    std::set<std::string> removed_;            // removed while ahead
 };
 
 }  // namespace vantora::platform

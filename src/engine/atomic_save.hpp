@@ -24,7 +24,6 @@ std::string joinPath(std::string_view dir, std::string_view name);
 // (and is made again). A file system that cannot sync a directory at all
 // (EINVAL, ENOTSUP) is not a failure: the rename is as durable as it gets.
 int saveAtomically(FileSystem& fs, const std::string& dir, const std::string& name,
-                   std::string_view bytes, const char** step = nullptr,
-                   FileStamp* stamp = nullptr);
+                   std::string_view bytes, const char** step = nullptr, FileStamp* stamp = nullptr);
 
 }  // namespace vantora::platform

@@ -60,12 +60,12 @@ public:
     // The phases of a frame, in their order.
     virtual void onStartOfFrame() {}
     virtual void onCountdown(int /*slot*/) {}
-    virtual void onPressed() {}          // a touch went down on it this frame
-    virtual void onHeld() {}             // a touch is down and over it
-    virtual void onReleasedOver() {}     // a touch was lifted over it this frame
-    virtual void onLeft() {}             // the touch was over it and is not now
-    virtual void onScreenPressed() {}    // a touch went down anywhere
-    virtual void onScreenReleased() {}   // a touch was lifted anywhere
+    virtual void onPressed() {}         // a touch went down on it this frame
+    virtual void onHeld() {}            // a touch is down and over it
+    virtual void onReleasedOver() {}    // a touch was lifted over it this frame
+    virtual void onLeft() {}            // the touch was over it and is not now
+    virtual void onScreenPressed() {}   // a touch went down anywhere
+    virtual void onScreenReleased() {}  // a touch was lifted anywhere
     // The wheel turned with the pointer over it; true when the control took
     // the turn (a digit wheel), which then scrolls nothing else.
     virtual bool onWheel(double /*notches*/) { return false; }

@@ -53,7 +53,8 @@ void DialogOverlay::queueNotice(std::string_view text) {
         notice(text);
         return;
     }
-    if (*notice_ == text || std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
+    if (*notice_ == text || std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end())
+        return;
     if (waiting_.size() == kNoticesWaiting) waiting_.pop_back();
     waiting_.emplace_back(text);
 }
@@ -154,8 +155,10 @@ bool DialogOverlay::takePointer(const InputEvent& event, const AnswerSink& answe
             if (!showing()) return false;
             const Layout at = *layout();
             const double x = toVirtualX(view_, event.x), y = toVirtualY(view_, event.y);
-            if (contains(at.yes, x, y)) close(true, answer);
-            else if (contains(at.no, x, y)) close(false, answer);
+            if (contains(at.yes, x, y))
+                close(true, answer);
+            else if (contains(at.no, x, y))
+                close(false, answer);
             return true;
         }
         case InputEvent::Kind::PointerMove:
@@ -207,8 +210,7 @@ void DialogOverlay::useKeyboard(bool used) {
 
 namespace {
 
-AccessItem buttonItem(const View& v, const Rect& r, std::string name, Answer answer,
-                      bool focused) {
+AccessItem buttonItem(const View& v, const Rect& r, std::string name, Answer answer, bool focused) {
     Access a;
     a.role = Role::Button;
     a.name = std::move(name);
@@ -227,7 +229,8 @@ std::vector<AccessItem> DialogOverlay::accessList() const {
     text.name = open_.back().text;
     items.push_back({std::move(text), toWindow(view_, at->text), false});
     const bool question = open_.back().id != 0;
-    items.push_back(buttonItem(view_, at->yes, question ? "Yes" : "OK", Answer::Yes, focused_ == 0));
+    items.push_back(
+        buttonItem(view_, at->yes, question ? "Yes" : "OK", Answer::Yes, focused_ == 0));
     if (question) items.push_back(buttonItem(view_, at->no, "No", Answer::No, focused_ == 1));
     return items;
 }

@@ -121,7 +121,7 @@ private:
     Renderer& renderer_;
     std::vector<Open> open_;
     std::optional<std::string> notice_;
-    std::vector<std::string> waiting_;  // notices to come, in order
+    std::vector<std::string> waiting_;   // notices to come, in order
     std::optional<double> noticeSince_;  // the time of the first frame that showed it
     int lastId_ = 0;
     View view_;

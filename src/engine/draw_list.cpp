@@ -9,8 +9,8 @@ void DrawList::beginFrame(const View& view) {
     if (onFrameView) onFrameView(view);
 }
 
-void DrawList::record(Command::Kind kind, std::string_view name, int frame, double x,
-                      double y, double w, double h, Color color) {
+void DrawList::record(Command::Kind kind, std::string_view name, int frame, double x, double y,
+                      double w, double h, Color color) {
     if (count_ == commands_.size()) commands_.emplace_back();
     Command& c = commands_[count_];
     c.kind = kind;
@@ -27,8 +27,7 @@ void DrawList::drawPicture(std::string_view picture, int frame, double x, double
     record(Command::Kind::Picture, picture, frame, x, y, 0, 0, {});
 }
 
-void DrawList::drawText(Font font, std::string_view text, double x, double y,
-                        double wrapWidth) {
+void DrawList::drawText(Font font, std::string_view text, double x, double y, double wrapWidth) {
     record(Command::Kind::Text, text, static_cast<int>(font), x, y, wrapWidth, 0, {});
 }
 

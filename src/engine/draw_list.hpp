@@ -20,8 +20,7 @@ public:
 
     void beginFrame(const View& view) override;
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
-    void drawText(Font font, std::string_view text, double x, double y,
-                  double wrapWidth) override;
+    void drawText(Font font, std::string_view text, double x, double y, double wrapWidth) override;
     Size measureText(Font font, std::string_view text, double wrapWidth) override {
         return target_.measureText(font, text, wrapWidth);
     }
@@ -63,8 +62,8 @@ private:
     // The next command of this frame. Commands are reused from frame to
     // frame, so that their text keeps its storage and a frame allocates
     // nothing once the screen has settled.
-    void record(Command::Kind kind, std::string_view name, int frame, double x, double y,
-                    double w, double h, Color color);
+    void record(Command::Kind kind, std::string_view name, int frame, double x, double y, double w,
+                double h, Color color);
     static void replay(const Command& c, Renderer& on);
 
     Renderer& target_;

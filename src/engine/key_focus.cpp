@@ -26,10 +26,22 @@ Centre centreOf(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 // that way) and how far across it.
 void distances(Centre from, Centre to, Direction d, double& along, double& across) {
     switch (d) {
-        case Direction::Up: along = from.y - to.y; across = std::fabs(to.x - from.x); break;
-        case Direction::Down: along = to.y - from.y; across = std::fabs(to.x - from.x); break;
-        case Direction::Left: along = from.x - to.x; across = std::fabs(to.y - from.y); break;
-        case Direction::Right: along = to.x - from.x; across = std::fabs(to.y - from.y); break;
+        case Direction::Up:
+            along = from.y - to.y;
+            across = std::fabs(to.x - from.x);
+            break;
+        case Direction::Down:
+            along = to.y - from.y;
+            across = std::fabs(to.x - from.x);
+            break;
+        case Direction::Left:
+            along = from.x - to.x;
+            across = std::fabs(to.y - from.y);
+            break;
+        case Direction::Right:
+            along = to.x - from.x;
+            across = std::fabs(to.y - from.y);
+            break;
     }
 }
 

@@ -83,14 +83,13 @@ Control* Runtime::first(std::string_view name) const {
 }
 
 Rect Runtime::bounds(const Control& control) const {
-    const Size size = control.sizeOverride ? *control.sizeOverride
+    const Size size = control.sizeOverride      ? *control.sizeOverride
                       : control.picture.empty() ? Size{}
                                                 : renderer_.pictureSize(control.picture);
     return {control.x, control.y, size.w, size.h};
 }
 
-bool Runtime::overlapsAt(const Control& control, double x, double y,
-                         std::string_view other) const {
+bool Runtime::overlapsAt(const Control& control, double x, double y, std::string_view other) const {
     Rect moved = bounds(control);
     moved.x = x;
     moved.y = y;
@@ -142,9 +141,12 @@ void Runtime::takeInput(bool& pressed, bool& released, bool& back, TakenInput& t
             case Kind::Back:
                 // A question's cancel (or its no) is what the back key does
                 // while the question is up.
-                if (Control* cancel = answerControl(Answer::Cancel)) tapPending_ = cancel;
-                else if (Control* no = answerControl(Answer::No)) tapPending_ = no;
-                else back = true;
+                if (Control* cancel = answerControl(Answer::Cancel))
+                    tapPending_ = cancel;
+                else if (Control* no = answerControl(Answer::No))
+                    tapPending_ = no;
+                else
+                    back = true;
                 break;
             case Kind::Answer: taken.answers.push_back(e); break;
             case Kind::KeyDown:
@@ -229,7 +231,8 @@ void Runtime::settlePhase() {
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& [control, persistent] : pending)
-        if (!control->removed_) (persistent ? persistent_ : controls_).push_back(std::move(control));
+        if (!control->removed_)
+            (persistent ? persistent_ : controls_).push_back(std::move(control));
 }
 
 bool Runtime::standsStill() const {
@@ -245,8 +248,7 @@ bool Runtime::standsStill() const {
         return false;
     };
     return std::none_of(controls_.begin(), controls_.end(), countingDown) &&
-           std::none_of(persistent_.begin(), persistent_.end(), countingDown) &&
-           appStandsStill();
+           std::none_of(persistent_.begin(), persistent_.end(), countingDown) && appStandsStill();
 }
 
 void Runtime::frame(Drawing drawing) {
@@ -300,14 +302,14 @@ void Runtime::frame(Drawing drawing) {
         });
     }
     for (int key = 0; key < kKeyCount; ++key)
-        if (keysDown_[key]) phase([&](Control& c) {
+        if (keysDown_[key])
+            phase([&](Control& c) {
                 if (reachesKeys(c)) c.onKeyHeld(static_cast<Key>(key));
             });
     if (back) phase([](Control& c) { c.onBackKey(); });
     for (const InputEvent& a : taken.answers)
         phase([&](Control& c) { c.onAnswer(a.questionId, a.yes); });
-    for (const InputEvent& m : taken.media)
-        phase([&](Control& c) { c.onMediaCommand(m.media); });
+    for (const InputEvent& m : taken.media) phase([&](Control& c) { c.onMediaCommand(m.media); });
 
     phase([](Control& c) { c.onFrame(); });
     phase([](Control& c) { c.onEndOfFrame(); });

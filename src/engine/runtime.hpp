@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/access.hpp"
 #include "engine/control.hpp"
-#include "platform/input.hpp"
 #include "engine/key_focus.hpp"
+#include "platform/access.hpp"
+#include "platform/input.hpp"
 #include "platform/services.hpp"
 
 namespace vantora::platform {
@@ -204,8 +204,7 @@ private:
     bool keyHoldsPointer() const { return keyPress_.has_value() || tapRelease_; }
     void pressAt(const Control& control, bool& pressed);
     void takeTap(bool& pressed, bool& released);
-    void takeKey(const InputEvent& e, bool& pressed, bool& released,
-                 std::vector<InputEvent>& keys);
+    void takeKey(const InputEvent& e, bool& pressed, bool& released, std::vector<InputEvent>& keys);
     bool moveFocus(const InputEvent& e);
     bool arrow(std::vector<FocusEntry>& list, int at, Key key);
     bool stepTo(std::vector<FocusEntry>& list, int at, Key key);

@@ -90,8 +90,7 @@ Control* Runtime::answerControl(Answer answer) {
 // Enter with nothing focused a question's yes, Y and N its answers.
 Control* Runtime::pressTarget(const InputEvent& key) {
     switch (key.key) {
-        case Key::Space:
-            return focused();
+        case Key::Space: return focused();
         case Key::Enter:
             if (Control* f = focused()) return f;
             return answerControl(Answer::Yes);
@@ -148,7 +147,8 @@ void Runtime::takeKey(const InputEvent& e, bool& pressed, bool& released,
         }
         return;
     }
-    if (keysDown_[k] || keysTaken_[k] || (keyPress_ && keyPress_->key == e.key)) return;  // a repeat
+    if (keysDown_[k] || keysTaken_[k] || (keyPress_ && keyPress_->key == e.key))
+        return;  // a repeat
     if (Control* target = pressTarget(e)) {
         // Not while a finger or another key holds the pointer.
         if (pointer_.down) {
@@ -176,8 +176,10 @@ bool Runtime::moveFocus(const InputEvent& e) {
     switch (e.key) {
         case Key::Tab:
             if (n == 0) return true;
-            if (at < 0) focused_ = list[e.shift ? n - 1 : 0].control;
-            else focused_ = list[((e.shift ? at - 1 : at + 1) + n) % n].control;
+            if (at < 0)
+                focused_ = list[e.shift ? n - 1 : 0].control;
+            else
+                focused_ = list[((e.shift ? at - 1 : at + 1) + n) % n].control;
             return true;
         case Key::Up:
         case Key::Down:
@@ -188,8 +190,7 @@ bool Runtime::moveFocus(const InputEvent& e) {
                 return n > 0;
             }
             return arrow(list, at, e.key);
-        default:
-            return at >= 0 && stepTo(list, at, e.key);
+        default: return at >= 0 && stepTo(list, at, e.key);
     }
 }
 
@@ -226,14 +227,22 @@ bool Runtime::stepTo(std::vector<FocusEntry>& list, int at, Key key) {
     Control& here = *list[static_cast<std::size_t>(at)].control;
     if (a.role == Role::SpinButton) {
         const int digit = digitOf(key);
-        if (digit >= 0 && a.step == 1 && a.max <= 9) setValue(here, digit);
-        else if (key == Key::PageUp) setValue(here, a.value + kPageSteps * a.step);
-        else if (key == Key::PageDown) setValue(here, a.value - kPageSteps * a.step);
-        else if (key == Key::Plus) setValue(here, a.value + a.step);
-        else if (key == Key::Minus) setValue(here, a.value - a.step);
-        else if (key == Key::Home) setValue(here, a.min);
-        else if (key == Key::End) setValue(here, a.max);
-        else return false;
+        if (digit >= 0 && a.step == 1 && a.max <= 9)
+            setValue(here, digit);
+        else if (key == Key::PageUp)
+            setValue(here, a.value + kPageSteps * a.step);
+        else if (key == Key::PageDown)
+            setValue(here, a.value - kPageSteps * a.step);
+        else if (key == Key::Plus)
+            setValue(here, a.value + a.step);
+        else if (key == Key::Minus)
+            setValue(here, a.value - a.step);
+        else if (key == Key::Home)
+            setValue(here, a.min);
+        else if (key == Key::End)
+            setValue(here, a.max);
+        else
+            return false;
         return true;
     }
     if (a.role != Role::Option) return false;
@@ -244,11 +253,16 @@ bool Runtime::stepTo(std::vector<FocusEntry>& list, int at, Key key) {
         if (e.access.role == Role::Option) rows.push_back(e.control);
     }
     const int last = static_cast<int>(rows.size()) - 1;
-    if (key == Key::PageUp) row = std::max(0, row - kPageSteps);
-    else if (key == Key::PageDown) row = std::min(last, row + kPageSteps);
-    else if (key == Key::Home) row = 0;
-    else if (key == Key::End) row = last;
-    else return false;
+    if (key == Key::PageUp)
+        row = std::max(0, row - kPageSteps);
+    else if (key == Key::PageDown)
+        row = std::min(last, row + kPageSteps);
+    else if (key == Key::Home)
+        row = 0;
+    else if (key == Key::End)
+        row = last;
+    else
+        return false;
     focused_ = rows[static_cast<std::size_t>(row)];
     return true;
 }

@@ -20,7 +20,8 @@ inline constexpr int kChartWeeks = 26;
 
 // The kinds of strike the strikes chart stacks, bottom first: names of the
 // statistics table.
-inline constexpr std::array<std::string_view, 4> kStrikeKinds{"Punches", "Kicks", "Elbows", "Knees"};
+inline constexpr std::array<std::string_view, 4> kStrikeKinds{"Punches", "Kicks", "Elbows",
+                                                              "Knees"};
 
 struct PeriodTotals {
     double minutes = 0;
@@ -38,7 +39,7 @@ struct HistoryCharts {
     std::array<std::array<double, kStrikeKinds.size()>, kChartWeeks> strikesPerWeek{};
     PeriodTotals lastDays;   // over the days of minutesPerDay
     PeriodTotals lastWeeks;  // over the weeks of minutesPerWeek
-    int currentStreak = 0;   // days in a row up to today (or up to yesterday, today not yet trained)
+    int currentStreak = 0;  // days in a row up to today (or up to yesterday, today not yet trained)
     int bestStreak = 0;
 };
 

@@ -120,7 +120,8 @@ std::variant<Columns, std::string> columnsOf(const Record& header) {
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         std::size_t column = 0;
         while (column < kHistoryColumns && historyColumnName(column) != header.fields[i]) ++column;
-        if (column == kHistoryColumns) return "the column " + about(header.fields[i], "is no column of the log");
+        if (column == kHistoryColumns)
+            return "the column " + about(header.fields[i], "is no column of the log");
         if (columns.at[column]) return "the column " + about(header.fields[i], "stands twice");
         columns.at[column] = i;
     }
@@ -130,7 +131,8 @@ std::variant<Columns, std::string> columnsOf(const Record& header) {
 }
 
 // A count of the line: a number from 0 to `most`; why not, when it is not.
-std::variant<double, std::string> countOf(std::string_view text, std::string_view name, double most) {
+std::variant<double, std::string> countOf(std::string_view text, std::string_view name,
+                                          double most) {
     const std::optional<double> value = platform::parseReal(text);
     if (!value) return about(name, "is no number");
     if (*value < 0) return about(name, "is negative");
@@ -150,16 +152,19 @@ std::optional<std::string> readCount(const Record& record, const Columns& column
 // The workout of a record, or why it is none.
 std::variant<HistoryRow, std::string> rowOf(const Record& record, const Columns& columns) {
     if (record.bytes > kLongestHistoryLine) return std::string("the line is longer than 4 KB");
-    if (record.fields.size() != columns.count) return std::string("the line has another number of fields than the header");
+    if (record.fields.size() != columns.count)
+        return std::string("the line has another number of fields than the header");
     HistoryRow row;
     row.start = record.fields[*columns.at[kStart]];
     row.workout = record.fields[*columns.at[kWorkout]];
     if (!parseStart(row.start)) return about(row.start, "is no date and time of the log");
     if (!platform::isPlainText(row.workout)) return std::string("the workout's name is no text");
     for (std::size_t i = 0; i < kLoggedQuantities; ++i)
-        if (auto why = readCount(record, columns, kOwnColumns.size() + i, loggedQuantity(i).most, row.amounts[i]))
+        if (auto why = readCount(record, columns, kOwnColumns.size() + i, loggedQuantity(i).most,
+                                 row.amounts[i]))
             return *why;
-    if (auto why = readCount(record, columns, kSeconds, kMostWorkoutSeconds, row.seconds)) return *why;
+    if (auto why = readCount(record, columns, kSeconds, kMostWorkoutSeconds, row.seconds))
+        return *why;
     if (auto why = readCount(record, columns, kRounds, kMostCount, row.rounds)) return *why;
     return row;
 }
@@ -202,8 +207,10 @@ HistoryRead readHistoryLog(std::string_view text) {
             break;
         }
         auto row = rowOf(record, std::get<Columns>(columns));
-        if (auto* kept = std::get_if<HistoryRow>(&row)) read.rows.push_back(std::move(*kept));
-        else ++read.skippedLines;
+        if (auto* kept = std::get_if<HistoryRow>(&row))
+            read.rows.push_back(std::move(*kept));
+        else
+            ++read.skippedLines;
     }
     return read;
 }
@@ -212,14 +219,17 @@ std::variant<std::vector<HistoryRow>, HistoryRefusal> parseHistoryImport(std::st
     RecordReader reader(text);
     const Record header = reader.next();
     const auto columns = columnsOf(header);
-    if (const auto* why = std::get_if<std::string>(&columns)) return HistoryRefusal{1, "it is no training log: " + *why};
+    if (const auto* why = std::get_if<std::string>(&columns))
+        return HistoryRefusal{1, "it is no training log: " + *why};
     std::vector<HistoryRow> rows;
     while (!reader.done()) {
         const Record record = reader.next();
-        if (record.line > kMostHistoryLines) return HistoryRefusal{record.line, "the file has more than a million lines"};
+        if (record.line > kMostHistoryLines)
+            return HistoryRefusal{record.line, "the file has more than a million lines"};
         if (record.fields.size() == 1 && record.fields[0].empty()) continue;  // an empty line
         auto row = rowOf(record, std::get<Columns>(columns));
-        if (const auto* why = std::get_if<std::string>(&row)) return HistoryRefusal{record.line, *why};
+        if (const auto* why = std::get_if<std::string>(&row))
+            return HistoryRefusal{record.line, *why};
         rows.push_back(std::move(std::get<HistoryRow>(row)));
     }
     return rows;

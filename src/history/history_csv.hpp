@@ -16,8 +16,8 @@
 
 namespace vantora {
 
-inline constexpr std::size_t kLongestHistoryLine = 4096;      // bytes, its line end included
-inline constexpr std::size_t kMostHistoryLines = 1'000'000;   // the header included
+inline constexpr std::size_t kLongestHistoryLine = 4096;     // bytes, its line end included
+inline constexpr std::size_t kMostHistoryLines = 1'000'000;  // the header included
 
 // The header row and a workout's line, each with its line end.
 std::string historyHeaderLine();
@@ -25,9 +25,9 @@ std::string historyLine(const HistoryRow& row);
 
 struct HistoryRead {
     std::vector<HistoryRow> rows;
-    std::string tornTail;         // the bytes after the last line end, when any
-    std::size_t skippedLines = 0; // lines that were no workout
-    bool noHeader = false;        // the text is not a log (it is left alone)
+    std::string tornTail;          // the bytes after the last line end, when any
+    std::size_t skippedLines = 0;  // lines that were no workout
+    bool noHeader = false;         // the text is not a log (it is left alone)
 };
 HistoryRead readHistoryLog(std::string_view text);
 

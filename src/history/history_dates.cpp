@@ -25,9 +25,11 @@ int daysInMonth(int year, int month) {
 // The offset after the time: "Z" or "±HH:MM"; none when it is neither.
 std::optional<int> offsetMinutes(std::string_view rest) {
     if (rest == "Z") return 0;
-    if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':') return std::nullopt;
+    if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':')
+        return std::nullopt;
     const auto hours = digits(rest, 1, 2), minutes = digits(rest, 4, 2);
-    if (!hours || !minutes || *minutes > 59 || *hours * 60 + *minutes > 18 * 60) return std::nullopt;
+    if (!hours || !minutes || *minutes > 59 || *hours * 60 + *minutes > 18 * 60)
+        return std::nullopt;
     const int total = *hours * 60 + *minutes;
     return rest[0] == '-' ? -total : total;
 }
@@ -42,7 +44,8 @@ std::optional<LocalStart> parseStart(std::string_view text) {
     const auto h = digits(text, 11, 2), mi = digits(text, 14, 2), s = digits(text, 17, 2);
     const auto offset = offsetMinutes(text.substr(19));
     if (!y || !mo || !d || !h || !mi || !s || !offset) return std::nullopt;
-    if (*y < 1970 || *mo < 1 || *mo > 12 || *d < 1 || *d > daysInMonth(*y, *mo)) return std::nullopt;
+    if (*y < 1970 || *mo < 1 || *mo > 12 || *d < 1 || *d > daysInMonth(*y, *mo))
+        return std::nullopt;
     if (*h > 23 || *mi > 59 || *s > 59) return std::nullopt;
     return LocalStart{*y, *mo, *d, *h, *mi, *s, *offset};
 }

@@ -27,7 +27,8 @@ void HistoryLog::load() {
     const int result = fs_.readAll(path(), text);
     if (result == -ENOENT) return;
     if (result != 0) {
-        log_.write(LogLevel::Warning, path() + ": " + std::strerror(-result) + "; the history starts empty");
+        log_.write(LogLevel::Warning,
+                   path() + ": " + std::strerror(-result) + "; the history starts empty");
         return;
     }
     HistoryRead read = readHistoryLog(text);
@@ -40,7 +41,8 @@ void HistoryLog::load() {
                                           std::to_string(read.tornTail.size()) +
                                           " bytes); it is kept, and left out of the history");
     if (read.noHeader)
-        log_.write(LogLevel::Warning, path() + " is no training log; it is moved aside when a workout is logged");
+        log_.write(LogLevel::Warning,
+                   path() + " is no training log; it is moved aside when a workout is logged");
 }
 
 bool HistoryLog::moveAside() {
@@ -99,7 +101,8 @@ int HistoryLog::write(std::string_view bytes) {
     if (fd >= 0 && fs_.close(fd) != 0 && result >= 0) step = "close", result = -EIO;
     if (result >= 0 && isNew) {
         const int synced = fs_.fsyncDirectory(directory_);
-        if (synced != 0 && synced != -EINVAL && synced != -ENOTSUP) step = "fsync-dir", result = synced;
+        if (synced != 0 && synced != -EINVAL && synced != -ENOTSUP)
+            step = "fsync-dir", result = synced;
     }
     if (result < 0) sayFailed(result, step);
     return result < 0 ? result : 0;
@@ -108,8 +111,8 @@ int HistoryLog::write(std::string_view bytes) {
 void HistoryLog::sayFailed(int result, const char* step) {
     failing_ = true;
     const std::string detail = path() + ", " + step + ": " + std::strerror(-result);
-    const std::string why = result == -ENOSPC || result == -EDQUOT ? "the disk is full"
-                                                                   : std::strerror(-result);
+    const std::string why =
+        result == -ENOSPC || result == -EDQUOT ? "the disk is full" : std::strerror(-result);
     log_.problem(LogLevel::Error, path(),
                  "The workout cannot be added to the training history (" + why +
                      "). It shows in the history until the app ends.",

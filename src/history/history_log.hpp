@@ -47,9 +47,9 @@ private:
     platform::Log& log_;
     std::vector<HistoryRow> rows_;
     bool loaded_ = false;
-    bool hasHeader_ = false;   // the file holds the header row
-    bool endTorn_ = false;     // the file ends in a torn line, to be ended first
-    bool noLog_ = false;       // the file is there but holds no log's header
+    bool hasHeader_ = false;  // the file holds the header row
+    bool endTorn_ = false;    // the file ends in a torn line, to be ended first
+    bool noLog_ = false;      // the file is there but holds no log's header
     bool failing_ = false;
 };
 

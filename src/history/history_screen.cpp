@@ -36,8 +36,9 @@ constexpr double kSwipeToTurn = 120;  // units a finger moves sideways to turn t
 
 enum class View { Days = 0, Weeks = 1, Strikes = 2 };
 constexpr int kViews = 3;
-constexpr std::array<const char*, kViews> kViewTitles{
-    "Minutes a day, last 5 weeks", "Minutes a week, last 26 weeks", "Strikes a week, last 26 weeks"};
+constexpr std::array<const char*, kViews> kViewTitles{"Minutes a day, last 5 weeks",
+                                                      "Minutes a week, last 26 weeks",
+                                                      "Strikes a week, last 26 weeks"};
 
 std::string dateText(std::int64_t day) {
     const CivilDate d = civilDate(day);
@@ -79,7 +80,8 @@ public:
     std::string chosenText() const;
     std::string periodText() const;
     std::string streakText() const {
-        return "Streak: " + days(charts_.currentStreak) + " in a row · best " + days(charts_.bestStreak);
+        return "Streak: " + days(charts_.currentStreak) + " in a row · best " +
+               days(charts_.bestStreak);
     }
 
     void onPressed() override {
@@ -186,15 +188,19 @@ void objHistoryChart::drawBar(platform::Renderer& renderer, int bar, double scal
         renderer.fillRect({left, bottom - h, width, h}, kStrikeColors[k]);
         bottom -= h;
     }
-    if (bar == chosen_) renderer.outlineRect({left - 2, bottom - 2, width + 4, kBarsTop + kBarsHeight - bottom + 4}, kSelected);
+    if (bar == chosen_)
+        renderer.outlineRect({left - 2, bottom - 2, width + 4, kBarsTop + kBarsHeight - bottom + 4},
+                             kSelected);
 }
 
 void objHistoryChart::onDraw(platform::Renderer& renderer) {
     renderer.fillRect(kPanel, kPanelColor);
     if (empty_) {
         renderer.drawText(Font::Small, "No workouts yet.", kPanel.x + 30, kPanel.y + 180);
-        renderer.drawText(Font::Small, "Each workout you finish, or reset after", kPanel.x + 30, kPanel.y + 230);
-        renderer.drawText(Font::Small, "some training, is added here.", kPanel.x + 30, kPanel.y + 270);
+        renderer.drawText(Font::Small, "Each workout you finish, or reset after", kPanel.x + 30,
+                          kPanel.y + 230);
+        renderer.drawText(Font::Small, "some training, is added here.", kPanel.x + 30,
+                          kPanel.y + 270);
         return;
     }
     const double most = highest();
@@ -208,7 +214,8 @@ void objHistoryChart::onDraw(platform::Renderer& renderer) {
                       kBarsLeft, kBarsTop + kBarsHeight + 12);
     const std::string last = daily ? "today" : "this week";
     const double lastWidth = renderer.measureText(Font::Small, last).w;
-    renderer.drawText(Font::Small, last, kBarsLeft + kBarsWidth - lastWidth, kBarsTop + kBarsHeight + 12);
+    renderer.drawText(Font::Small, last, kBarsLeft + kBarsWidth - lastWidth,
+                      kBarsTop + kBarsHeight + 12);
 }
 
 // The texts under the chart, read from it every frame.
@@ -249,7 +256,8 @@ private:
     std::vector<std::string> lines() const {
         std::vector<std::string> all;
         std::string chosen = chart_.chosenText();
-        for (std::size_t cut; (cut = chosen.find('#')) != std::string::npos; chosen.erase(0, cut + 1))
+        for (std::size_t cut; (cut = chosen.find('#')) != std::string::npos;
+             chosen.erase(0, cut + 1))
             all.push_back(chosen.substr(0, cut));
         all.push_back(chosen);
         all.push_back(chart_.periodText());
@@ -291,7 +299,9 @@ private:
 class objHistoryTurn : public AppControl {
 public:
     objHistoryTurn(Context& ctx, objHistoryChart& chart, int by)
-        : AppControl(ctx, by < 0 ? "objHistoryPrevious" : "objHistoryNext"), chart_(chart), by_(by) {
+        : AppControl(ctx, by < 0 ? "objHistoryPrevious" : "objHistoryNext"),
+          chart_(chart),
+          by_(by) {
         x = by < 0 ? kPanel.x : kPanel.x + kPanel.w - kArrowSize;
         y = kArrowY - kArrowSize / 2 + 20;
         sizeOverride = platform::Size{kArrowSize, kArrowSize};
@@ -317,13 +327,18 @@ private:
 
 class objHistoryTitle : public AppControl {
 public:
-    objHistoryTitle(Context& ctx, objHistoryChart& chart) : AppControl(ctx, "objHistoryTitle"), chart_(chart) {
+    objHistoryTitle(Context& ctx, objHistoryChart& chart)
+        : AppControl(ctx, "objHistoryTitle"), chart_(chart) {
         x = kPanel.x + kArrowSize;
         y = kArrowY - kArrowSize / 2 + 20;
         sizeOverride = platform::Size{kPanel.w - 2 * kArrowSize, kArrowSize};
     }
-    void onDraw(platform::Renderer&) override { scrDrawOnCenter(ctx, *this, Font::Small, chart_.title()); }
-    platform::Access access() const override { return accessOf(platform::Role::Text, chart_.title()); }
+    void onDraw(platform::Renderer&) override {
+        scrDrawOnCenter(ctx, *this, Font::Small, chart_.title());
+    }
+    platform::Access access() const override {
+        return accessOf(platform::Role::Text, chart_.title());
+    }
 
 private:
     objHistoryChart& chart_;

@@ -9,7 +9,9 @@
 namespace vantora {
 namespace {
 
-std::string workouts(std::size_t n) { return std::to_string(n) + (n == 1 ? " workout" : " workouts"); }
+std::string workouts(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " workout" : " workouts");
+}
 
 }  // namespace
 
@@ -22,8 +24,9 @@ std::vector<platform::UserFile> exportedFiles(Context& ctx) {
 
 void exportHistory(Context& ctx) {
     const platform::SaveResult result = ctx.sv.files.save(exportedFiles(ctx));
-    ctx.sv.dialogs.message(result.saved ? "Exported: " + result.words + "."
-                                        : "The history could not be exported: " + result.words + ".");
+    ctx.sv.dialogs.message(result.saved
+                               ? "Exported: " + result.words + "."
+                               : "The history could not be exported: " + result.words + ".");
 }
 
 void shareHistory(Context& ctx) {

@@ -18,13 +18,13 @@
 #include <optional>
 #include <string>
 
-#include "util/log.hpp"
-#include "util/random.hpp"
+#include "app/app.hpp"
+#include "base/screen_id.hpp"
 #include "engine/runtime.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/services.hpp"
-#include "base/screen_id.hpp"
-#include "app/app.hpp"
+#include "util/log.hpp"
+#include "util/random.hpp"
 
 namespace vantora::host {
 

@@ -1,7 +1,6 @@
 #include "host/command_line.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <iostream>
 

@@ -16,7 +16,7 @@ struct DesktopOptions {
     std::string settingsDirectory;  // empty: the system's folder for the app
     std::uint64_t frames = 0;       // 0: run until the app ends
     bool mute = false;
-    bool start = false;  // press the start control once the main screen shows
+    bool start = false;          // press the start control once the main screen shows
     bool reportStartup = false;  // say when the main screen's first frame was shown
     platform::WindowOptions window;
     DataCommand data;  // a command on the app's data, run without a window

@@ -70,7 +70,8 @@ int importHistory(HistoryLog& log, platform::FileSystem& files, const std::strin
     const auto& imported = std::get<std::vector<HistoryRow>>(parsed);
     const std::vector<HistoryRow> added = rowsToAdd(log.rows(), imported);
     if (!added.empty() && !log.append(added)) {
-        err << "The training log in " << log.path() << " cannot be written. Nothing was imported.\n";
+        err << "The training log in " << log.path()
+            << " cannot be written. Nothing was imported.\n";
         return 1;
     }
     const std::size_t known = imported.size() - added.size();

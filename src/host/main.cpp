@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "host/app_host.hpp"
+#include "host/command_line.hpp"
+#include "host/startup_report.hpp"
 #include "platform/posix/posix_file_system.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_message_box.hpp"
 #include "platform/sdl/sdl_paths.hpp"
 #include "storage/settings_keys.hpp"
-#include "host/app_host.hpp"
-#include "host/command_line.hpp"
-#include "host/startup_report.hpp"
 
 namespace {
 

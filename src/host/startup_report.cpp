@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <iostream>
 
-#include "platform/sdl/sdl_backend.hpp"
 #include "host/app_host.hpp"
+#include "platform/sdl/sdl_backend.hpp"
 
 namespace vantora::host {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/web/web_backend.hpp"
 #include "host/app_host.hpp"
+#include "platform/web/web_backend.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 namespace vantora::platform {
 
 enum class Role {
-    None,        // neither focused nor mirrored
-    Text,        // words to read; never focused
+    None,  // neither focused nor mirrored
+    Text,  // words to read; never focused
     Button,
     SpinButton,  // a value between min and max in steps: a digit wheel, a number
     Option,      // a row of a list to choose from

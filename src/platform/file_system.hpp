@@ -2,10 +2,11 @@
 // can fail any of them; every backend gives one.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 
 namespace vantora::platform {
 

@@ -10,10 +10,33 @@ namespace vantora::platform {
 // sends them as Back, the device's back key. The digits are in order, so
 // that Digit0 + n is the digit n.
 enum class Key {
-    Space, R, Enter,
-    Tab, Up, Down, Left, Right, PageUp, PageDown, Home, End,
-    Y, N, Plus, Minus, F1,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Space,
+    R,
+    Enter,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Y,
+    N,
+    Plus,
+    Minus,
+    F1,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::Digit9) + 1;
 
@@ -28,14 +51,14 @@ struct InputEvent {
         PointerDown,  // x, y in window pixels
         PointerMove,
         PointerUp,
-        Back,         // Escape, Backspace, the Android back key
-        Answer,       // questionId, yes
-        KeyDown,      // key, shift; auto-repeat is not sent
+        Back,     // Escape, Backspace, the Android back key
+        Answer,   // questionId, yes
+        KeyDown,  // key, shift; auto-repeat is not sent
         KeyUp,
-        Resize,       // the display changed size
-        Quit,         // the window was closed
-        Wheel,        // x, y where the pointer is, in window pixels; notches
-        Media,        // media: a command of the system's media controls or a media key
+        Resize,  // the display changed size
+        Quit,    // the window was closed
+        Wheel,   // x, y where the pointer is, in window pixels; notches
+        Media,   // media: a command of the system's media controls or a media key
     };
     Kind kind = Kind::PointerMove;
     double x = 0;

@@ -57,7 +57,6 @@ public:
     virtual void setVolumes(const Volumes& volumes) = 0;
 };
 
-
 struct Size {
     double w = 0;
     double h = 0;

@@ -13,7 +13,7 @@
 namespace vantora::platform {
 
 struct UserFile {
-    std::string name;   // "vantora-history.csv"
+    std::string name;  // "vantora-history.csv"
     std::string bytes;
 };
 
@@ -32,7 +32,8 @@ public:
     // Whether the system can hand the files to another app (a phone's share
     // sheet); share() then offers them, and the result comes to `done`.
     virtual bool canShare() = 0;
-    virtual void share(const std::vector<UserFile>& files, std::function<void(bool shared)> done) = 0;
+    virtual void share(const std::vector<UserFile>& files,
+                       std::function<void(bool shared)> done) = 0;
     // Asks the user for a file (`name` is the one an export wrote): false
     // where there is none to take; otherwise `picked` hears the file (in a
     // later frame where a picker asks; never when the user cancels).

@@ -1,7 +1,7 @@
+#include "base/swipe.hpp"
 #include "shell/help_page.hpp"
 #include "shell/help_text.hpp"
 #include "shell/info_screens.hpp"
-#include "base/swipe.hpp"
 
 namespace vantora {
 

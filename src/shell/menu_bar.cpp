@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/timer_state.hpp"
-#include "base/screen_id.hpp"
 #include "workout/round_timer.hpp"
 
 namespace vantora {

@@ -30,9 +30,7 @@ void objBackButton::onEndOfFrame() {
     *place_ = ctx.rt.bounds(*this);
 }
 
-platform::Access objBackButton::access() const {
-    return accessOf(platform::Role::Button, "Back");
-}
+platform::Access objBackButton::access() const { return accessOf(platform::Role::Button, "Back"); }
 
 void createOnScreenBack(Context& ctx) {
     if (!ctx.sv.device.hasBackGesture()) ctx.rt.create<objBackButton>(ctx);

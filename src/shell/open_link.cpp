@@ -26,7 +26,8 @@ void openLink(Context& ctx, LinkOf link) {
     const LinkSettings settings = linkSettings(ctx);
     const std::string url = link(settings);
     if (url.empty()) {
-        ctx.sv.log.once(platform::LogLevel::Warning, "no-link", "this build has no website to open");
+        ctx.sv.log.once(platform::LogLevel::Warning, "no-link",
+                        "this build has no website to open");
         return;
     }
     using platform::UrlOpenResult;

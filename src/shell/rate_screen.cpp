@@ -5,12 +5,12 @@
 
 #include "base/confirm_dialog.hpp"
 #include "base/picture_control.hpp"
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
-#include "base/screen_id.hpp"
+#include "base/view_scaling.hpp"
 #include "shell/help_page.hpp"
 #include "shell/open_link.hpp"
-#include "base/view_scaling.hpp"
 #include "storage/settings_ini.hpp"
 
 namespace vantora {
@@ -52,9 +52,7 @@ class objRateLaterButton : public RateButton {
 public:
     explicit objRateLaterButton(Context& ctx)
         : RateButton(ctx, "objRateLaterButton", "sprRateLater", "Later") {}
-    platform::Access access() const override {
-        return answerOf("Later", platform::Answer::Cancel);
-    }
+    platform::Access access() const override { return answerOf("Later", platform::Answer::Cancel); }
     // From the previous threshold, not from the minutes trained: a user far
     // above it is asked again at the next start.
     void onPressed() override {

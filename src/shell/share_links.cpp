@@ -52,7 +52,8 @@ std::string twitterShareLink(const LinkSettings& s) {
 std::string rateLink(const LinkSettings& s) {
     switch (s.store) {
         case platform::AppStore::SoftwareCentre: return "appstream:" + std::string(s.packageId);
-        case platform::AppStore::PhoneStore: return "market://details?id=" + std::string(s.packageId);
+        case platform::AppStore::PhoneStore:
+            return "market://details?id=" + std::string(s.packageId);
         case platform::AppStore::None: break;
     }
     return websiteLink(s);

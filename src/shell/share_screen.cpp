@@ -6,11 +6,11 @@
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
 #include "base/text_label.hpp"
+#include "base/view_scaling.hpp"
 #include "platform/virtual_screen.hpp"
 #include "shell/info_screens.hpp"
 #include "shell/open_link.hpp"
 #include "shell/share_links.hpp"
-#include "base/view_scaling.hpp"
 
 namespace vantora {
 
@@ -77,8 +77,9 @@ std::vector<std::string> placeButtons(Context& ctx, double& nextY) {
 // What this build lacks, under the buttons: a line that says why, then the
 // labels of the missing buttons, a line each.
 void placeNote(Context& ctx, const std::vector<std::string>& missing, double y) {
-    ctx.rt.create<TextLabel>(ctx, "objShareUnavailable", "Not in this build, which has no website:",
-                             platform::Font::Small, platform::kVirtualCentreX, y);
+    ctx.rt.create<TextLabel>(ctx, "objShareUnavailable",
+                             "Not in this build, which has no website:", platform::Font::Small,
+                             platform::kVirtualCentreX, y);
     for (const std::string& label : missing) {
         y += kNoteLineSpacing;
         ctx.rt.create<TextLabel>(ctx, "objShareUnavailableLink", label, platform::Font::Small,

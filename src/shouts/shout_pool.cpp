@@ -31,8 +31,7 @@ void scrSetListShout(Context& ctx, double /*workoutId*/) {
     const std::vector<double>& frequencies = st.arrWorkoutData.front();
     for (std::size_t a = 0; static_cast<double>(a) < st.varShoutCount && a < frequencies.size();
          ++a)
-        st.listShout.insert(st.listShout.end(), entriesFor(frequencies[a]),
-                            static_cast<double>(a));
+        st.listShout.insert(st.listShout.end(), entriesFor(frequencies[a]), static_cast<double>(a));
 }
 
 }  // namespace vantora

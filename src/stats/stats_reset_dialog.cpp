@@ -1,9 +1,9 @@
 #include "stats/stats_reset_dialog.hpp"
 
 #include "base/confirm_dialog.hpp"
+#include "base/screen_id.hpp"
 #include "base/sounds.hpp"
 #include "base/spoken.hpp"
-#include "base/screen_id.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/settings_ini.hpp"
 
@@ -28,9 +28,7 @@ platform::Access objStatsReset::access() const {
     return accessOf(platform::Role::Button, "Reset Stats");
 }
 
-platform::Access objOkStatsReset::access() const {
-    return answerOf("OK", platform::Answer::Yes);
-}
+platform::Access objOkStatsReset::access() const { return answerOf("OK", platform::Answer::Yes); }
 
 platform::Access objCancelStatsReset::access() const {
     return answerOf("Cancel", platform::Answer::No);

@@ -27,9 +27,7 @@ public:
         playSound(ctx, kClickSound);
         ctx.rt.gotoScreen(screenIndex(ScreenId::rmHistory));
     }
-    platform::Access access() const override {
-        return accessOf(platform::Role::Button, "History");
-    }
+    platform::Access access() const override { return accessOf(platform::Role::Button, "History"); }
 };
 
 // Reads the counters afresh every frame, so it always shows their values.

@@ -39,7 +39,7 @@ constexpr std::array<ValueLine, 16> kValueLines{{
     {true, "Lunges Time:  ", statQuantity("LungesTime"), " seconds"},
 }};
 
-using CounterOf = double AppState::* StatQuantity::*;
+using CounterOf = double AppState::*StatQuantity::*;
 
 // A title, a rule under it, then the value lines; the two blocks stand two
 // empty positions apart.

@@ -15,7 +15,8 @@ std::optional<std::string> settingsFileFault(std::string_view text) {
         std::string_view content = text.substr(at, end - at);
         if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
         if (!platform::isPlainText(content))
-            return "line " + std::to_string(line) + " is no text (a damaged file, or no settings file)";
+            return "line " + std::to_string(line) +
+                   " is no text (a damaged file, or no settings file)";
         at = end + 1;
     }
     const platform::IniDocument doc = platform::IniDocument::parse(text);

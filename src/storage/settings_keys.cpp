@@ -23,28 +23,43 @@ constexpr ValueRange kRateTrigger{0, kMostMinutes};
 constexpr ValueRange kVolume{0, 100, false, true};
 constexpr double kFullVolume = 100;
 
-ValueRange workoutIds() {
-    return {0, static_cast<double>(workoutCatalogue().size() - 1), true};
-}
+ValueRange workoutIds() { return {0, static_cast<double>(workoutCatalogue().size() - 1), true}; }
 
 SettingKey real(std::string section, std::string key, double firstUse, double readDefault,
                 double S::*member, ValueRange range) {
-    return {std::move(section), std::move(key), member, nullptr, firstUse, {}, readDefault, {},
-            range, {}, {}};
+    return {std::move(section),
+            std::move(key),
+            member,
+            nullptr,
+            firstUse,
+            {},
+            readDefault,
+            {},
+            range,
+            {},
+            {}};
 }
 
 // `others`: the texts the key may hold besides its first-use value and its
 // read default; none, and it may hold any text.
-SettingKey text(std::string section, std::string key, std::string firstUse,
-                std::string readDefault, std::string S::*member,
-                std::vector<std::string> others = {}) {
+SettingKey text(std::string section, std::string key, std::string firstUse, std::string readDefault,
+                std::string S::*member, std::vector<std::string> others = {}) {
     std::vector<std::string> accepted;
     if (!others.empty()) {
         accepted = {firstUse, readDefault};
         accepted.insert(accepted.end(), others.begin(), others.end());
     }
-    return {std::move(section), std::move(key), nullptr, member, 0, std::move(firstUse), {},
-            std::move(readDefault), std::nullopt, std::move(accepted), {}};
+    return {std::move(section),
+            std::move(key),
+            nullptr,
+            member,
+            0,
+            std::move(firstUse),
+            {},
+            std::move(readDefault),
+            std::nullopt,
+            std::move(accepted),
+            {}};
 }
 
 SettingKey marker(std::string section, std::string key, double firstUse) {
@@ -58,7 +73,7 @@ using DigitMembers = std::array<double S::*, 4>;
 constexpr std::array<const char*, 4> kDigitNames{"MinuteTens", "MinuteOnes", "SecondTens",
                                                  "SecondOnes"};
 constexpr std::array<ValueRange, 4> kDigitRanges{kDigitRange, kDigitRange, kSecondTensRange,
-                                                  kDigitRange};
+                                                 kDigitRange};
 
 std::vector<SettingKey> timeSetting(const std::string& section, const std::string& prefix,
                                     Digits firstUse, Digits readDefault, DigitMembers members) {
@@ -119,14 +134,13 @@ std::vector<SettingKey> buildGeneralKeys() {
                     {&S::varRestMinuteTens, &S::varRestMinuteOnes, &S::varRestSecondTens,
                      &S::varRestSecondOnes}),
         {real("intensity", "Intensity", 1, 0, &S::varIntensity, kIntensityRange),
-         real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity,
-              kRoundQuantityRange)},
+         real("roundquantity", "RoundQuantity", 3, 0, &S::varRoundQuantity, kRoundQuantityRange)},
         cue("startofround", "StartOfRound", "sndBoxingStartOfRound", "snd3ABeeps",
             &S::varStartOfRoundToggle, &S::varStartOfRoundSound),
         cue("endofround", "EndOfRound", "sndBoxingEndOfRound", "sndAAFBeeps",
             &S::varEndOfRoundToggle, &S::varEndOfRoundSound),
-        cue("endofroundwarning", "EndOfRoundWarning", "sndBoxingEndOfRoundWarning",
-            "sndThreeSnare", &S::varEndOfRoundWarningToggle, &S::varEndOfRoundWarningSound),
+        cue("endofroundwarning", "EndOfRoundWarning", "sndBoxingEndOfRoundWarning", "sndThreeSnare",
+            &S::varEndOfRoundWarningToggle, &S::varEndOfRoundWarningSound),
         timeSetting("endofroundwarning", "EndOfRound", {0, 0, 1, 0}, {0, 0, 1, 0},
                     {&S::varEndOfRoundMinuteTens, &S::varEndOfRoundMinuteOnes,
                      &S::varEndOfRoundSecondTens, &S::varEndOfRoundSecondOnes}),

@@ -29,9 +29,9 @@ std::string recordSection(double workoutId) {
     constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
     const bool whole = std::isfinite(workoutId) && workoutId == std::floor(workoutId) &&
                        std::fabs(workoutId) < kWholeLimit;
-    return std::string(kRecordPrefix) +
-           (whole ? std::to_string(static_cast<std::int64_t>(workoutId))
-                  : platform::formatReal(workoutId));
+    return std::string(kRecordPrefix) + (whole
+                                             ? std::to_string(static_cast<std::int64_t>(workoutId))
+                                             : platform::formatReal(workoutId));
 }
 
 // A whole id 0 … 23, or −1 for anything else.
@@ -65,8 +65,8 @@ void scrReadWorkoutData(Context& ctx, double workoutId) {
     std::vector<double>& frequencies = loadedFrequencies(ctx.st);
     frequencies.assign(shoutCatalogue().size(), kMissingFrequency);
     for (std::size_t i = 0; i < frequencies.size(); ++i)
-        frequencies[i] = readStoredReal(ini, section, shoutSettingsKey(i), kMissingFrequency,
-                                        kFrequencyRange);
+        frequencies[i] =
+            readStoredReal(ini, section, shoutSettingsKey(i), kMissingFrequency, kFrequencyRange);
     ini.close();
 }
 

@@ -104,7 +104,8 @@ void IniDocument::readLine(std::string_view line, std::optional<std::size_t>& se
     if (line.empty() || line.front() == ';' || !isPlainText(line)) return;
     if (line.front() == '[') {
         const std::size_t close = line.find(']');
-        if (close != std::string_view::npos) section = sectionAt(cleanSection(line.substr(1, close - 1)));
+        if (close != std::string_view::npos)
+            section = sectionAt(cleanSection(line.substr(1, close - 1)));
         return;
     }
     const std::size_t equals = line.find('=');

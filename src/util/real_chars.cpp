@@ -1,12 +1,13 @@
 #include "util/real_chars.hpp"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <version>
 
 namespace vantora::platform {
@@ -60,7 +61,8 @@ Digits digitsOf(const char* text) {
 }
 
 bool readsBackAs(const Digits& d, double magnitude) {
-    const std::string text = d.digits + "e" + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
+    const std::string text =
+        d.digits + "e" + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
     return std::strtod(text.c_str(), nullptr) == magnitude;
 }
 
@@ -149,7 +151,8 @@ std::optional<double> fromChars(std::string_view text) {
     const bool word = first == 'i' || first == 'I' || first == 'n' || first == 'N';
     // strtod also takes blanks, a '+' and hexadecimal, which from_chars does not.
     if (!numeral && !word) return std::nullopt;
-    if (body.size() > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) return std::nullopt;
+    if (body.size() > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
+        return std::nullopt;
     const std::string copy(text);
     char* end = nullptr;
     double value = 0;

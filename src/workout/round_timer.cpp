@@ -4,8 +4,8 @@
 #include "base/time_setting.hpp"
 #include "base/timer_state.hpp"
 #include "history/workout_log.hpp"
-#include "workout/start_controls.hpp"
 #include "storage/settings_ini.hpp"
+#include "workout/start_controls.hpp"
 
 namespace vantora {
 
@@ -76,8 +76,7 @@ void objRoundTimer::countRound() {
         st.varEndOfRestWarningTrigger = timeSettingSeconds(endOfRestWarningTime(st));
         st.varTotalRounds += 1;
         st.varLastRounds += 1;
-        const double partOfStep =
-            (st.varMinuteStatTriggerConstant - st.varMinuteStatTrigger) / 60;
+        const double partOfStep = (st.varMinuteStatTriggerConstant - st.varMinuteStatTrigger) / 60;
         st.varTotalMinutes += partOfStep;
         st.varLastMinutes += partOfStep;
         st.varMinuteStatTrigger = st.varMinuteStatTriggerConstant;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/sounds.hpp"
-#include "util/random.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "stats/shout_stats.hpp"
+#include "util/random.hpp"
 
 namespace vantora {
 

@@ -10,10 +10,10 @@
 #include "base/time_setting.hpp"
 #include "base/timer_state.hpp"
 #include "history/workout_log.hpp"
-#include "workout/round_timer.hpp"
 #include "shouts/shout_pool.hpp"
 #include "stats/shout_stats.hpp"
 #include "storage/workout_records.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora {
 
@@ -142,9 +142,7 @@ void objResetButton::enable(bool enabled) {
     frame = enabled ? 0 : 1;
 }
 
-void objResetButton::onDraw(platform::Renderer&) {
-    drawPictureOrStandIn(ctx, *this, "Reset");
-}
+void objResetButton::onDraw(platform::Renderer&) { drawPictureOrStandIn(ctx, *this, "Reset"); }
 
 platform::Access objResetButton::access() const {
     platform::Access a = accessOf(platform::Role::Button, "Reset");

@@ -37,10 +37,10 @@ TEST_F(Announcer, SaysTheWholeWorkoutInOrder) {
     testing::tapStart(app, ear);
     ear.runUntil([&] { return !said().empty() && said().back() == "Workout complete"; }, 5000);
     ear.runFrames(60);
-    EXPECT_EQ(said(), (std::vector<std::string>{"Round 1 of 2", "5 seconds left", "Rest, 10 seconds",
-                                                "3 seconds of rest left", "Round 2 of 2",
-                                                "5 seconds left", "Rest, 10 seconds",
-                                                "3 seconds of rest left", "Workout complete"}));
+    EXPECT_EQ(said(), (std::vector<std::string>{
+                          "Round 1 of 2", "5 seconds left", "Rest, 10 seconds",
+                          "3 seconds of rest left", "Round 2 of 2", "5 seconds left",
+                          "Rest, 10 seconds", "3 seconds of rest left", "Workout complete"}));
 }
 
 TEST_F(Announcer, APauseAndAResumeAreSaid) {

@@ -2,7 +2,6 @@
 // stalls and pauses: rounds and minutes add up, the clock never runs
 // backwards on the screen, and memory stays flat.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <iostream>
@@ -99,8 +98,8 @@ TEST(LongRun, TenHoursOfUnevenFramesAddUp) {
     EXPECT_LE(creditedSeconds, runningSeconds + 5 * pauses + 1e-6);
     EXPECT_GE(creditedSeconds, runningSeconds - mostLost)
         << "credited " << creditedSeconds << " of " << runningSeconds << " s";
-    std::cout << "ran " << runningSeconds << " s of rounds, credited " << creditedSeconds
-              << " s, " << pauses << " pauses, stalls " << stallSeconds << " s\n";
+    std::cout << "ran " << runningSeconds << " s of rounds, credited " << creditedSeconds << " s, "
+              << pauses << " pauses, stalls " << stallSeconds << " s\n";
     EXPECT_EQ(app.rt().count("objTimerRunningAnimation"), controls);
     if (kMallocCounts) {
         const std::size_t heapAtEnd = mallinfo2().uordblks;

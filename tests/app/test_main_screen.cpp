@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/main_screen.hpp"
 #include "base/text_placement.hpp"
 #include "base/time_display.hpp"
-#include "app/main_screen.hpp"
 #include "support/test_app.hpp"
 
 namespace vantora {
@@ -65,8 +65,7 @@ protected:
 
 TEST_F(MainScreen, ShowsTheFirstUseWorkout) {
     for (const char* text : {"Mixed Martial Arts", "05:00", "01:00", "Round 1 of 3", "3", "1.0",
-                             "Workout Name", "Round Length", "Rest Length", "Rounds",
-                             "Intensity"})
+                             "Workout Name", "Round Length", "Rest Length", "Rounds", "Intensity"})
         EXPECT_NE(app.drawnText(text), nullptr) << text;
 }
 
@@ -83,10 +82,9 @@ TEST_F(MainScreen, TheRoundTimerIsTheLargestThingOnTheScreen) {
 // Nothing of the screen overlaps anything else, and everything lies within
 // the virtual screen above the menu bar.
 TEST_F(MainScreen, ControlsDoNotOverlap) {
-    const char* names[] = {"objWorkoutName", "objRoundNumber", "objRoundTimer", "objRestTimer",
-                           "objRoundLength", "objRestLength",  "objRoundQuantity",
-                           "objIntensity",   "objStartButton", "objResetButton",
-                           "objCallDisplay"};
+    const char* names[] = {"objWorkoutName", "objRoundNumber", "objRoundTimer",    "objRestTimer",
+                           "objRoundLength", "objRestLength",  "objRoundQuantity", "objIntensity",
+                           "objStartButton", "objResetButton", "objCallDisplay"};
     for (const char* a : names) {
         const platform::Rect ra = boundsOf(a);
         EXPECT_GE(ra.x, 0) << a;
@@ -95,8 +93,8 @@ TEST_F(MainScreen, ControlsDoNotOverlap) {
         for (const char* b : names) {
             if (a == b) continue;
             const platform::Rect rb = boundsOf(b);
-            const bool apart = ra.x + ra.w <= rb.x || rb.x + rb.w <= ra.x ||
-                               ra.y + ra.h <= rb.y || rb.y + rb.h <= ra.y;
+            const bool apart = ra.x + ra.w <= rb.x || rb.x + rb.w <= ra.x || ra.y + ra.h <= rb.y ||
+                               rb.y + rb.h <= ra.y;
             EXPECT_TRUE(apart) << a << " overlaps " << b;
         }
     }
@@ -174,7 +172,8 @@ TEST_F(MainScreen, LeftJustifiedTextStartsAtFivePercent) {
     scrDrawLeftJustified(app.ctx(), c, platform::Font::Small, "One#Two");
     const auto& t = app.backend().renderer.texts.back();
     EXPECT_DOUBLE_EQ(t.x, 100 + 400 * 0.05);
-    EXPECT_DOUBLE_EQ(t.y, 50 + (100 - 2 * app.backend().renderer.lineHeight(platform::Font::Small)) / 2);
+    EXPECT_DOUBLE_EQ(t.y,
+                     50 + (100 - 2 * app.backend().renderer.lineHeight(platform::Font::Small)) / 2);
 }
 
 TEST_F(MainScreen, AControlWithoutAPictureCentresOnItsPosition) {
@@ -235,10 +234,9 @@ TEST_F(MainScreen, APausedWorkoutStillOpensTheFields) {
 // A touch that begins elsewhere and slides on: the rest length, rounds and
 // intensity answer, the workout name and round length do not.
 TEST_F(MainScreen, ASlideOntoAFieldOpensOnlyTheHeldOnes) {
-    for (const auto& [field, opens] : {std::pair{"objRestLength", true},
-                                       std::pair{"objIntensity", true},
-                                       std::pair{"objWorkoutName", false},
-                                       std::pair{"objRoundLength", false}}) {
+    for (const auto& [field, opens] :
+         {std::pair{"objRestLength", true}, std::pair{"objIntensity", true},
+          std::pair{"objWorkoutName", false}, std::pair{"objRoundLength", false}}) {
         TestApp fresh;
         fresh.startUp();
         fresh.pressAt(360, 1140);  // between the controls and the menu bar

@@ -45,7 +45,8 @@ std::string recordWorkout() {
     testing::setAllCues(app.st(), true);
     testing::Listener ear(app);
     testing::tapStart(app, ear);
-    ear.runUntil([&] { return app.st().varCurrentRoundNumber == 2 && app.st().varCurrentRoundTime < 15; });
+    ear.runUntil(
+        [&] { return app.st().varCurrentRoundNumber == 2 && app.st().varCurrentRoundTime < 15; });
     testing::holdStartToPause(app, ear);
     ear.runFrames(200);
     testing::tapStart(app, ear);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "base/sounds.hpp"
 #include "app/sound_table.hpp"
+#include "base/sounds.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
 
@@ -26,20 +26,20 @@ using testing::TestApp;
 const std::vector<std::string> kAudible = {
     // Numbers, kicks, elbows and knees.
     "sndOne", "sndTwo", "sndThree", "sndFour", "sndFive", "sndSix", "sndSeven", "sndEight",
-    "sndNine", "sndTen", "sndBackKick", "sndFrontKick", "sndHighKick", "sndLowKick",
-    "sndSideKick", "sndHookKick", "sndRoundhouseKick", "sndSpinningHookKick",
-    "sndSpinningSideKick", "sndFiveElbows", "sndTenElbows", "sndFiveKnees", "sndTenKnees",
+    "sndNine", "sndTen", "sndBackKick", "sndFrontKick", "sndHighKick", "sndLowKick", "sndSideKick",
+    "sndHookKick", "sndRoundhouseKick", "sndSpinningHookKick", "sndSpinningSideKick",
+    "sndFiveElbows", "sndTenElbows", "sndFiveKnees", "sndTenKnees",
     // Punches, exercises and their follow-ups.
     "sndLeftHook", "sndLeftStraight", "sndLeftHookRightStraight", "sndRightHook",
-    "sndRightStraight", "sndRightHookLeftStraight", "sndUppercut", "sndJumpingJacks",
-    "sndCrunches", "sndPlank", "sndPushUps", "sndJumpingSquats", "sndSideBridge",
-    "sndLegRaises", "sndLunges", "sndStop", "sndGetUp",
+    "sndRightStraight", "sndRightHookLeftStraight", "sndUppercut", "sndJumpingJacks", "sndCrunches",
+    "sndPlank", "sndPushUps", "sndJumpingSquats", "sndSideBridge", "sndLegRaises", "sndLunges",
+    "sndStop", "sndGetUp",
     // Drills, combinations, fencing.
-    "sndMove", "sndClinch", "sndDuck", "sndShoot", "sndSprawl", "sndSwitchLegs",
-    "sndSwitchStance", "sndOneTwo", "sndOneTwoThree", "sndOneOneTwo", "sndOneTwoThreeTwo",
-    "sndOneSixThreeTwo", "sndOneFourThreeSix", "sndOneOneFourThree", "sndFleche",
-    "sndStepFleche", "sndLunge", "sndStepLunge", "sndOneBackward", "sndTwoBackward",
-    "sndThreeBackward", "sndOneForward", "sndTwoForward", "sndThreeForward",
+    "sndMove", "sndClinch", "sndDuck", "sndShoot", "sndSprawl", "sndSwitchLegs", "sndSwitchStance",
+    "sndOneTwo", "sndOneTwoThree", "sndOneOneTwo", "sndOneTwoThreeTwo", "sndOneSixThreeTwo",
+    "sndOneFourThreeSix", "sndOneOneFourThree", "sndFleche", "sndStepFleche", "sndLunge",
+    "sndStepLunge", "sndOneBackward", "sndTwoBackward", "sndThreeBackward", "sndOneForward",
+    "sndTwoForward", "sndThreeForward",
     // The click and the cue families; the last steel drum sound is also the
     // reaction-time shouts' beep.
     "sndButton", "sndBoxingStartOfRound", "sndBoxingEndOfRound", "sndBoxingEndOfRoundWarning",
@@ -59,7 +59,9 @@ int countOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class AppSoundTable : public ::testing::Test {
 protected:
@@ -140,8 +142,10 @@ TEST_F(AppSoundTable, SndNoneIsRequestedButNotAudible) {
 // however often, also when other names come in between.
 TEST_F(AppSoundTable, ANameOutsideTheTablePlaysNothingAndIsReportedOnce) {
     const std::vector<std::string> unknown = {
-        "../../etc/passwd", "sndNope", "", "sndnone", "SNDBUTTON", "sndButton ", " sndButton",
-        "sndButton\n", "sndBoxingStartOfRound.wav", "/tmp/sndButton"};
+        "../../etc/passwd", "sndNope",     "",
+        "sndnone",          "SNDBUTTON",   "sndButton ",
+        " sndButton",       "sndButton\n", "sndBoxingStartOfRound.wav",
+        "/tmp/sndButton"};
     for (int round = 0; round < 4; ++round)
         for (const std::string& name : unknown) {
             playSound(app.ctx(), name);
@@ -161,20 +165,19 @@ TEST_F(AppSoundTable, ANameOutsideTheTablePlaysNothingAndIsReportedOnce) {
 // A cue whose stored sound names no sound: the workout runs as ever, its
 // other cues sound, and that cue is reported once for the whole workout.
 TEST_F(AppSoundTable, ACueNamingNoSoundIsSilentAndReportedOnce) {
-    testing::configureWorkout(app, {.roundSeconds = 20, .restSeconds = 10, .rounds = 2,
-                                    .workoutId = 0});
+    testing::configureWorkout(app,
+                              {.roundSeconds = 20, .restSeconds = 10, .rounds = 2, .workoutId = 0});
     app.st().varStartOfRoundSound = "sndNope";
     app.st().varEndOfRoundSound = "sndNope";
     Listener ear(app);
     testing::tapStart(app, ear);
     ASSERT_TRUE(ear.runUntil(
         [&] { return app.st().varRoundTimerRunning + app.st().varRestTimerRunning == 0; }));
-    EXPECT_EQ(ear.names(),
-              (std::vector<std::string>{
-                  "sndButton", "sndBoxingRepeatingChime", "sndBoxingRepeatingChime",
-                  "sndBoxingEndOfRoundWarning", "sndBoxingEndOfRestWarning",
-                  "sndBoxingRepeatingChime", "sndBoxingRepeatingChime",
-                  "sndBoxingEndOfRoundWarning", "sndBoxingEndOfRestWarning"}));
+    EXPECT_EQ(ear.names(), (std::vector<std::string>{
+                               "sndButton", "sndBoxingRepeatingChime", "sndBoxingRepeatingChime",
+                               "sndBoxingEndOfRoundWarning", "sndBoxingEndOfRestWarning",
+                               "sndBoxingRepeatingChime", "sndBoxingRepeatingChime",
+                               "sndBoxingEndOfRoundWarning", "sndBoxingEndOfRestWarning"}));
     EXPECT_EQ(app.st().varRoundStartTrigger, -1) << "the cue was taken as played";
     EXPECT_EQ(app.st().varRoundEndTrigger, -1);
     EXPECT_EQ(countOf(newLog(), "sndNope"), 1) << newLog();

@@ -74,8 +74,8 @@ std::string describe(const Combination& c, double roundTime) {
 
 TEST(TimerPhase, EveryCombinationOfTheVariablesIsOnePhase) {
     for (const Combination& c : kCombinations) {
-        for (const auto& [roundTime, phase] :
-             {std::pair{double{kRoundSeconds}, c.atFullLength}, std::pair{kPartlyRun, c.partlyRun}}) {
+        for (const auto& [roundTime, phase] : {std::pair{double{kRoundSeconds}, c.atFullLength},
+                                               std::pair{kPartlyRun, c.partlyRun}}) {
             const AppState st = stateWith(c.mode, c.roundFlag, c.restFlag, roundTime);
             SCOPED_TRACE(describe(c, roundTime));
             EXPECT_EQ(timerPhase(st), phase);
@@ -93,9 +93,9 @@ TEST(TimerPhase, ReadyIsAStoppedRoundAtExactlyItsFullLength) {
         double roundTime;
         TimerPhase phase;
     };
-    for (const Case& c : {Case{90, 90, Ready}, Case{90, 89.999, RoundPaused},
-                          Case{90, 90.001, RoundPaused}, Case{90, 0, RoundPaused},
-                          Case{0, 0, Ready}, Case{0, -0.03, RoundPaused}}) {
+    for (const Case& c :
+         {Case{90, 90, Ready}, Case{90, 89.999, RoundPaused}, Case{90, 90.001, RoundPaused},
+          Case{90, 0, RoundPaused}, Case{0, 0, Ready}, Case{0, -0.03, RoundPaused}}) {
         AppState st = stateWith("round", 0, 0, c.roundTime);
         testing::setTimeSetting(c.roundSeconds, st.varRoundMinuteTens, st.varRoundMinuteOnes,
                                 st.varRoundSecondTens, st.varRoundSecondOnes);
@@ -113,12 +113,11 @@ TEST(TimerPhase, SettingAPhaseWritesItsModeAndFlagsAndReadsBack) {
         double roundFlag, restFlag;
         double roundTime;
     };
-    for (const Written& w : {Written{Ready, "round", 0, 0, kRoundSeconds},
-                             Written{RoundRunning, "round", 1, 0, kPartlyRun},
-                             Written{RoundPaused, "round", 0, 0, kPartlyRun},
-                             Written{RestRunning, "rest", 0, 1, 0},
-                             Written{RestPaused, "rest", 0, 0, 0},
-                             Written{Stalled, "rest", 1, 0, 0}}) {
+    for (const Written& w :
+         {Written{Ready, "round", 0, 0, kRoundSeconds},
+          Written{RoundRunning, "round", 1, 0, kPartlyRun},
+          Written{RoundPaused, "round", 0, 0, kPartlyRun}, Written{RestRunning, "rest", 0, 1, 0},
+          Written{RestPaused, "rest", 0, 0, 0}, Written{Stalled, "rest", 1, 0, 0}}) {
         for (const Combination& before : kCombinations) {
             AppState st = stateWith(before.mode, before.roundFlag, before.restFlag, w.roundTime);
             SCOPED_TRACE(std::string(testing::phaseName(w.phase)) + " over " +

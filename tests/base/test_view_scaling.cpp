@@ -83,13 +83,11 @@ TEST_P(TallScaling, ShowsTheWholeWidthWithEvenMarginsAboveAndBelow) {
     EXPECT_NEAR(v.port.w / v.area.w, v.port.h / v.area.h, 0.5 * v.port.h / v.area.h / v.area.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, TallScaling,
-                         ::testing::Values(TallCase{640, 1280, 1440, -80},
-                                           TallCase{540, 1200, 1600, -160},
-                                           TallCase{1080, 2400, 1600, -160},
-                                           TallCase{400, 1600, 2880, -800},
-                                           TallCase{1170, 2532, 1558, -139},
-                                           TallCase{719, 1280, 1282, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Displays, TallScaling,
+    ::testing::Values(TallCase{640, 1280, 1440, -80}, TallCase{540, 1200, 1600, -160},
+                      TallCase{1080, 2400, 1600, -160}, TallCase{400, 1600, 2880, -800},
+                      TallCase{1170, 2532, 1558, -139}, TallCase{719, 1280, 1282, -1}));
 
 TEST(Scaling, AResizedWindowIsFittedAgainKeepingTheScroll) {
     TestApp app;
@@ -135,15 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, Resizing,
     ::testing::Values(
         ResizeCase{"TurnedTall", ScreenId::rmMain, std::nullopt, {{540, 1200}}, -160, 1600},
-        ResizeCase{"TurnedTallAndBack", ScreenId::rmMain, std::nullopt,
-                   {{540, 1200}, {720, 1280}}, 0, 1280},
-        ResizeCase{"TallerStill", ScreenId::rmMain, std::nullopt, {{540, 1200}, {400, 1600}}, -800,
-                   2880},
+        ResizeCase{"TurnedTallAndBack",
+                   ScreenId::rmMain,
+                   std::nullopt,
+                   {{540, 1200}, {720, 1280}},
+                   0,
+                   1280},
+        ResizeCase{
+            "TallerStill", ScreenId::rmMain, std::nullopt, {{540, 1200}, {400, 1600}}, -800, 2880},
         ResizeCase{"AScrolledListTurnedTall", ScreenId::rmHelp, 500, {{540, 1200}}, 500, 1600},
         // The refit puts the top margin back; the swipe controller takes it
         // away again, so the list still opens at its top.
-        ResizeCase{"AListAtItsTopTurnedTall", ScreenId::rmHelp, std::nullopt, {{540, 1200}}, 0,
-                   1600}),
+        ResizeCase{
+            "AListAtItsTopTurnedTall", ScreenId::rmHelp, std::nullopt, {{540, 1200}}, 0, 1600}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scrolling screen of the test's own: the stopper at y 3500, like help.
@@ -220,7 +222,7 @@ TEST_F(Swipe, AFlingOfFiftyMovesOneHundredFortyUnitsInFourFrames) {
     move(1400);  // a fast flick: 100 pixels in the last frame
     frame();
     up(1400);
-    frame();     // the lift takes 50 as the fling
+    frame();  // the lift takes 50 as the fling
     const double lifted = view().area.y;
     std::vector<double> steps;
     for (int i = 0; i < 6; ++i) {

@@ -143,8 +143,8 @@ TEST(CueSettingsInAWorkout, CuesSwitchedOffStaySilentAfterARestart) {
     first.startUp();
     setUpShortWorkout(first);
     first.tap("objSettingsButton");
-    for (const char* toggle : {"objStartOfRoundSoundToggle", "objEndOfRestWarningToggle",
-                               "objRepeatingChimeToggle"})
+    for (const char* toggle :
+         {"objStartOfRoundSoundToggle", "objEndOfRestWarningToggle", "objRepeatingChimeToggle"})
         first.tap(toggle);
 
     TestApp next(first.settingsDirectory());

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/sounds.hpp"
 #include "app/sound_table.hpp"
+#include "base/sounds.hpp"
 #include "cues/cue_sounds.hpp"
 
 namespace vantora {
@@ -26,17 +26,16 @@ std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out <
 std::vector<DisplayCase> patternCases() {
     const std::pair<const char*, const char*> families[] = {
         {"Boxing", "Boxing"}, {"Guitar", "Guitar"}, {"Piano", "Piano"}, {"SteelDrum", "Organ"}};
-    const std::pair<const char*, const char*> cues[] = {
-        {"StartOfRound", "Start of Round"},
-        {"EndOfRound", "End of Round"},
-        {"EndOfRoundWarning", "End Round Warning"},
-        {"EndOfRestWarning", "End Rest Warning"},
-        {"RepeatingChime", "Repeating Chime"}};
+    const std::pair<const char*, const char*> cues[] = {{"StartOfRound", "Start of Round"},
+                                                        {"EndOfRound", "End of Round"},
+                                                        {"EndOfRoundWarning", "End Round Warning"},
+                                                        {"EndOfRestWarning", "End Rest Warning"},
+                                                        {"RepeatingChime", "Repeating Chime"}};
     std::vector<DisplayCase> cases{{"sndButton", "Button"}};
     for (const auto& [family, familyWord] : families)
         for (const auto& [cue, cueWords] : cues)
-            cases.push_back({std::string("snd") + family + cue,
-                             std::string(familyWord) + " - " + cueWords});
+            cases.push_back(
+                {std::string("snd") + family + cue, std::string(familyWord) + " - " + cueWords});
     return cases;
 }
 

@@ -62,8 +62,8 @@ const ScreenCase kScreens[] = {
      false},
     {ScreenId::rmRepeatingChimeTime,
      "Set Repeating Chime Time",
-     {"objRepeatingChimeMinuteTens", "objRepeatingChimeMinuteOnes",
-      "objRepeatingChimeSecondTens", "objRepeatingChimeSecondOnes"},
+     {"objRepeatingChimeMinuteTens", "objRepeatingChimeMinuteOnes", "objRepeatingChimeSecondTens",
+      "objRepeatingChimeSecondOnes"},
      {&S::varRepeatingChimeMinuteTens, &S::varRepeatingChimeMinuteOnes,
       &S::varRepeatingChimeSecondTens, &S::varRepeatingChimeSecondOnes},
      &S::varRepeatingChimeLengthDisplay,
@@ -281,14 +281,28 @@ TEST_P(ArmedTrigger, KeepsItsValueAndTheNextArmingTakesTheSavedTime) {
     EXPECT_EQ(app.st().*a.trigger, a.armedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cues, ArmedTrigger,
-    ::testing::Values(ArmingCase{"objEndOfRoundWarningTime", ScreenId::rmEndOfRoundWarningTime,
-                                 &S::varEndOfRoundWarningTrigger, false, {0, 0, 3, 0}, 10, 30},
-                      ArmingCase{"objRepeatingChimeTime", ScreenId::rmRepeatingChimeTime,
-                                 &S::varRepeatingChimeTrigger, false, {0, 0, 4, 5}, 270, 255},
-                      ArmingCase{"objEndOfRestWarningTime", ScreenId::rmEndOfRestWarningTime,
-                                 &S::varEndOfRestWarningTrigger, true, {0, 0, 2, 0}, 10, 20}));
+INSTANTIATE_TEST_SUITE_P(Cues, ArmedTrigger,
+                         ::testing::Values(ArmingCase{"objEndOfRoundWarningTime",
+                                                      ScreenId::rmEndOfRoundWarningTime,
+                                                      &S::varEndOfRoundWarningTrigger,
+                                                      false,
+                                                      {0, 0, 3, 0},
+                                                      10,
+                                                      30},
+                                           ArmingCase{"objRepeatingChimeTime",
+                                                      ScreenId::rmRepeatingChimeTime,
+                                                      &S::varRepeatingChimeTrigger,
+                                                      false,
+                                                      {0, 0, 4, 5},
+                                                      270,
+                                                      255},
+                                           ArmingCase{"objEndOfRestWarningTime",
+                                                      ScreenId::rmEndOfRestWarningTime,
+                                                      &S::varEndOfRestWarningTrigger,
+                                                      true,
+                                                      {0, 0, 2, 0},
+                                                      10,
+                                                      20}));
 
 }  // namespace
 }  // namespace vantora

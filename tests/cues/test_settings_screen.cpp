@@ -200,12 +200,12 @@ TEST_P(Toggle, KeepsTheCuesSoundAndTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cues, Toggle,
-    ::testing::Values(
-        ToggleCase{"objStartOfRoundSoundToggle", &S::varStartOfRoundToggle, true},
-        ToggleCase{"objEndOfRoundSoundToggle", &S::varEndOfRoundToggle, true},
-        ToggleCase{"objEndOfRoundWarningToggle", &S::varEndOfRoundWarningToggle, true},
-        ToggleCase{"objEndOfRestWarningToggle", &S::varEndOfRestWarningToggle, false},
-        ToggleCase{"objRepeatingChimeToggle", &S::varRepeatingChimeToggle, true}));
+    ::testing::Values(ToggleCase{"objStartOfRoundSoundToggle", &S::varStartOfRoundToggle, true},
+                      ToggleCase{"objEndOfRoundSoundToggle", &S::varEndOfRoundToggle, true},
+                      ToggleCase{"objEndOfRoundWarningToggle", &S::varEndOfRoundWarningToggle,
+                                 true},
+                      ToggleCase{"objEndOfRestWarningToggle", &S::varEndOfRestWarningToggle, false},
+                      ToggleCase{"objRepeatingChimeToggle", &S::varRepeatingChimeToggle, true}));
 
 TEST_F(SettingsScreen, TheRestWarningToggleStaysWhenTheFingerSlidesOffBeforeLifting) {
     app.open(ScreenId::rmSettings);

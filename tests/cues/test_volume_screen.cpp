@@ -63,7 +63,7 @@ protected:
     double gain() {
         const Volumes v = app.backend().audio.volumes;
         const RowCase& c = GetParam();
-        return c.volume == &S::varMasterVolume ? v.master
+        return c.volume == &S::varMasterVolume  ? v.master
                : c.volume == &S::varVoiceVolume ? v.voice
                                                 : v.cues;
     }

@@ -160,8 +160,7 @@ StepCase intensity(const char* button, double start, int presses, double expecte
     return {button, &S::varIntensity, start, presses, expected, "objSetIntensity", shown};
 }
 
-StepCase rounds(const char* button, double start, int presses, double expected,
-                const char* shown) {
+StepCase rounds(const char* button, double start, int presses, double expected, const char* shown) {
     return {button, &S::varRoundQuantity, start, presses, expected, "objSetRoundQuantity", shown};
 }
 
@@ -210,16 +209,16 @@ TEST_P(ValueWheel, StepsTheValueANotchAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, ValueWheel,
-    ::testing::Values(ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {-1}, 1.1, 1},
-                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {1, 1}, 0.8, 2},
-                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {-3}, 1.3, 1},
-                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 9.9, {-1}, 9.9, 1},
-                      ValueWheelCase{"objSetIntensity", &S::varIntensity, 1,
-                                     {-0.1, -0.1, -0.1, -0.1, -0.1}, 1.1, 1},
-                      ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 3, {-1}, 4, 1},
-                      ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 1, {1}, 1, 1},
-                      ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 98,
-                                     {-1.2, -1.2}, 99, 2}));
+    ::testing::Values(
+        ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {-1}, 1.1, 1},
+        ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {1, 1}, 0.8, 2},
+        ValueWheelCase{"objSetIntensity", &S::varIntensity, 1, {-3}, 1.3, 1},
+        ValueWheelCase{"objSetIntensity", &S::varIntensity, 9.9, {-1}, 9.9, 1},
+        ValueWheelCase{
+            "objSetIntensity", &S::varIntensity, 1, {-0.1, -0.1, -0.1, -0.1, -0.1}, 1.1, 1},
+        ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 3, {-1}, 4, 1},
+        ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 1, {1}, 1, 1},
+        ValueWheelCase{"objSetRoundQuantity", &S::varRoundQuantity, 98, {-1.2, -1.2}, 99, 2}));
 
 // The value a step lands on is the one the file stores and reads back.
 TEST_F(ParameterScreen, TenStepsOfATenthStoreExactlyTwo) {

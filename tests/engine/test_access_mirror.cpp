@@ -22,8 +22,10 @@ AccessItem button(const char* name, bool focused = false) {
 class Mirror : public ::testing::Test {
 protected:
     std::vector<std::uint64_t> published;
-    AccessMirror mirror{[this](std::uint64_t generation, AccessMirror::Source,
-                               const std::vector<AccessItem>&) { published.push_back(generation); }};
+    AccessMirror mirror{
+        [this](std::uint64_t generation, AccessMirror::Source, const std::vector<AccessItem>&) {
+            published.push_back(generation);
+        }};
 };
 
 TEST_F(Mirror, HandsOnAListOnlyWhenItChanged) {

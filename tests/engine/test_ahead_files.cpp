@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "util/log.hpp"
 #include "engine/ahead_files.hpp"
 #include "support/memory_file_system.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {

@@ -1,8 +1,7 @@
 // The crash-safe save and the real file-system calls under it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -49,10 +48,9 @@ TEST_F(AtomicSave, WritesTheWholeFileBesideTheOldOneAndRenamesIt) {
     EXPECT_THAT(namesIn(dir.path()), ::testing::ElementsAre("vnt.ini"));
     // Each step must be done before the next one may start: a rename before
     // the fsync, or no directory fsync, can lose the file in a power cut.
-    EXPECT_THAT(fs.history(),
-                ::testing::ElementsAre(FileCall::OpenForWrite, FileCall::Write, FileCall::Fsync,
-                                       FileCall::Close, FileCall::Rename,
-                                       FileCall::FsyncDirectory));
+    EXPECT_THAT(fs.history(), ::testing::ElementsAre(FileCall::OpenForWrite, FileCall::Write,
+                                                     FileCall::Fsync, FileCall::Close,
+                                                     FileCall::Rename, FileCall::FsyncDirectory));
 }
 
 // The settings file learns its own file's stamp from the save: it must be
@@ -65,10 +63,10 @@ TEST_F(AtomicSave, GivesTheStampTheNewFileHasAfterTheRename) {
     ASSERT_EQ(posixFileSystem().stamp(dir.file("vnt.ini"), now), 0);
     EXPECT_EQ(stamp, now);
     EXPECT_EQ(stamp.size, 8);
-    EXPECT_THAT(fs.history(), ::testing::ElementsAre(FileCall::OpenForWrite, FileCall::Write,
-                                                     FileCall::Fsync, FileCall::Close,
-                                                     FileCall::Stamp, FileCall::Rename,
-                                                     FileCall::FsyncDirectory));
+    EXPECT_THAT(fs.history(),
+                ::testing::ElementsAre(FileCall::OpenForWrite, FileCall::Write, FileCall::Fsync,
+                                       FileCall::Close, FileCall::Stamp, FileCall::Rename,
+                                       FileCall::FsyncDirectory));
 }
 
 class ShortWrites : public AtomicSave, public ::testing::WithParamInterface<std::size_t> {};
@@ -118,8 +116,8 @@ protected:
 };
 
 TEST_F(PosixFileSystem, MakesEveryMissingDirectory) {
-    for (const std::string& path : {dir.file("a/b/c"), dir.file("a/b/c"), dir.file("a//d/"),
-                                    dir.path() + "/"}) {
+    for (const std::string& path :
+         {dir.file("a/b/c"), dir.file("a/b/c"), dir.file("a//d/"), dir.path() + "/"}) {
         EXPECT_EQ(fs.makeDirectories(path), 0) << path;
         EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.hpp"
 #include "engine/runtime.hpp"
+#include "platform/headless/headless_backend.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -104,8 +104,8 @@ TEST_F(RuntimeTest, PhasesRunInTheirFixedOrder) {
     EXPECT_EQ(frame(), (Log{"r:start", "r:countdown2", "r:pressed", "r:held", "r:screen-pressed",
                             "r:back", "r:answer3yes", "r:frame", "r:end", "r:draw"}));
     push(InputEvent::Kind::PointerUp, 50, 50);
-    EXPECT_EQ(frame(), (Log{"r:start", "r:released", "r:screen-released", "r:frame", "r:end",
-                            "r:draw"}));
+    EXPECT_EQ(frame(),
+              (Log{"r:start", "r:released", "r:screen-released", "r:frame", "r:end", "r:draw"}));
 }
 
 // A press and a release that reach the app within one frame (a quick tap)
@@ -228,8 +228,8 @@ TEST_F(RuntimeTest, ATouchInsideABlockingControlReachesOnlyItsLayerAndAbove) {
                    "above:screen-pressed"}));
 
     push(InputEvent::Kind::PointerMove, 120, 50);  // into the boxes and onto the button
-    EXPECT_EQ(touches(frame()), (Log{"box:held", "button:held", "above:held", "below:left",
-                                     "between:left"}));
+    EXPECT_EQ(touches(frame()),
+              (Log{"box:held", "button:held", "above:held", "below:left", "between:left"}));
 
     push(InputEvent::Kind::PointerUp, 120, 50);
     EXPECT_EQ(touches(frame()),
@@ -263,13 +263,13 @@ TEST_F(RuntimeTest, AControlThatHoldsTheScreenKeepsEveryTouchFromTheLayersBelow)
                                      "box:screen-released", "above:screen-released"}));
 
     push(InputEvent::Kind::PointerDown, 20, 50);  // beside the box, over "below"
-    EXPECT_EQ(touches(frame()), (Log{"above:pressed", "above:held", "box:screen-pressed",
-                                     "above:screen-pressed"}));
+    EXPECT_EQ(touches(frame()),
+              (Log{"above:pressed", "above:held", "box:screen-pressed", "above:screen-pressed"}));
     push(InputEvent::Kind::PointerUp, 20, 50);
     frame();
     push(InputEvent::Kind::PointerDown, 120, 250);  // in the box
-    EXPECT_EQ(touches(frame()), (Log{"box:pressed", "box:held", "box:screen-pressed",
-                                     "above:screen-pressed"}));
+    EXPECT_EQ(touches(frame()),
+              (Log{"box:pressed", "box:held", "box:screen-pressed", "above:screen-pressed"}));
 }
 
 // The wheel goes to the controls under the pointer; where none of them takes

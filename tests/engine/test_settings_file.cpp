@@ -2,22 +2,22 @@
 // is full, broken, read-only, or the file cannot be read.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
-#include "util/log.hpp"
 #include "engine/settings_file.hpp"
 #include "support/fault_file_system.hpp"
 #include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
+#include "util/log.hpp"
 
 namespace {
 
@@ -175,7 +175,8 @@ void failStoreAt(const std::vector<FileCall>& store, std::size_t k, int error, F
     SettingsFile ini = openWithAChange(scene);
     const std::string wanted = ini.document().serialize();
     const FileCall kind = store[k - 1];
-    const auto nth = std::count(store.begin(), store.begin() + static_cast<std::ptrdiff_t>(k), kind);
+    const auto nth =
+        std::count(store.begin(), store.begin() + static_cast<std::ptrdiff_t>(k), kind);
     scene.fs.failCall(kind, static_cast<int>(nth), error, lasts);
 
     EXPECT_FALSE(ini.close());
@@ -202,9 +203,10 @@ void failStoreAt(const std::vector<FileCall>& store, std::size_t k, int error, F
     const std::string why = stepOf(kind) + ": " + std::strerror(error);
     EXPECT_THAT(errors[0], ::testing::HasSubstr(why));
     const bool full = error == ENOSPC;
-    EXPECT_THAT(errors[0], ::testing::HasSubstr(full ? "The disk is full, so the settings cannot be "
-                                                       "saved: a save needs "
-                                                     : "The settings cannot be saved ("));
+    EXPECT_THAT(errors[0],
+                ::testing::HasSubstr(full ? "The disk is full, so the settings cannot be "
+                                            "saved: a save needs "
+                                          : "The settings cannot be saved ("));
     EXPECT_EQ(scene.infos().size(), 1u) << scene.said.str();
 }
 
@@ -215,8 +217,8 @@ TEST_P(StoreFaults, EveryFailingCallKeepsTheOldFileAndTheNextStoreCatchesUp) {
     const std::vector<FileCall> store = callsOfAStore();
     std::vector<std::string> steps;
     for (FileCall call : store) steps.push_back(stepOf(call));
-    EXPECT_THAT(steps, ::testing::IsSupersetOf({"mkdir", "open", "write", "fsync", "close",
-                                                "stamp", "rename", "fsync-dir"}));
+    EXPECT_THAT(steps, ::testing::IsSupersetOf({"mkdir", "open", "write", "fsync", "close", "stamp",
+                                                "rename", "fsync-dir"}));
     for (std::size_t k = 1; k <= store.size(); ++k) {
         SCOPED_TRACE("failing call " + std::to_string(k) + ": " + stepOf(store[k - 1]));
         failStoreAt(store, k, error, lasts);
@@ -267,10 +269,10 @@ TEST_P(ReadOnlyPlace, KeepsValuesInMemoryAndSaysSoOnce) {
     EXPECT_THAT(errors()[0], ::testing::HasSubstr(std::strerror(error)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ReadOnlyPlace,
-    ::testing::Combine(::testing::Values(FileCall::OpenForWrite, FileCall::MakeDirectories),
-                       ::testing::Values(EROFS, EACCES)));
+INSTANTIATE_TEST_SUITE_P(Errors, ReadOnlyPlace,
+                         ::testing::Combine(::testing::Values(FileCall::OpenForWrite,
+                                                              FileCall::MakeDirectories),
+                                            ::testing::Values(EROFS, EACCES)));
 
 TEST_F(SettingsFileTest, ReadOnlyDirectoryOnTheRealFileSystem) {
     if (geteuid() == 0) {

@@ -85,10 +85,9 @@ TEST_P(WebPacerRate, RunsSixtyFramesASecondOneStepApart) {
     Pacer p;
     ASSERT_TRUE(p.pacer.start(50));
     const double first = 50 + rate.phase;
-    ASSERT_TRUE(p.pacer.shown(first));  // places the steps on the refreshes
+    ASSERT_TRUE(p.pacer.shown(first));        // places the steps on the refreshes
     const std::size_t placed = p.ran.size();  // the step before may be shorter or longer
-    const Refreshes seen = refresh(p, rate.hz, first + 1000 / rate.hz, first + 10000,
-                                   rate.jitter);
+    const Refreshes seen = refresh(p, rate.hz, first + 1000 / rate.hz, first + 10000, rate.jitter);
     for (std::size_t i = placed + 1; i < p.ran.size(); ++i) {
         ASSERT_NEAR(p.ran[i].at - p.ran[i - 1].at, kStep, 1e-6) << "frame " << i;
     }
@@ -192,8 +191,7 @@ TEST(WebPacer, AHiddenPageRunsTheMinutesToComeAheadOfTime) {
     EXPECT_FALSE(p.ahead.ahead) << "the real app runs on after it";
     ASSERT_EQ(p.ahead.keptAheadAt.size(), 2u);
     EXPECT_NEAR(p.ahead.keptAheadAt[0], 1000 + WebPacer::kFirstAheadMillis, kStep);
-    EXPECT_NEAR(p.ahead.keptAheadAt[1], p.ahead.keptAheadAt[0] + WebPacer::kAheadStepMillis,
-                kStep);
+    EXPECT_NEAR(p.ahead.keptAheadAt[1], p.ahead.keptAheadAt[0] + WebPacer::kAheadStepMillis, kStep);
     EXPECT_EQ(p.ahead.keptReal, 2);
     EXPECT_EQ(p.ahead.restoredReal, 2);
 
@@ -210,7 +208,8 @@ TEST(WebPacer, AHiddenPageRunsTheMinutesToComeAheadOfTime) {
     EXPECT_EQ(p.ahead.restoredAhead, p.ahead.keptAhead - 1);
     for (std::size_t i = 1; i < p.ahead.keptAheadAt.size(); ++i)
         EXPECT_LE(p.ahead.keptAheadAt[i] - p.ahead.keptAheadAt[i - 1],
-                  WebPacer::kAheadStepMillis + kStep) << "run " << i;
+                  WebPacer::kAheadStepMillis + kStep)
+            << "run " << i;
     EXPECT_GE(p.pacer.aheadUntilMillis(), 61000 + WebPacer::kRefillMillis);
     EXPECT_LE(p.pacer.aheadUntilMillis(), 61000 + WebPacer::kAheadMillis);
     EXPECT_NEAR(p.ahead.forgotThrough, p.pacer.lastFrameMillis(), 1e-9);
@@ -248,13 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TakeBack{"Shown", [](AheadPacer& p, double now) { EXPECT_TRUE(p.pacer.shown(now)); }},
         TakeBack{"Input", [](AheadPacer& p, double) { p.pacer.inputCame(); }},
-        TakeBack{"AudioClockStood",
-                 [](AheadPacer& p, double now) {
-                     p.ahead.holds = false;
-                     EXPECT_TRUE(p.pacer.tick(now, true));
-                     p.ahead.holds = true;
-                 },
-                 },
+        TakeBack{
+            "AudioClockStood",
+            [](AheadPacer& p, double now) {
+                p.ahead.holds = false;
+                EXPECT_TRUE(p.pacer.tick(now, true));
+                p.ahead.holds = true;
+            },
+        },
         TakeBack{"SoundStopped",
                  [](AheadPacer& p, double now) { EXPECT_TRUE(p.pacer.tick(now, false)); }}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -294,7 +294,8 @@ TEST(WebPacer, ALongGapIsRunWhole) {
 TEST(WebPacer, TheStillRestOfAGapIsSkipped) {
     Pacer p;
     const double workoutEnds = 5000;
-    p.pacer.skipWhen([&p, workoutEnds] { return !p.ran.empty() && p.ran.back().at >= workoutEnds; });
+    p.pacer.skipWhen(
+        [&p, workoutEnds] { return !p.ran.empty() && p.ran.back().at >= workoutEnds; });
     ASSERT_TRUE(p.pacer.start(10));
     refresh(p, 60, 12, 1000);
     const std::size_t before = p.ran.size();

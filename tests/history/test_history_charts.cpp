@@ -31,20 +31,35 @@ struct DayCase {
 TEST(HistoryCharts, AWorkoutCountsForTheLocalDateItStarted) {
     const std::vector<DayCase> cases{
         {"late at night, east of UTC: not the UTC date",
-         {workout("2027-01-02T00:30:00+02:00", 10)}, day(2027, 1, 5), day(2027, 1, 2), 10},
+         {workout("2027-01-02T00:30:00+02:00", 10)},
+         day(2027, 1, 5),
+         day(2027, 1, 2),
+         10},
         {"late at night, west of UTC: not the UTC date",
-         {workout("2027-01-02T23:30:00-05:00", 10)}, day(2027, 1, 5), day(2027, 1, 2), 10},
+         {workout("2027-01-02T23:30:00-05:00", 10)},
+         day(2027, 1, 5),
+         day(2027, 1, 2),
+         10},
         {"the night the clocks go forward",
          {workout("2026-03-29T01:30:00+01:00", 5), workout("2026-03-29T23:30:00+02:00", 7)},
-         day(2026, 3, 30), day(2026, 3, 29), 12},
+         day(2026, 3, 30),
+         day(2026, 3, 29),
+         12},
         {"the night the clocks go back",
          {workout("2026-10-25T02:30:00+02:00", 5), workout("2026-10-25T02:30:00+01:00", 6)},
-         day(2026, 10, 26), day(2026, 10, 25), 11},
+         day(2026, 10, 26),
+         day(2026, 10, 25),
+         11},
         {"across the turn of the year",
          {workout("2026-12-31T23:59:59+01:00", 3), workout("2027-01-01T00:00:00+01:00", 4)},
-         day(2027, 1, 1), day(2027, 1, 1), 4},
-        {"the first of the 35 days", {workout("2026-12-02T08:00:00+01:00", 9)}, day(2027, 1, 5),
-         day(2026, 12, 2), 9},
+         day(2027, 1, 1),
+         day(2027, 1, 1),
+         4},
+        {"the first of the 35 days",
+         {workout("2026-12-02T08:00:00+01:00", 9)},
+         day(2027, 1, 5),
+         day(2026, 12, 2),
+         9},
     };
     for (const DayCase& c : cases) {
         const HistoryCharts charts = historyCharts(c.log, c.today);
@@ -60,8 +75,8 @@ TEST(HistoryCharts, OnlyThePeriodShownCounts) {
         workout("2026-12-02T08:00:00+01:00", 9, 10, 1),
         workout("2027-01-04T08:00:00+01:00", 20, 30, 2),  // this week's Monday
         workout("2027-01-05T08:00:00+01:00", 30),
-        workout("2027-01-06T08:00:00+01:00", 1000),  // tomorrow: the clock was set back
-        workout("2026-07-12T08:00:00+02:00", 50),    // the Sunday before the first week
+        workout("2027-01-06T08:00:00+01:00", 1000),   // tomorrow: the clock was set back
+        workout("2026-07-12T08:00:00+02:00", 50),     // the Sunday before the first week
         workout("2026-07-13T08:00:00+02:00", 40, 5),  // the Monday of the first week
     };
     const HistoryCharts charts = historyCharts(log, today);
@@ -88,18 +103,30 @@ TEST(HistoryCharts, StreaksAreDaysInARowWithTraining) {
         {"today and the two days before, twice one day",
          {"2027-01-03T08:00:00+01:00", "2027-01-04T08:00:00+01:00", "2027-01-04T19:00:00+01:00",
           "2027-01-05T08:00:00+01:00"},
-         day(2027, 1, 5), 3, 3},
+         day(2027, 1, 5),
+         3,
+         3},
         {"up to yesterday: today may still come",
-         {"2027-01-03T08:00:00+01:00", "2027-01-04T08:00:00+01:00"}, day(2027, 1, 5), 2, 2},
-        {"broken two days ago", {"2027-01-02T08:00:00+01:00", "2027-01-03T08:00:00+01:00"},
-         day(2027, 1, 5), 0, 2},
+         {"2027-01-03T08:00:00+01:00", "2027-01-04T08:00:00+01:00"},
+         day(2027, 1, 5),
+         2,
+         2},
+        {"broken two days ago",
+         {"2027-01-02T08:00:00+01:00", "2027-01-03T08:00:00+01:00"},
+         day(2027, 1, 5),
+         0,
+         2},
         {"across a month, a year and a leap day, out of order",
          {"2024-03-01T08:00:00+01:00", "2024-02-28T08:00:00+01:00", "2024-02-29T08:00:00+01:00",
           "2026-12-31T22:00:00-08:00", "2027-01-01T08:00:00+01:00"},
-         day(2027, 1, 1), 2, 3},
+         day(2027, 1, 1),
+         2,
+         3},
         {"across the clocks going forward",
          {"2026-03-28T23:30:00+01:00", "2026-03-29T23:30:00+02:00", "2026-03-30T00:10:00+02:00"},
-         day(2026, 3, 30), 3, 3},
+         day(2026, 3, 30),
+         3,
+         3},
     };
     for (const StreakCase& c : cases) {
         std::vector<HistoryRow> log;

@@ -56,7 +56,8 @@ TEST(HistoryFile, WhatIsAddedIsThereAtTheNextLaunchOnBothFileSystems) {
         platform::FileSystem& fs;
         std::string dir;
     };
-    for (const Case& c : {Case{"memory", memory, kDir}, Case{"disk", platform::posixFileSystem(), temp.path() + "/a/b"}}) {
+    for (const Case& c : {Case{"memory", memory, kDir},
+                          Case{"disk", platform::posixFileSystem(), temp.path() + "/a/b"}}) {
         std::ostringstream said;
         platform::Log log(said);
         HistoryLog history(c.dir, c.fs, log);

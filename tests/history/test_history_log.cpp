@@ -68,12 +68,13 @@ TEST(HistoryLog, ATornLastLineIsKeptAsideAndEveryEarlierRowStays) {
 }
 
 TEST(HistoryLog, TheOwnLogSkipsDamagedLinesAndReadsOlderColumns) {
-    const std::string text = "start,seconds,rounds,workout,Punches\n"
-                             "2027-01-02T06:30:05+01:00,60,1,A,12\n"
-                             "garbage\xff\n"
-                             "2027-13-02T06:30:05+01:00,60,1,B,12\n"
-                             "2027-01-03T06:30:05+01:00,-5,1,C,12\n"
-                             "2027-01-04T06:30:05+01:00,90,2,D,7\n";
+    const std::string text =
+        "start,seconds,rounds,workout,Punches\n"
+        "2027-01-02T06:30:05+01:00,60,1,A,12\n"
+        "garbage\xff\n"
+        "2027-13-02T06:30:05+01:00,60,1,B,12\n"
+        "2027-01-03T06:30:05+01:00,-5,1,C,12\n"
+        "2027-01-04T06:30:05+01:00,90,2,D,7\n";
     const HistoryRead read = readHistoryLog(text);
     ASSERT_EQ(read.rows.size(), 2u);
     EXPECT_EQ(read.rows[0].workout, "A");
@@ -98,7 +99,8 @@ std::string with(std::size_t column, std::string value) {
     std::string line = historyLine(r);
     std::vector<std::string> fields;
     std::size_t at = 0;
-    for (std::size_t next; (next = line.find_first_of(",\r", at)) != std::string::npos; at = next + 1)
+    for (std::size_t next; (next = line.find_first_of(",\r", at)) != std::string::npos;
+         at = next + 1)
         fields.push_back(line.substr(at, next - at));
     fields[column] = std::move(value);
     std::string out;
@@ -114,14 +116,18 @@ TEST(HistoryImport, AFileThatIsNoLogIsRefusedAtItsLineWithWhy) {
         {"a column missing", "start,seconds,workout\r\n", 1, "\"rounds\" is missing"},
         {"a day that is none", header() + good() + with(0, "2027-02-30T06:30:05+01:00"), 3,
          "no date and time"},
-        {"a date without its offset", header() + with(0, "2027-01-02T06:30:05"), 2, "no date and time"},
-        {"a negative count", header() + good() + good() + with(6, "-1"), 4, "\"Elbows\" is negative"},
+        {"a date without its offset", header() + with(0, "2027-01-02T06:30:05"), 2,
+         "no date and time"},
+        {"a negative count", header() + good() + good() + with(6, "-1"), 4,
+         "\"Elbows\" is negative"},
         {"seconds that are no number", header() + with(1, "ten"), 2, "\"seconds\" is no number"},
-        {"a count no workout reaches", header() + with(2, "1e300"), 2, "more than a workout can hold"},
+        {"a count no workout reaches", header() + with(2, "1e300"), 2,
+         "more than a workout can hold"},
         {"a field too many", header() + good().substr(0, good().size() - 2) + ",1\r\n", 2,
          "another number of fields"},
         {"a name that is no text", header() + with(3, "bad\x01name"), 2, "no text"},
-        {"a line longer than 4 KB", header() + with(3, std::string(4100, 'x')), 2, "longer than 4 KB"},
+        {"a line longer than 4 KB", header() + with(3, std::string(4100, 'x')), 2,
+         "longer than 4 KB"},
     };
     for (const BadImport& c : cases) {
         const auto result = parseHistoryImport(c.text);
@@ -145,10 +151,9 @@ TEST(HistoryImport, MoreThanAMillionLinesIsRefused) {
 TEST(HistoryImport, RowsAlreadyKeptAreNotAddedTwice) {
     const std::vector<HistoryRow> kept{row("2027-01-02T06:30:05+01:00", "A"),
                                        row("2027-01-03T06:30:05+01:00", "B")};
-    const std::vector<HistoryRow> imported{row("2027-01-02T06:30:05+01:00", "A", 1, 1),
-                                           row("2027-01-02T06:30:05+01:00", "B"),
-                                           row("2027-01-05T06:30:05+01:00", "C"),
-                                           row("2027-01-05T06:30:05+01:00", "C")};
+    const std::vector<HistoryRow> imported{
+        row("2027-01-02T06:30:05+01:00", "A", 1, 1), row("2027-01-02T06:30:05+01:00", "B"),
+        row("2027-01-05T06:30:05+01:00", "C"), row("2027-01-05T06:30:05+01:00", "C")};
     const std::vector<HistoryRow> added = rowsToAdd(kept, imported);
     ASSERT_EQ(added.size(), 2u);
     EXPECT_EQ(added[0].workout, "B");

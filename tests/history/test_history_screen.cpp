@@ -70,7 +70,8 @@ TEST(HistoryScreen, TheArrowsTheKeysAndASwipeTurnTheCharts) {
     OnHistory h(kLog);
     h.app.tap("objHistoryNext");
     EXPECT_EQ(h.title(), "Minutes a week, last 26 weeks");
-    EXPECT_NE(h.figures().find("Week of 28 Dec 2026: 60 minutes"), std::string::npos) << h.figures();
+    EXPECT_NE(h.figures().find("Week of 28 Dec 2026: 60 minutes"), std::string::npos)
+        << h.figures();
     h.app.tabTo("Minutes a week, last 26 weeks");  // the chart, named by its title
     h.app.pressKey(platform::Key::Right);
     EXPECT_EQ(h.title(), "Strikes a week, last 26 weeks") << "Right on the focused chart";
@@ -104,10 +105,12 @@ TEST(HistoryScreen, ExportAndImportGoThroughTheUsersFiles) {
     EXPECT_EQ(files.saved[1].name, "vantora-settings.ini");
     EXPECT_EQ(files.saved[1].bytes, h.app.ini().document().serialize());
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("Exported: the test's folder"), std::string::npos) << messages.back();
+    EXPECT_NE(messages.back().find("Exported: the test's folder"), std::string::npos)
+        << messages.back();
 
     h.app.tap("objHistoryImport");
-    EXPECT_NE(messages.back().find("--import-history"), std::string::npos) << "no picker: the way that works";
+    EXPECT_NE(messages.back().find("--import-history"), std::string::npos)
+        << "no picker: the way that works";
 
     std::string picked = historyHeaderLine();
     for (const HistoryRow& row : kLog) picked += historyLine(row);
@@ -115,15 +118,21 @@ TEST(HistoryScreen, ExportAndImportGoThroughTheUsersFiles) {
     files.toPick = platform::UserFile{"mine.csv", picked};
     h.app.tap("objHistoryImport");
     EXPECT_NE(messages.back().find("Imported 1 workout from mine.csv (3 already in the history)"),
-              std::string::npos) << messages.back();
+              std::string::npos)
+        << messages.back();
     EXPECT_EQ(h.app.ctx().history->rows().size(), 4u);
     h.app.runFrames(1);
-    EXPECT_NE(h.figures().find("4 workouts"), std::string::npos) << "the charts follow: " << h.figures();
+    EXPECT_NE(h.figures().find("4 workouts"), std::string::npos)
+        << "the charts follow: " << h.figures();
 
-    files.toPick = platform::UserFile{"bad.csv", historyHeaderLine() + "2027-01-01T08:00:00+01:00,-1,1,A,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"};
+    files.toPick = platform::UserFile{
+        "bad.csv",
+        historyHeaderLine() + "2027-01-01T08:00:00+01:00,-1,1,A,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"};
     h.app.tap("objHistoryImport");
-    EXPECT_NE(messages.back().find("bad.csv, line 2: \"seconds\" is negative. Nothing was imported."),
-              std::string::npos) << messages.back();
+    EXPECT_NE(
+        messages.back().find("bad.csv, line 2: \"seconds\" is negative. Nothing was imported."),
+        std::string::npos)
+        << messages.back();
     EXPECT_EQ(h.app.ctx().history->rows().size(), 4u);
 }
 

@@ -23,15 +23,18 @@ struct Trained {
     explicit Trained(double workoutId) {
         app.startUp();
         app.backend().device.now = {2027, 3, 28, 23, 58, 30, 60};
-        testing::configureWorkout(app, {.roundSeconds = 20, .restSeconds = 10, .rounds = 2,
-                                        .workoutId = workoutId, .intensity = 3});
+        testing::configureWorkout(app, {.roundSeconds = 20,
+                                        .restSeconds = 10,
+                                        .rounds = 2,
+                                        .workoutId = workoutId,
+                                        .intensity = 3});
         ear.skipToNow();
         testing::tapStart(app, ear);
     }
 };
 
 TEST(WorkoutLog, AWorkoutThatEndsIsLoggedOnceWithItsStartAndCounts) {
-    Trained t(15);  // Mixed Martial Arts and Exercises
+    Trained t(15);                                             // Mixed Martial Arts and Exercises
     t.app.backend().device.now = {2027, 3, 29, 0, 1, 0, 120};  // the clock moves on meanwhile
     ASSERT_TRUE(t.ear.runUntil([&] { return testing::isStopped(t.app.st()); }));
     t.ear.runFrames(100);
@@ -76,7 +79,8 @@ TEST(WorkoutLog, AResetAfterSomeTrainingIsLoggedAndOneBeforeIsNot) {
 TEST(WorkoutLog, TheLineIsTheBrowsersLineForTheSameWorkout) {
     testing::TestApp app;
     app.startUp();
-    testing::configureWorkout(app, {.roundSeconds = 3, .restSeconds = 2, .rounds = 1, .workoutId = 0});
+    testing::configureWorkout(app,
+                              {.roundSeconds = 3, .restSeconds = 2, .rounds = 1, .workoutId = 0});
     testing::Listener ear(app);
     testing::tapStart(app, ear);
     ASSERT_TRUE(ear.runUntil([&] { return testing::isStopped(app.st()); }));

@@ -2,9 +2,8 @@
 // its output captured, and a bounded wait that kills it when it overruns.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,7 +55,8 @@ public:
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
-        int spawned = posix_spawn(&child_, program.c_str(), &actions, nullptr, argv.data(), environ);
+        int spawned =
+            posix_spawn(&child_, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << program << ": " << strerror(spawned);

@@ -9,15 +9,15 @@
 #include <memory>
 #include <sstream>
 
+#include "app/app.hpp"
 #include "base/screen_id.hpp"
-#include "util/random.hpp"
 #include "engine/runtime.hpp"
-#include "platform/sdl/sdl_window.hpp"
-#include "platform/services.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/posix/posix_file_system.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/services.hpp"
 #include "sdl/sdl_test_support.hpp"
-#include "app/app.hpp"
+#include "util/random.hpp"
 
 namespace vantora::sdltest {
 
@@ -64,10 +64,9 @@ protected:
         ini_ = std::make_unique<platform::SettingsFile>(settings_.path().string(),
                                                         platform::posixFileSystem(), log_);
         platform::Services base = backend_->services(*ini_, random_, log_);
-        services_ = std::make_unique<platform::Services>(
-            platform::Services{clock_, base.audio, base.renderer, base.display, base.urls,
-                               base.dialogs, base.device, base.ini, base.random, base.log,
-                               base.media, base.files});
+        services_ = std::make_unique<platform::Services>(platform::Services{
+            clock_, base.audio, base.renderer, base.display, base.urls, base.dialogs, base.device,
+            base.ini, base.random, base.log, base.media, base.files});
         runtime_ = std::make_unique<platform::Runtime>(backend_->renderer(), backend_->display());
         app_ = std::make_unique<App>(*runtime_, *services_);
         app_->start();

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "util/log.hpp"
 #include "platform/sdl/sdl_backend.hpp"
+#include "util/log.hpp"
 
 namespace vantora::sdltest {
 
@@ -25,7 +25,8 @@ inline void useDummyDrivers() {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantora-sdl-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vantora-sdl-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
         path_ = pattern;
     }

@@ -4,7 +4,6 @@
 // off its settings folder, and turns a command line it cannot use away
 // before touching anything.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <filesystem>
@@ -45,9 +44,7 @@ struct CommandLine {
 
 void PrintTo(const CommandLine& item, std::ostream* out) { *out << item.name; }
 
-std::string nameOf(const ::testing::TestParamInfo<CommandLine>& info) {
-    return info.param.name;
-}
+std::string nameOf(const ::testing::TestParamInfo<CommandLine>& info) { return info.param.name; }
 
 class AppBinaryRuns : public ::testing::TestWithParam<CommandLine> {};
 
@@ -64,8 +61,7 @@ TEST_P(AppBinaryRuns, ItsFramesAndLeavesAWholeSettingsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AppBinaryRuns,
-    ::testing::Values(CommandLine{"Plain", {}},
-                      CommandLine{"Muted", {"--mute"}},
+    ::testing::Values(CommandLine{"Plain", {}}, CommandLine{"Muted", {"--mute"}},
                       CommandLine{"Window", {"--window", "540x960"}},
                       CommandLine{"WindowJoined", {"--window=720x1280"}},
                       CommandLine{"SmallestWindow", {"--window", "100x100"}},
@@ -123,7 +119,8 @@ TEST(AppBinary, ASecondCopyOnOneFolderEndsWithStatusOneAndSaysWhy) {
 // The system lets go of the lock of a copy that could not clean up.
 TEST(AppBinary, ACopyKilledOutrightLeavesTheFolderFreeForTheNext) {
     sdltest::TempDir settings;
-    sdltest::RunningProgram killed(VANTORA_APP_BINARY, {"--settings-dir", settings.path().string()});
+    sdltest::RunningProgram killed(VANTORA_APP_BINARY,
+                                   {"--settings-dir", settings.path().string()});
     ASSERT_TRUE(sdltest::waitUntil([&] { return fs::exists(settings.path() / "vnt.ini"); }));
     killed.signal(SIGKILL);
     EXPECT_EQ(killed.finish().status, -1);
@@ -142,9 +139,9 @@ TEST(AppBinary, VersionNamesTheProgram) {
 TEST(AppBinary, HelpListsTheOptionsAndTheKeys) {
     Outcome run = runApp({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* word : {"--settings-dir", "--frames", "--mute", "--version", "--fullscreen",
-                             "--window WIDTHxHEIGHT", "Keys:", "Space", "R ", "Escape",
-                             "Backspace", "F11", "Enter"}) {
+    for (const char* word :
+         {"--settings-dir", "--frames", "--mute", "--version", "--fullscreen",
+          "--window WIDTHxHEIGHT", "Keys:", "Space", "R ", "Escape", "Backspace", "F11", "Enter"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
 }

@@ -4,7 +4,6 @@
 // and why, leaving what is kept as it was; nothing done while the app runs on
 // the same folder.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <filesystem>
@@ -24,8 +23,10 @@ const std::string kHeader =
     "start,seconds,rounds,workout,Punches,Kicks,Elbows,Knees,JumpingJacksTime,CrunchesTime,"
     "PlankTime,PushUpsTime,JumpingSquatsTime,SideBridgeTime,LegRaisesTime,LungesTime,Shoots,"
     "Sprawls\r\n";
-const std::string kMonday = "2027-01-04T06:30:00+01:00,600,3,Boxing,120,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-const std::string kTuesday = "2027-01-05T18:00:00+01:00,900,5,\"Kick Boxing, Drill\",80,40,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+const std::string kMonday =
+    "2027-01-04T06:30:00+01:00,600,3,Boxing,120,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+const std::string kTuesday =
+    "2027-01-05T18:00:00+01:00,900,5,\"Kick Boxing, Drill\",80,40,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 
 struct Folder {
     sdltest::TempDir dir;
@@ -47,7 +48,8 @@ TEST(DataCommands, AnImportedLogIsAddedOnceAndExportedWhole) {
     sdltest::writeFile(f.file("again.csv"), kHeader + kTuesday);
     Outcome again = f.run("--import-history", "again.csv");
     EXPECT_NE(again.out.find("Imported 0 workouts from"), std::string::npos) << again.out;
-    EXPECT_NE(again.out.find("(1 was in the training log already)"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("(1 was in the training log already)"), std::string::npos)
+        << again.out;
     EXPECT_EQ(f.history(), kHeader + kMonday + kTuesday);
     Outcome exported = f.run("--export-history", "out.csv");
     EXPECT_EQ(exported.status, 0) << exported.err;
@@ -62,9 +64,11 @@ TEST(DataCommands, AFileThatIsNoLogIsRefusedWithItsLineAndNothingChanges) {
     };
     const std::vector<Case> cases{
         {"another program's file", "name,value\r\nx,1\r\n", "line 1: it is no training log"},
-        {"a negative count", kHeader + kTuesday + "2027-01-06T06:30:00+01:00,60,1,B,-3,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+        {"a negative count",
+         kHeader + kTuesday + "2027-01-06T06:30:00+01:00,60,1,B,-3,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
          "line 3: \"Punches\" is negative. Nothing was imported."},
-        {"a date that is none", kHeader + "2027-02-30T06:30:00+01:00,60,1,B,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+        {"a date that is none",
+         kHeader + "2027-02-30T06:30:00+01:00,60,1,B,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
          "line 2: \"2027-02-30T06:30:00+01:00\" is no date and time"},
     };
     for (const Case& c : cases) {
@@ -92,7 +96,8 @@ TEST(DataCommands, SettingsReplaceTheFileOnlyWhenWhole) {
         sdltest::writeFile(f.file("bad.ini"), bad);
         Outcome refused = f.run("--import-settings", "bad.ini");
         EXPECT_EQ(refused.status, 1);
-        EXPECT_NE(refused.err.find("The settings were not changed."), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("The settings were not changed."), std::string::npos)
+            << refused.err;
         EXPECT_EQ(sdltest::readFile(f.file("settings/vnt.ini")), saved);
     }
     std::string changed = saved;
@@ -105,7 +110,8 @@ TEST(DataCommands, SettingsReplaceTheFileOnlyWhenWhole) {
 
 TEST(DataCommands, NothingIsDoneWhileTheAppRunsOnTheFolder) {
     Folder f;
-    sdltest::RunningProgram app(VANTORA_APP_BINARY, {"--settings-dir", f.file("settings").string()});
+    sdltest::RunningProgram app(VANTORA_APP_BINARY,
+                                {"--settings-dir", f.file("settings").string()});
     ASSERT_TRUE(sdltest::waitUntil([&] { return fs::exists(f.file("settings/vnt.ini")); }));
     sdltest::writeFile(f.file("mine.csv"), kHeader + kMonday);
     Outcome refused = f.run("--import-history", "mine.csv");

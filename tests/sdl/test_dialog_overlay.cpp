@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/focus_ring.hpp"
-#include "util/log.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "sdl/sdl_test_support.hpp"
+#include "util/log.hpp"
 
 namespace {
 
@@ -78,8 +78,10 @@ protected:
         return overlay_.takePointer(event, sink_);
     }
     bool tap(const Rect& button) {
-        bool down = pointerAt(Kind::PointerDown, middle(button.x, button.w), middle(button.y, button.h));
-        bool up = pointerAt(Kind::PointerUp, middle(button.x, button.w), middle(button.y, button.h));
+        bool down =
+            pointerAt(Kind::PointerDown, middle(button.x, button.w), middle(button.y, button.h));
+        bool up =
+            pointerAt(Kind::PointerUp, middle(button.x, button.w), middle(button.y, button.h));
         return down && up;
     }
     DialogOverlay::Layout shown() {
@@ -324,8 +326,10 @@ TEST_F(DialogOverlayTest, ATouchThatWentDownBeforeTheDialogStaysTheApps) {
     overlay_.ask("Exit?");
     drawn();
     DialogOverlay::Layout at = shown();
-    EXPECT_FALSE(pointerAt(Kind::PointerMove, middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)));
-    EXPECT_FALSE(pointerAt(Kind::PointerUp, middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)));
+    EXPECT_FALSE(
+        pointerAt(Kind::PointerMove, middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)));
+    EXPECT_FALSE(
+        pointerAt(Kind::PointerUp, middle(at.text.x, at.text.w), middle(at.text.y, at.text.h)));
     EXPECT_TRUE(pointerAt(Kind::PointerDown, 20, 420));
     EXPECT_TRUE(pointerAt(Kind::PointerUp, 20, 420));
     EXPECT_TRUE(answers_.empty());
@@ -428,8 +432,8 @@ TEST(ProblemsOnScreen, AFailureSaidInPlainWordsIsShownOnTheWindow) {
     vantora::platform::Log log(said);
     auto backend = vantora::sdltest::makeBackend(log);
     ASSERT_NE(backend, nullptr);
-    log.problem(vantora::platform::LogLevel::Warning, "k", "No sound device: the calls and cues are silent.",
-                "SDL: none");
+    log.problem(vantora::platform::LogLevel::Warning, "k",
+                "No sound device: the calls and cues are silent.", "SDL: none");
     const auto at = backend->dialogs().noticeLayout();
     EXPECT_TRUE(at.has_value());
     EXPECT_NE(said.str().find("No sound device: the calls and cues are silent. (SDL: none)"),

@@ -11,13 +11,13 @@
 #include <cstdint>
 
 #include "base/app_state.hpp"
-#include "workout/round_timer.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/runtime.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "sdl/sdl_app_fixture.hpp"
+#include "workout/round_timer.hpp"
 
 namespace {
 

@@ -83,7 +83,8 @@ TEST_F(Install, NamesTheDesktopEntryIconAndMetadataAlike) {
     const std::string id = stem(desktop, ".desktop");
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
     for (const char* size : {"48x48", "128x128", "256x256"}) {
-        EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor" / size / "apps" / (id + ".png")))
+        EXPECT_TRUE(
+            fs::is_regular_file(prefix_ / "share/icons/hicolor" / size / "apps" / (id + ".png")))
             << size;
     }
     const fs::path metainfo = prefix_ / "share/metainfo" / (id + ".metainfo.xml");
@@ -108,8 +109,8 @@ TEST_F(Install, PutsTheCopyrightTheChangelogAndTheManualPageInPlace) {
     const fs::path doc = prefix_ / "share/doc/vantora-workout-timer";
     EXPECT_NE(sdltest::readFile(doc / "copyright").find("Format: https://www.debian.org/"),
               std::string::npos);
-    for (const fs::path& gz : {doc / "changelog.gz",
-                               prefix_ / "share/man/man1/vantora-workout-timer.1.gz"}) {
+    for (const fs::path& gz :
+         {doc / "changelog.gz", prefix_ / "share/man/man1/vantora-workout-timer.1.gz"}) {
         const std::string bytes = sdltest::readFile(gz);
         ASSERT_GT(bytes.size(), 2u) << gz;
         EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << gz << " is not gzip";

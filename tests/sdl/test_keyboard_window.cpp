@@ -5,9 +5,8 @@
 // With VANTORA_SHOTS set, the window with the focus ring on the switch is
 // kept there as keyboard-settings.xwd (xwd's own format). Skipped where
 // Xvfb or xdotool is missing.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -33,7 +32,8 @@ bool onPath(const std::string& program) {
     for (std::size_t start = 0; start <= dirs.size();) {
         std::size_t end = dirs.find(':', start);
         if (end == std::string::npos) end = dirs.size();
-        if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+        if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0)
+            return true;
         start = end + 1;
     }
     return false;
@@ -49,8 +49,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "800x1100x24",
-                                       "-nolisten", "tcp"};
+        std::vector<std::string> words{"Xvfb", "-displayfd",  "3",         "-screen",
+                                       "0",    "800x1100x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
@@ -59,7 +59,8 @@ public:
         close(fds[1]);
         pollfd ready{fds[0], POLLIN, 0};
         char number[16] = {};
-        if (pid_ != 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0) {
+        if (pid_ != 0 && poll(&ready, 1, 10000) == 1 &&
+            read(fds[0], number, sizeof number - 1) > 0) {
             const std::string read(number);
             name_ = ':';
             name_ += read.substr(0, read.find('\n'));
@@ -115,9 +116,8 @@ protected:
 
 TEST_F(KeyboardWindow, ASettingIsChangedWithTheKeyboardAloneAndStored) {
     sdltest::TempDir settings;
-    sdltest::RunningProgram app(VANTORA_APP_BINARY,
-                                {"--settings-dir", settings.path().string(), "--mute", "--window",
-                                 "540x960"});
+    sdltest::RunningProgram app(VANTORA_APP_BINARY, {"--settings-dir", settings.path().string(),
+                                                     "--mute", "--window", "540x960"});
     std::string window;
     ASSERT_TRUE(sdltest::waitUntil([&] {
         window = helper({"xdotool", "search", "--name", "Vantora Workout Timer"});

@@ -3,7 +3,6 @@
 // every kill the file is one whole version the app wrote, and the next start
 // leaves no temporary file behind.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <chrono>
@@ -43,8 +42,8 @@ constexpr int kKillsPerLane = 25;
             return ::testing::AssertionFailure() << "no name in " << section;
         for (std::size_t s = 0; s < shoutCatalogue().size(); ++s)
             if (!doc.get(section, shoutSettingsKey(s)))
-                return ::testing::AssertionFailure() << "no " << shoutSettingsKey(s) << " in "
-                                                     << section;
+                return ::testing::AssertionFailure()
+                       << "no " << shoutSettingsKey(s) << " in " << section;
     }
     return ::testing::AssertionSuccess();
 }

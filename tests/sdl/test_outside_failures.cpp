@@ -3,7 +3,6 @@
 // settings, a small volume. Each ends or runs on as it must, within its
 // time, and says why in words the user can act on.
 #include <gtest/gtest.h>
-
 #include <sys/mount.h>
 
 #include <chrono>
@@ -70,8 +69,8 @@ const Failure kFailures[] = {
     {"NoDisplay",
      [](const Place&) -> std::map<std::string, std::optional<std::string>> {
          // (Empty, not unset: the run's own start sets an unset one to dummy.)
-         return {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", std::nullopt},
-                 {"WAYLAND_DISPLAY", std::nullopt}};
+         return {
+             {"SDL_VIDEODRIVER", ""}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
      },
      true, 1, "error: no display to open the window on"},
     {"NoSoundDevice",
@@ -109,7 +108,8 @@ TEST_P(OutsideFailure, EndsOrRunsOnAndSaysWhy) {
         Environment environment(f.environment(place));
         run = sdltest::runProgram(VANTORA_APP_BINARY, args);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     ASSERT_FALSE(run.timedOut) << f.name;
     EXPECT_EQ(run.status, f.status) << run.err;
     EXPECT_NE(run.err.find(f.said), std::string::npos) << run.err;

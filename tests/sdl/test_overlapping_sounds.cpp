@@ -23,14 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "base/sounds.hpp"
 #include "app/sound_table.hpp"
+#include "base/sounds.hpp"
 #include "cues/cue_sounds.hpp"
-#include "util/log.hpp"
 #include "platform/sdl/mix_limiter.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "sdl/app_mixer.hpp"
 #include "shouts/shout_catalogue.hpp"
+#include "util/log.hpp"
 
 namespace {
 

@@ -4,10 +4,9 @@
 // loader (nanosvg) draws, and rasterizes to something visible at the sizes
 // the app asks for. A picture that fails here would be missing, misplaced or
 // blank on screen, without any error from the app.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
@@ -152,9 +151,9 @@ TEST_P(PictureFile, DeclaresTheSizeOfTheTable) {
 TEST_P(PictureFile, UsesOnlyWhatTheLoaderDraws) {
     const std::string text = lower(document());
     ASSERT_FALSE(text.empty()) << path();
-    for (const char* ignored : {"<text", "<tspan", "<use", "<image", "<style", "<filter", "<mask",
-                                "<clippath", "<pattern", "<symbol", " class=", " filter=",
-                                " mask=", " clip-path="}) {
+    for (const char* ignored :
+         {"<text", "<tspan", "<use", "<image", "<style", "<filter", "<mask", "<clippath",
+          "<pattern", "<symbol", " class=", " filter=", " mask=", " clip-path="}) {
         EXPECT_EQ(text.find(ignored), std::string::npos) << path() << " has " << ignored;
     }
 }
@@ -228,7 +227,8 @@ TEST_P(ConfirmationBox, IsOpaque) {
     int seeThrough = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const bool corner = (x < kCorner || x >= w - kCorner) && (y < kCorner || y >= h - kCorner);
+            const bool corner =
+                (x < kCorner || x >= w - kCorner) && (y < kCorner || y >= h - kCorner);
             if (!corner && rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 255) ++seeThrough;
         }
     EXPECT_EQ(seeThrough, 0);

@@ -10,14 +10,14 @@
 #include <sstream>
 #include <vector>
 
+#include "app/app.hpp"
 #include "base/screen_id.hpp"
-#include "util/random.hpp"
 #include "engine/runtime.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/posix/posix_file_system.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
 #include "sdl/sdl_test_support.hpp"
-#include "app/app.hpp"
+#include "util/random.hpp"
 
 namespace {
 
@@ -68,8 +68,8 @@ TEST(Screenshot, TheMainScreenIsDrawnAndSavedAsAPicture) {
         << SDL_GetError();
 
     const std::filesystem::path png = settings.path() / "main.png";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        shot.rgba.data(), shot.w, shot.h, 32, shot.w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.w, shot.h, 32,
+                                                              shot.w * 4, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     EXPECT_EQ(IMG_SavePNG(surface, png.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);

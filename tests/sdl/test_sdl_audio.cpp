@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "util/log.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "sdl/sdl_test_support.hpp"
+#include "util/log.hpp"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // SDL events as the runtime receives them: mouse and first finger as the one
 // pointer in output pixels, keys without repeat, closing as Quit, and the
 // dialog overlay taking its own input first.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <sstream>
@@ -25,8 +24,7 @@ using vantora::platform::Size;
 using Kind = InputEvent::Kind;
 namespace sdltest = vantora::sdltest;
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event event{};
     event.type = type;
     event.button.button = button;
@@ -115,21 +113,21 @@ TEST_F(EventTest, TheLeftMouseButtonIsThePointer) {
 }
 
 TEST_F(EventTest, OtherButtonsAndMouseEventsMadeFromTouchesAreIgnored) {
-    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT),
-                          mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                          mouseMotion(30, 40, SDL_TOUCH_MOUSEID),
-                          mouseButton(SDL_MOUSEBUTTONUP, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    auto got =
+        translate({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT),
+                   mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                   mouseMotion(30, 40, SDL_TOUCH_MOUSEID),
+                   mouseButton(SDL_MOUSEBUTTONUP, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
     EXPECT_TRUE(got.empty());
 }
 
 TEST_F(EventTest, OnlyTheFirstFingerIsThePointerInOutputPixels) {
-    auto got = translate({finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
-                          finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger
-                          finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f),
-                          finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
-                          finger(SDL_FINGERUP, 8, 0.8f, 0.8f),
-                          finger(SDL_FINGERUP, 7, 0.5f, 0.75f),
-                          finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f)});  // the next touch
+    auto got =
+        translate({finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
+                   finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger
+                   finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                   finger(SDL_FINGERUP, 8, 0.8f, 0.8f), finger(SDL_FINGERUP, 7, 0.5f, 0.75f),
+                   finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f)});  // the next touch
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].kind, Kind::PointerDown);
     EXPECT_NEAR(got[0].x, 0.5 * pixels_.w, 1e-3);
@@ -185,7 +183,8 @@ InputEvent media(MediaCommand command) {
 class KeyTranslation : public EventTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTranslation, GivesTheRuntimesKeys) {
-    auto got = translate({key(GetParam().type, GetParam().code, GetParam().repeat, GetParam().mod)});
+    auto got =
+        translate({key(GetParam().type, GetParam().code, GetParam().repeat, GetParam().mod)});
     const auto& expected = GetParam().expected;
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -215,7 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Enter", SDL_KEYDOWN, SDLK_RETURN, false, {input(Kind::KeyDown, Key::Enter)}},
         KeyCase{"KeypadEnter", SDL_KEYUP, SDLK_KP_ENTER, false, {input(Kind::KeyUp, Key::Enter)}},
         KeyCase{"Tab", SDL_KEYDOWN, SDLK_TAB, false, {input(Kind::KeyDown, Key::Tab)}},
-        KeyCase{"ShiftTab", SDL_KEYDOWN, SDLK_TAB, false, {input(Kind::KeyDown, Key::Tab, true)},
+        KeyCase{"ShiftTab",
+                SDL_KEYDOWN,
+                SDLK_TAB,
+                false,
+                {input(Kind::KeyDown, Key::Tab, true)},
                 KMOD_LSHIFT},
         KeyCase{"Up", SDL_KEYDOWN, SDLK_UP, false, {input(Kind::KeyDown, Key::Up)}},
         KeyCase{"PageDown", SDL_KEYUP, SDLK_PAGEDOWN, false, {input(Kind::KeyUp, Key::PageDown)}},
@@ -224,16 +227,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Digit", SDL_KEYDOWN, SDLK_7, false, {input(Kind::KeyDown, Key::Digit7)}},
         KeyCase{"KeypadDigit", SDL_KEYDOWN, SDLK_KP_0, false, {input(Kind::KeyDown, Key::Digit0)}},
         KeyCase{"EqualsIsPlus", SDL_KEYDOWN, SDLK_EQUALS, false, {input(Kind::KeyDown, Key::Plus)}},
-        KeyCase{"KeypadMinus", SDL_KEYDOWN, SDLK_KP_MINUS, false, {input(Kind::KeyDown, Key::Minus)}},
+        KeyCase{
+            "KeypadMinus", SDL_KEYDOWN, SDLK_KP_MINUS, false, {input(Kind::KeyDown, Key::Minus)}},
         KeyCase{"F1", SDL_KEYDOWN, SDLK_F1, false, {input(Kind::KeyDown, Key::F1)}},
         KeyCase{"CtrlRIsTheDesktops", SDL_KEYDOWN, SDLK_r, false, {}, KMOD_LCTRL},
         KeyCase{"F11IsTheWindowsOwn", SDL_KEYDOWN, SDLK_F11, false, {}},
         KeyCase{"OtherKeys", SDL_KEYDOWN, SDLK_a, false, {}},
         // SDL 2 has one key for XF86AudioPlay and XF86AudioPause.
-        KeyCase{"PlayKeyPlaysOrPauses", SDL_KEYDOWN, SDLK_AUDIOPLAY, false,
+        KeyCase{"PlayKeyPlaysOrPauses",
+                SDL_KEYDOWN,
+                SDLK_AUDIOPLAY,
+                false,
                 {media(MediaCommand::PlayPause)}},
-        KeyCase{"StopKeyStops", SDL_KEYDOWN, SDLK_AUDIOSTOP, false,
-                {media(MediaCommand::Stop)}},
+        KeyCase{"StopKeyStops", SDL_KEYDOWN, SDLK_AUDIOSTOP, false, {media(MediaCommand::Stop)}},
         KeyCase{"MediaKeyIsNotRepeated", SDL_KEYDOWN, SDLK_AUDIOPLAY, true, {}},
         KeyCase{"ReleasingAMediaKeyIsNothing", SDL_KEYUP, SDLK_AUDIOSTOP, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -322,8 +328,9 @@ TEST_F(DialogEventTest, AClickOnNoAnswersAndTheClickIsNotTheApps) {
     ASSERT_TRUE(layout.has_value());
     int x = static_cast<int>(layout->no.x + layout->no.w / 2);
     int y = static_cast<int>(layout->no.y + layout->no.h / 2);
-    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, x, y), mouseButton(SDL_MOUSEBUTTONUP, x, y),
-                          mouseButton(SDL_MOUSEBUTTONDOWN, x, y)});
+    auto got =
+        translate({mouseButton(SDL_MOUSEBUTTONDOWN, x, y), mouseButton(SDL_MOUSEBUTTONUP, x, y),
+                   mouseButton(SDL_MOUSEBUTTONDOWN, x, y)});
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].kind, Kind::Answer);
     EXPECT_EQ(got[0].questionId, id_);
@@ -334,9 +341,9 @@ TEST_F(DialogEventTest, AClickOnNoAnswersAndTheClickIsNotTheApps) {
 // A click beside the box, a hover and the wheel reach nothing while the
 // question is up: the question holds the window.
 TEST_F(DialogEventTest, AClickBesideTheBoxAndTheWheelReachNothing) {
-    auto got = translate({mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5), mouseMotion(6, 6),
-                          mouseButton(SDL_MOUSEBUTTONUP, 6, 6), mouseMotion(7, 7),
-                          wheel(-1, 5, 5)});
+    auto got =
+        translate({mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5), mouseMotion(6, 6),
+                   mouseButton(SDL_MOUSEBUTTONUP, 6, 6), mouseMotion(7, 7), wheel(-1, 5, 5)});
     EXPECT_TRUE(got.empty());
     EXPECT_TRUE(backend_->dialogs().showing());
 }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "base/sounds.hpp"
 #include "app/sound_table.hpp"
+#include "base/sounds.hpp"
 #include "cues/cue_sounds.hpp"
 #include "platform/sdl/compact_sound.hpp"
 #include "sdl/app_mixer.hpp"
@@ -47,15 +47,14 @@ struct Decoded {
 // The mixer, opened in the app's own format for the tests of this file
 // only: the other tests of the binary open their own, or none at all.
 class Mixer : public ::testing::Test {
-   public:
+public:
     static void SetUpTestSuite() { ASSERT_TRUE(vantora::sdltest::openAppMixer(channels_)); }
     static void TearDownTestSuite() { vantora::sdltest::closeAppMixer(); }
     static int channels() { return channels_; }
 
-   private:
+private:
     static inline int channels_ = 0;
 };
-
 
 // Empty `magnitude` when the file does not load.
 Decoded decode(const std::filesystem::path& file) {
@@ -187,9 +186,8 @@ TEST_F(Mixer, TheSilentSoundHasNoFile) {
 
 // --- The synthesized sounds -----------------------------------------------
 
-class SynthesizedSoundAssetTest : public Mixer,
-                                  public ::testing::WithParamInterface<std::string> {
-   protected:
+class SynthesizedSoundAssetTest : public Mixer, public ::testing::WithParamInterface<std::string> {
+protected:
     void SetUp() override {
         decoded_ = decode(soundFile(GetParam()));
         ASSERT_FALSE(decoded_.magnitude.empty()) << GetParam() << " does not decode";

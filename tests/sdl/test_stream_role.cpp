@@ -4,7 +4,6 @@
 // "event", which the desktop's policies read. Where no PulseAudio server
 // can start, the test says so and is skipped.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,16 +34,16 @@ public:
     PulseServer() {
         fs::permissions(home_.path(), fs::perms::owner_all, fs::perm_options::replace);
         const std::string home = home_.path().string();
-        std::vector<std::string> words{kPulse,
-                                       "--daemonize=no",
-                                       "--system=no",
-                                       "--use-pid-file=no",
-                                       "--exit-idle-time=-1",
-                                       "-n",
-                                       "--disable-shm",
-                                       "--load=module-null-sink sink_name=vantora",
-                                       "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
-                                           socket()};
+        std::vector<std::string> words{
+            kPulse,
+            "--daemonize=no",
+            "--system=no",
+            "--use-pid-file=no",
+            "--exit-idle-time=-1",
+            "-n",
+            "--disable-shm",
+            "--load=module-null-sink sink_name=vantora",
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket()};
         std::vector<std::string> env{"HOME=" + home, "XDG_RUNTIME_DIR=" + home,
                                      "XDG_CONFIG_HOME=" + home, "PATH=/usr/bin:/bin"};
         std::vector<char*> argv, envp;
@@ -86,9 +85,7 @@ private:
 };
 
 // The property lines of the server's playback streams.
-std::string sinkInputs() {
-    return sdltest::runProgram(kPactl, {"list", "sink-inputs"}).out;
-}
+std::string sinkInputs() { return sdltest::runProgram(kPactl, {"list", "sink-inputs"}).out; }
 
 TEST(StreamRole, TheProgramsSoundIsAnEventStream) {
     if (!fs::exists(kPulse) || !fs::exists(kPactl))

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         Document{"Plain", R"(<svg width="200" height="96">)", 200, 96},
         Document{"Pixels", R"(<svg width="120.5px" height='40px'>)", 120.5, 40},
         Document{"AfterPrologAndComment",
-                 "<?xml version=\"1.0\"?>\n<!-- <svgx> -->\n<svg\n  xmlns=\"http://www.w3.org/2000/svg\"\n"
+                 "<?xml version=\"1.0\"?>\n<!-- <svgx> -->\n<svg\n  "
+                 "xmlns=\"http://www.w3.org/2000/svg\"\n"
                  "  width = \"64\" height=\"32\">",
                  64, 32},
         Document{"StrokeWidthIsNotTheWidth",

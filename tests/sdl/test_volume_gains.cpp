@@ -55,8 +55,7 @@ public:
           file_("SDL_DISKAUDIOFILE", "/dev/null"),
           delay_("SDL_DISKAUDIODELAY", "1"),  // about ten times real time
           log_(logged_),
-          audio_(std::filesystem::path(VANTORA_ASSET_DIR) / "sounds", AudioOutput::Device,
-                 log_) {
+          audio_(std::filesystem::path(VANTORA_ASSET_DIR) / "sounds", AudioOutput::Device, log_) {
         // A sound's first play decodes it: both are played once now,
         // silently, and stopped, so that no decoding delays a play later.
         audio_.setVolumes({0, 0, 0});

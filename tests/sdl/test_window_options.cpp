@@ -1,9 +1,8 @@
 // How the window opens: the size asked for on the command line (WIDTHxHEIGHT,
 // read strictly), fullscreen when asked, and a renderer that never waits for
 // the display's refresh, so a hidden or covered window cannot stall frames.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
@@ -50,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeText{"JustTooSmall", "99x100", std::nullopt},
                       SizeText{"JustTooLarge", "100x16385", std::nullopt},
                       SizeText{"Overflowing", "100x2147483748", std::nullopt},
-                      SizeText{"Empty", "", std::nullopt},
-                      SizeText{"OnlyX", "x", std::nullopt}),
+                      SizeText{"Empty", "", std::nullopt}, SizeText{"OnlyX", "x", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OpenWindow : public ::testing::Test {

@@ -12,11 +12,11 @@
 
 #include "base/app_state.hpp"
 #include "base/screen_id.hpp"
-#include "workout/round_timer.hpp"
 #include "engine/runtime.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "sdl/sdl_app_fixture.hpp"
+#include "workout/round_timer.hpp"
 
 namespace {
 

@@ -30,16 +30,15 @@ TEST_P(FirstWindowSize, FitsTheDesktopInPortrait) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, FirstWindowSize,
-    ::testing::Values(
-        // Nine tenths of the free height, 9 : 16.
-        Desktop{"Landscape", PixelSize{1920, 1040}, {526, 936}},
-        Desktop{"Portrait", PixelSize{1080, 1880}, {951, 1692}},
-        // Too narrow for 9 : 16 at that height: the width is the limit.
-        Desktop{"Narrow", PixelSize{400, 1000}, {400, 711}},
-        Desktop{"Unknown", std::nullopt, {450, 800}},
-        Desktop{"Empty", PixelSize{0, 0}, {450, 800}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, FirstWindowSize,
+                         ::testing::Values(
+                             // Nine tenths of the free height, 9 : 16.
+                             Desktop{"Landscape", PixelSize{1920, 1040}, {526, 936}},
+                             Desktop{"Portrait", PixelSize{1080, 1880}, {951, 1692}},
+                             // Too narrow for 9 : 16 at that height: the width is the limit.
+                             Desktop{"Narrow", PixelSize{400, 1000}, {400, 711}},
+                             Desktop{"Unknown", std::nullopt, {450, 800}},
+                             Desktop{"Empty", PixelSize{0, 0}, {450, 800}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

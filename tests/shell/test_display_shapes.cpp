@@ -33,13 +33,12 @@ void PrintTo(const Shape& s, std::ostream* out) { *out << s.name << " " << s.w <
 // A rectangle in virtual units of a view, as the display shows it: in pixels.
 Rect onDisplay(const View& v, const Rect& r) {
     const double sx = v.port.w / v.area.w, sy = v.port.h / v.area.h;
-    return {v.port.x + (r.x - v.area.x) * sx, v.port.y + (r.y - v.area.y) * sy, r.w * sx,
-            r.h * sy};
+    return {v.port.x + (r.x - v.area.x) * sx, v.port.y + (r.y - v.area.y) * sy, r.w * sx, r.h * sy};
 }
 
 constexpr double kEps = 1e-6;
-constexpr ScreenId kMenuScreens[] = {ScreenId::rmMain, ScreenId::rmHelp, ScreenId::rmSettings,
-                                    ScreenId::rmEdit, ScreenId::rmShare, ScreenId::rmStats};
+constexpr ScreenId kMenuScreens[] = {ScreenId::rmMain, ScreenId::rmHelp,  ScreenId::rmSettings,
+                                     ScreenId::rmEdit, ScreenId::rmShare, ScreenId::rmStats};
 
 class DisplayShapes : public ::testing::TestWithParam<Shape> {
 protected:
@@ -164,9 +163,9 @@ TEST_P(DisplayShapes, TheMenuBarStaysAtTheBottomEdgeWhenTheListScrolledToItsEnd)
 
 TEST_P(DisplayShapes, EveryMenuButtonIsReachedByATapInWindowPixels) {
     const std::pair<const char*, ScreenId> buttons[] = {
-        {"objMainButton", ScreenId::rmMain},       {"objSettingsButton", ScreenId::rmSettings},
-        {"objEditButton", ScreenId::rmEdit},       {"objHelpButton", ScreenId::rmHelp},
-        {"objRateButton", ScreenId::rmShare},      {"objStatsButton", ScreenId::rmStats},
+        {"objMainButton", ScreenId::rmMain},  {"objSettingsButton", ScreenId::rmSettings},
+        {"objEditButton", ScreenId::rmEdit},  {"objHelpButton", ScreenId::rmHelp},
+        {"objRateButton", ScreenId::rmShare}, {"objStatsButton", ScreenId::rmStats},
     };
     for (const auto& [button, screen] : buttons) {
         SCOPED_TRACE(button);

@@ -47,8 +47,9 @@ void walk(TestApp& app, const std::vector<Step>& steps) {
 }
 
 std::string shoutKeyOf(TestApp& app, double shoutId) {
-    return app.iniValue("workoutdata" + std::to_string(static_cast<int>(app.st().varWorkoutId)),
-                        shoutSettingsKey(shoutId))
+    return app
+        .iniValue("workoutdata" + std::to_string(static_cast<int>(app.st().varWorkoutId)),
+                  shoutSettingsKey(shoutId))
         .value_or("");
 }
 
@@ -78,12 +79,14 @@ std::vector<Step> joined(std::vector<Step> a, const std::vector<Step>& b) {
 }
 
 const std::vector<PathCase> kPaths{
-    {"RoundsFromThreeToFourAndSave", nothing,
+    {"RoundsFromThreeToFourAndSave",
+     nothing,
      {to("Rounds 3"), press(Key::Enter), to("Rounds"), press(Key::Up), to("Save"),
       press(Key::Enter)},
      ScreenId::rmMain,
      [](TestApp& app) { EXPECT_EQ(app.iniValue("roundquantity", "RoundQuantity"), "4"); }},
-    {"ARoundLengthDigitTyped", nothing,
+    {"ARoundLengthDigitTyped",
+     nothing,
      {to("Round Length 05:00"), press(Key::Enter), to("Set Round Length, minute ones"),
       press(Key::Digit2), to("Save"), press(Key::Enter)},
      ScreenId::rmMain,
@@ -91,17 +94,20 @@ const std::vector<PathCase> kPaths{
          EXPECT_EQ(app.iniValue("roundlength", "RoundMinuteOnes"), "2");
          EXPECT_EQ(app.st().varRoundLengthDisplay, "02:00");
      }},
-    {"TheIntensityToItsHighest", nothing,
+    {"TheIntensityToItsHighest",
+     nothing,
      {to("Intensity 1.0"), press(Key::Enter), to("Intensity"), press(Key::End), to("Save"),
       press(Key::Enter)},
      ScreenId::rmMain,
      [](TestApp& app) { EXPECT_EQ(app.iniValue("intensity", "Intensity"), "9.9"); }},
-    {"TheRestLengthCancelled", nothing,
+    {"TheRestLengthCancelled",
+     nothing,
      {to("Rest Length 01:00"), press(Key::Enter), to("Set Rest Length, minute ones"),
       press(Key::PageUp), to("Cancel"), press(Key::Enter)},
      ScreenId::rmMain,
      [](TestApp& app) { EXPECT_EQ(app.iniValue("restlength", "RestMinuteOnes"), "1"); }},
-    {"TheEndOfRoundWarningTime", nothing,
+    {"TheEndOfRoundWarningTime",
+     nothing,
      {to("Settings"), press(Key::Enter), to("End Of Round Warning time 00:10"), press(Key::Enter),
       to("Set End Of Round Warning Time, second tens"), press(Key::Up), to("Save"),
       press(Key::Enter)},
@@ -109,40 +115,46 @@ const std::vector<PathCase> kPaths{
      [](TestApp& app) {
          EXPECT_EQ(app.iniValue("endofroundwarning", "EndOfRoundSecondTens"), "2");
      }},
-    {"ACueSwitchedOffWithSpace", nothing,
+    {"ACueSwitchedOffWithSpace",
+     nothing,
      {to("Settings"), press(Key::Enter), to("Start Of Round"), press(Key::Space)},
      ScreenId::rmSettings,
      [](TestApp& app) { EXPECT_EQ(app.iniValue("startofround", "StartOfRoundToggle"), "0"); }},
     // It flips as the key comes up, as under a finger that lifts.
-    {"TheEndOfRestWarningSwitchedOff", nothing,
+    {"TheEndOfRestWarningSwitchedOff",
+     nothing,
      {to("Settings"), press(Key::Enter), to("End Of Rest Warning"), press(Key::Enter)},
      ScreenId::rmSettings,
      [](TestApp& app) {
          EXPECT_EQ(app.iniValue("endofrestwarning", "EndOfRestWarningToggle"), "0");
      }},
-    {"ACueSoundFromItsPicker", nothing,
+    {"ACueSoundFromItsPicker",
+     nothing,
      {to("Settings"), press(Key::Enter), to("Start Of Round sound Boxing - Start of Round"),
       press(Key::Enter), press(Key::Down), press(Key::Enter)},
      ScreenId::rmSettings,
      [](TestApp& app) {
          EXPECT_EQ(app.iniValue("startofround", "StartOfRoundSound"), "sndSteelDrumStartOfRound");
      }},
-    {"AShoutsFrequencyTyped", nothing,
-     {to("Edit"), press(Key::Enter), to("Two, frequency 7"), press(Key::Enter),
-      press(Key::Digit3)},
-     ScreenId::rmEdit, [](TestApp& app) { EXPECT_EQ(shoutKeyOf(app, 1), "3"); }},
-    {"AWorkoutsDefaultsRestored", nothing,
+    {"AShoutsFrequencyTyped",
+     nothing,
+     {to("Edit"), press(Key::Enter), to("Two, frequency 7"), press(Key::Enter), press(Key::Digit3)},
+     ScreenId::rmEdit,
+     [](TestApp& app) { EXPECT_EQ(shoutKeyOf(app, 1), "3"); }},
+    {"AWorkoutsDefaultsRestored",
+     nothing,
      {to("Edit"), press(Key::Enter), to("Two, frequency 7"), press(Key::Enter), press(Key::Digit3),
       to("Reset Workout"), press(Key::Enter), press(Key::Enter)},
-     ScreenId::rmEdit, [](TestApp& app) { EXPECT_EQ(shoutKeyOf(app, 1), "7"); }},
-    {"TheLastWorkoutOfTheList", nothing,
+     ScreenId::rmEdit,
+     [](TestApp& app) { EXPECT_EQ(shoutKeyOf(app, 1), "7"); }},
+    {"TheLastWorkoutOfTheList",
+     nothing,
      {to("Workout Name Mixed Martial Arts"), press(Key::Enter), press(Key::Down), press(Key::End),
       press(Key::Enter)},
      ScreenId::rmMain,
      [](TestApp& app) { EXPECT_EQ(app.iniValue("workoutid", "workoutid"), "23"); }},
     {"TheStatisticsResetWithY", statsReset, joined(toStatsQuestion, {press(Key::Y)}),
-     ScreenId::rmStats,
-     [](TestApp& app) { EXPECT_EQ(app.iniValue("stats", "TotalRounds"), "0"); }},
+     ScreenId::rmStats, [](TestApp& app) { EXPECT_EQ(app.iniValue("stats", "TotalRounds"), "0"); }},
     {"TheStatisticsKeptWithN", statsReset, joined(toStatsQuestion, {press(Key::N)}),
      ScreenId::rmStats,
      [](TestApp& app) {
@@ -289,9 +301,9 @@ TEST_F(Keyboard, TheArrowsGoToTheNearestControlThatWay) {
         Key key;
         const char* to;
     };
-    for (const Move& m : {Move{Key::Down, "Start"}, Move{Key::Right, "Reset"},
-                          Move{Key::Up, "Intensity 1.0"}, Move{Key::Left, "Rounds 3"},
-                          Move{Key::Up, "Workout Name Mixed Martial Arts"}}) {
+    for (const Move& m :
+         {Move{Key::Down, "Start"}, Move{Key::Right, "Reset"}, Move{Key::Up, "Intensity 1.0"},
+          Move{Key::Left, "Rounds 3"}, Move{Key::Up, "Workout Name Mixed Martial Arts"}}) {
         app.pressKey(m.key);
         EXPECT_EQ(app.focusedName(), m.to);
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "workout/round_timer.hpp"
 #include "support/test_app.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(Navigation, TheMenuBarStaysAtTheBottomOfTheVisibleArea) {
     app.runFrames(1);
     EXPECT_EQ(app.rt().first("objMenuBackground")->y, 900 + 1280 - 90);
     const char* buttons[] = {"objMainButton", "objSettingsButton", "objEditButton",
-                             "objHelpButton", "objRateButton", "objStatsButton"};
+                             "objHelpButton", "objRateButton",     "objStatsButton"};
     for (int i = 0; i < 6; ++i) {
         const platform::Control* b = app.rt().first(buttons[i]);
         EXPECT_EQ(b->x, 10 + 116 * i) << buttons[i];
@@ -146,8 +146,8 @@ TEST_F(Navigation, OnlyTheNewestExitQuestionCounts) {
 TEST_F(Navigation, WhileATimerRunsBackOnMainOnlyAsks) {
     app.tap("objHelpButton");
     app.tap("objMainButton");
-    for (double AppState::*running : {&AppState::varRoundTimerRunning,
-                                      &AppState::varRestTimerRunning}) {
+    for (double AppState::*running :
+         {&AppState::varRoundTimerRunning, &AppState::varRestTimerRunning}) {
         app.st().*running = 1;
         back();
         EXPECT_EQ(app.screenId(), ScreenId::rmMain);
@@ -194,12 +194,27 @@ TEST_F(Navigation, TheMainScreenSwitchesOnTheAdvertisementAndKeepsTheDisplayAwak
 TEST(Screens, EveryScreenIsRegistered) {
     TestApp app;
     using enum ScreenId;
-    for (const ScreenId screen :
-         {rmInitial, rmMain, rmSettings, rmRoundStartSoundSelector, rmRoundEndSoundSelector,
-          rmRoundWarningSoundSelector, rmRestWarningSoundSelector, rmRepeatingChimeSoundSelector,
-          rmEndOfRoundWarningTime, rmEndOfRestWarningTime, rmRepeatingChimeTime,
-          rmWorkoutParameterSet, rmSelectWorkout, rmEdit, rmNumberPicker, rmStats, rmHelp, rmShare,
-          rmRate, rmVolume, rmHistory})
+    for (const ScreenId screen : {rmInitial,
+                                  rmMain,
+                                  rmSettings,
+                                  rmRoundStartSoundSelector,
+                                  rmRoundEndSoundSelector,
+                                  rmRoundWarningSoundSelector,
+                                  rmRestWarningSoundSelector,
+                                  rmRepeatingChimeSoundSelector,
+                                  rmEndOfRoundWarningTime,
+                                  rmEndOfRestWarningTime,
+                                  rmRepeatingChimeTime,
+                                  rmWorkoutParameterSet,
+                                  rmSelectWorkout,
+                                  rmEdit,
+                                  rmNumberPicker,
+                                  rmStats,
+                                  rmHelp,
+                                  rmShare,
+                                  rmRate,
+                                  rmVolume,
+                                  rmHistory})
         EXPECT_LT(screenIndex(screen), app.rt().screenCount()) << screenName(screen);
     EXPECT_EQ(app.rt().screenCount(), 21);
     EXPECT_EQ(screenAt(4), ScreenId::rmInitial);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.hpp"
 #include "engine/settings_file.hpp"
+#include "platform/headless/headless_backend.hpp"
 #include "platform/posix/posix_file_system.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_app.hpp"
@@ -114,11 +114,12 @@ TEST_P(RateWithoutSoftwareCentre, OpensTheWebsiteOrNothingAndStillEndsThePrompts
     EXPECT_EQ(app.screenId(), ScreenId::rmMain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builds, RateWithoutSoftwareCentre,
-    ::testing::Values(NoCentreCase{"withWebsite", "www.example.test", {"https://www.example.test/"}},
-                      NoCentreCase{"withoutWebsite", "", {}}),
-    [](const auto& info) { return std::string(info.param.build); });
+INSTANTIATE_TEST_SUITE_P(Builds, RateWithoutSoftwareCentre,
+                         ::testing::Values(NoCentreCase{"withWebsite",
+                                                        "www.example.test",
+                                                        {"https://www.example.test/"}},
+                                           NoCentreCase{"withoutWebsite", "", {}}),
+                         [](const auto& info) { return std::string(info.param.build); });
 
 // Passes every call on to the real file system, and at each save of the
 // settings file notes how many message boxes had been shown by then and

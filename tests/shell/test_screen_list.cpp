@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screens.hpp"
 #include "base/app_state.hpp"
 #include "base/context.hpp"
+#include "base/view_scaling.hpp"
 #include "cues/cue_screens.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "app/screens.hpp"
-#include "base/view_scaling.hpp"
 #include "support/screen_printing.hpp"
 #include "support/temp_dir.hpp"
 

@@ -104,17 +104,16 @@ TEST_P(ScrollTrack, TheTrackAndTheThumbStayAboveTheMenuBar) {
     EXPECT_GT(track->h, 0.5 * barTop) << "the track runs down the visible area";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScrollTrack,
-    ::testing::Values(TrackCase{ScreenId::rmHelp, 720, 1280},
-                      TrackCase{ScreenId::rmStats, 720, 1280},
-                      TrackCase{ScreenId::rmEdit, 720, 1280},
-                      TrackCase{ScreenId::rmSelectWorkout, 720, 1280},
-                      TrackCase{ScreenId::rmHelp, 540, 1200},
-                      TrackCase{ScreenId::rmStats, 540, 1200},
-                      TrackCase{ScreenId::rmEdit, 540, 1200},
-                      TrackCase{ScreenId::rmSelectWorkout, 540, 1200},
-                      TrackCase{ScreenId::rmSelectWorkout, 1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, ScrollTrack,
+                         ::testing::Values(TrackCase{ScreenId::rmHelp, 720, 1280},
+                                           TrackCase{ScreenId::rmStats, 720, 1280},
+                                           TrackCase{ScreenId::rmEdit, 720, 1280},
+                                           TrackCase{ScreenId::rmSelectWorkout, 720, 1280},
+                                           TrackCase{ScreenId::rmHelp, 540, 1200},
+                                           TrackCase{ScreenId::rmStats, 540, 1200},
+                                           TrackCase{ScreenId::rmEdit, 540, 1200},
+                                           TrackCase{ScreenId::rmSelectWorkout, 540, 1200},
+                                           TrackCase{ScreenId::rmSelectWorkout, 1280, 720}));
 
 // A list that the view shows whole has nothing to scroll: no thumb.
 TEST(ScrollTrackOfAShortList, ShowsNoThumb) {

@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"AZaz09-._~", "AZaz09-._~"},
                       EncodeCase{"+,;%'\"!*()", "%2B%2C%3B%25%27%22%21%2A%28%29"},
                       // UTF-8 text byte by byte, in capital hex digits.
-                      EncodeCase{"Faust\xC3\xBC" "ber", "Faust%C3%BCber"},
+                      EncodeCase{"Faust\xC3\xBC"
+                                 "ber",
+                                 "Faust%C3%BCber"},
                       EncodeCase{"\xE2\x80\x94", "%E2%80%94"},
                       EncodeCase{std::string("\0\x7F\xFF", 3), "%00%7F%FF"},
                       EncodeCase{"tab\tnew\nline", "tab%09new%0Aline"}));
@@ -174,7 +176,8 @@ TEST_F(ShareScreen, WithoutASoftwareCentreTheRateButtonOpensTheWebsite) {
 // Only the rate link has a page to fall back on.
 TEST_F(ShareScreen, ALinkNothingTakesIsSaidOnceAndNothingElseOpens) {
     app.backend().urls.schemesWithoutHandler = {"appstream", "https", "http"};
-    for (const char* name : {"objShareRate", "objShareRate", "objShareFacebook"}) holdAndRelease(name);
+    for (const char* name : {"objShareRate", "objShareRate", "objShareFacebook"})
+        holdAndRelease(name);
     EXPECT_TRUE(app.backend().urls.opened.empty());
     EXPECT_EQ(app.backend().urls.refused.size(), 2u * 2 + 1);
     const std::vector<std::string> said = warnings();
@@ -203,7 +206,8 @@ TEST_P(ShareWithoutWebsite, OffersWhatNeedsNoneAndSaysWhatItLacks) {
     app.startUp();
     app.open(ScreenId::rmShare);
     std::vector<std::string> shown;
-    for (const char* name : {"objShareFacebook", "objShareReddit", "objShareTwitter", "objShareRate"})
+    for (const char* name :
+         {"objShareFacebook", "objShareReddit", "objShareTwitter", "objShareRate"})
         if (app.rt().first(name)) shown.emplace_back(name);
     EXPECT_EQ(shown, GetParam().buttons);
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -226,10 +230,13 @@ TEST_P(ShareWithoutWebsite, OffersWhatNeedsNoneAndSaysWhatItLacks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, ShareWithoutWebsite,
-    ::testing::Values(BareBuildCase{"desktop", AppStore::SoftwareCentre,
+    ::testing::Values(BareBuildCase{"desktop",
+                                    AppStore::SoftwareCentre,
                                     {"objShareTwitter", "objShareRate"},
                                     {"Share on Facebook", "Visit our website"}},
-                      BareBuildCase{"browser", AppStore::None, {"objShareTwitter"},
+                      BareBuildCase{"browser",
+                                    AppStore::None,
+                                    {"objShareTwitter"},
                                     {"Share on Facebook", "Visit our website", "Rate this app"}}),
     [](const auto& info) { return std::string(info.param.system); });
 

@@ -58,19 +58,18 @@ constexpr double kNotch = objSwipeController::kUnitsPerNotch;
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WheelScroll,
-    ::testing::Values(
-        WheelScrollCase{ScreenId::rmHelp, {1}, kNotch},
-        WheelScrollCase{ScreenId::rmHelp, {1, 1, -1}, kNotch},
-        WheelScrollCase{ScreenId::rmHelp, {2.5}, 2.5 * kNotch},
-        WheelScrollCase{ScreenId::rmHelp, {1000}, kToTheLimit},
-        WheelScrollCase{ScreenId::rmStats, {1, 1}, 2 * kNotch},
-        WheelScrollCase{ScreenId::rmStats, {1, -5}, 0},
-        WheelScrollCase{ScreenId::rmEdit, {3}, 3 * kNotch},
-        WheelScrollCase{ScreenId::rmEdit, {1000}, kToTheLimit},
-        // A trackpad: small fractions of a notch, each as far as it goes.
-        WheelScrollCase{ScreenId::rmEdit, {0.05, 0.05, 0.05, 0.05}, 0.2 * kNotch},
-        WheelScrollCase{ScreenId::rmSelectWorkout, {2}, 2 * kNotch},
-        WheelScrollCase{ScreenId::rmSelectWorkout, {-1}, 0}));
+    ::testing::Values(WheelScrollCase{ScreenId::rmHelp, {1}, kNotch},
+                      WheelScrollCase{ScreenId::rmHelp, {1, 1, -1}, kNotch},
+                      WheelScrollCase{ScreenId::rmHelp, {2.5}, 2.5 * kNotch},
+                      WheelScrollCase{ScreenId::rmHelp, {1000}, kToTheLimit},
+                      WheelScrollCase{ScreenId::rmStats, {1, 1}, 2 * kNotch},
+                      WheelScrollCase{ScreenId::rmStats, {1, -5}, 0},
+                      WheelScrollCase{ScreenId::rmEdit, {3}, 3 * kNotch},
+                      WheelScrollCase{ScreenId::rmEdit, {1000}, kToTheLimit},
+                      // A trackpad: small fractions of a notch, each as far as it goes.
+                      WheelScrollCase{ScreenId::rmEdit, {0.05, 0.05, 0.05, 0.05}, 0.2 * kNotch},
+                      WheelScrollCase{ScreenId::rmSelectWorkout, {2}, 2 * kNotch},
+                      WheelScrollCase{ScreenId::rmSelectWorkout, {-1}, 0}));
 
 // A workout row does not take the wheel: the list scrolls under it, and a
 // tap on a row right after the wheel chooses it (the wheel is no swipe).

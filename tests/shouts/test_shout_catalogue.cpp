@@ -59,28 +59,27 @@ TEST_P(ShoutSpotRows, HoldsItsFiveValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ShoutSpotRows,
-    ::testing::Values(SpotRow{0, {"One", "sndOne", 1.5, "sndNone", 0}},
-                      SpotRow{17, {"Spinning Hook Kick", "sndSpinningHookKick", 3, "sndNone", 0}},
-                      SpotRow{22, {"Ten Knees", "sndTenKnees", 13.5, "sndNone", 0}},
-                      SpotRow{25, {"Left Hook-Right Straight", "sndLeftHookRightStraight", 3,
-                                   "sndNone", 0}},
-                      SpotRow{30, {"Jumping Jacks", "sndJumpingJacks", 15, "sndStop", 0.5}},
-                      SpotRow{36, {"Leg Raises", "sndLegRaises", 15, "sndGetUp", 1.5}},
-                      SpotRow{41, {"Shoot", "sndShoot", 3.5, "sndNone", 0}},
-                      SpotRow{50, {"One-Four-Three-Six", "sndOneFourThreeSix", 3, "sndNone", 0}},
-                      SpotRow{54, {"Lunge", "sndLunge", 2, "sndNone", 0}},
-                      SpotRow{58, {"Three Backward", "sndThreeBackward", 4, "sndNone", 0}},
-                      SpotRow{66, {"Reaction Time (7 sec)", "sndSteelDrumRepeatingChime", 7,
-                                   "sndNone", 0}}));
+    ::testing::Values(
+        SpotRow{0, {"One", "sndOne", 1.5, "sndNone", 0}},
+        SpotRow{17, {"Spinning Hook Kick", "sndSpinningHookKick", 3, "sndNone", 0}},
+        SpotRow{22, {"Ten Knees", "sndTenKnees", 13.5, "sndNone", 0}},
+        SpotRow{25, {"Left Hook-Right Straight", "sndLeftHookRightStraight", 3, "sndNone", 0}},
+        SpotRow{30, {"Jumping Jacks", "sndJumpingJacks", 15, "sndStop", 0.5}},
+        SpotRow{36, {"Leg Raises", "sndLegRaises", 15, "sndGetUp", 1.5}},
+        SpotRow{41, {"Shoot", "sndShoot", 3.5, "sndNone", 0}},
+        SpotRow{50, {"One-Four-Three-Six", "sndOneFourThreeSix", 3, "sndNone", 0}},
+        SpotRow{54, {"Lunge", "sndLunge", 2, "sndNone", 0}},
+        SpotRow{58, {"Three Backward", "sndThreeBackward", 4, "sndNone", 0}},
+        SpotRow{66, {"Reaction Time (7 sec)", "sndSteelDrumRepeatingChime", 7, "sndNone", 0}}));
 
 // The first durations that the group table gives, id by id.
 TEST_F(ShoutTable, FirstDurationsFollowTheirGroups) {
     const std::vector<std::pair<int, std::vector<double>>> groups = {
-        {0, {1.5, 2, 3, 3.5, 4, 4, 4, 4, 4, 4}},     // numbers
+        {0, {1.5, 2, 3, 3.5, 4, 4, 4, 4, 4, 4}},          // numbers
         {10, {2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 3, 3}},  // kicks
-        {19, {6, 11, 7, 13.5}},                        // elbow and knee series
-        {30, {15, 15, 15, 15, 15, 15, 15, 15}},        // exercises
-        {62, {3, 4, 5, 6, 7}},                         // reaction time
+        {19, {6, 11, 7, 13.5}},                           // elbow and knee series
+        {30, {15, 15, 15, 15, 15, 15, 15, 15}},           // exercises
+        {62, {3, 4, 5, 6, 7}},                            // reaction time
     };
     for (const auto& [first, durations] : groups)
         for (std::size_t k = 0; k < durations.size(); ++k) {
@@ -193,12 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{10, "shout_back_kick"}, KeyCase{16, "shout_roundhouse_kick"},
                       KeyCase{18, "shout_spinning_side_kick"},
                       KeyCase{25, "shout_left_hook_right_straight"},
-                      KeyCase{28, "shout_right_hook_left_straight"},
-                      KeyCase{33, "shout_push_ups"}, KeyCase{44, "shout_switch_stance"},
-                      KeyCase{48, "shout_one_two_three_two"}, KeyCase{52, "shout_fleche"},
-                      KeyCase{61, "shout_three_forward"}, KeyCase{62, "shout_reaction_time_3"},
-                      KeyCase{63, "shout_reaction_time_4"}, KeyCase{64, "shout_reaction_time_5"},
-                      KeyCase{65, "shout_reaction_time_6"},
+                      KeyCase{28, "shout_right_hook_left_straight"}, KeyCase{33, "shout_push_ups"},
+                      KeyCase{44, "shout_switch_stance"}, KeyCase{48, "shout_one_two_three_two"},
+                      KeyCase{52, "shout_fleche"}, KeyCase{61, "shout_three_forward"},
+                      KeyCase{62, "shout_reaction_time_3"}, KeyCase{63, "shout_reaction_time_4"},
+                      KeyCase{64, "shout_reaction_time_5"}, KeyCase{65, "shout_reaction_time_6"},
                       KeyCase{66, "shout_reaction_time_7"}));
 
 // Every key is usable in the file: distinct, lower case, no blanks, hyphens

@@ -89,8 +89,7 @@ std::ostream& operator<<(std::ostream& out, const OddFrequency& c) {
     return out << "frequency " << c.frequency;
 }
 
-class PoolOfOddFrequency : public Workouts,
-                           public ::testing::WithParamInterface<OddFrequency> {};
+class PoolOfOddFrequency : public Workouts, public ::testing::WithParamInterface<OddFrequency> {};
 
 TEST_P(PoolOfOddFrequency, AddsABoundedWholeNumberOfEntries) {
     std::vector<double> row(67, 0);
@@ -107,11 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, PoolOfOddFrequency,
     ::testing::Values(OddFrequency{0, 0}, OddFrequency{1, 1}, OddFrequency{5, 5},
                       OddFrequency{9, 9}, OddFrequency{2.5, 3}, OddFrequency{0.5, 1},
-                      OddFrequency{8.5, 9},
-                      OddFrequency{10, 9}, OddFrequency{1e12, 9},
-                      OddFrequency{std::numeric_limits<double>::infinity(), 9},
-                      OddFrequency{-3, 0}, OddFrequency{-1e12, 0},
-                      OddFrequency{std::nan(""), 0}));
+                      OddFrequency{8.5, 9}, OddFrequency{10, 9}, OddFrequency{1e12, 9},
+                      OddFrequency{std::numeric_limits<double>::infinity(), 9}, OddFrequency{-3, 0},
+                      OddFrequency{-1e12, 0}, OddFrequency{std::nan(""), 0}));
 
 // A row shorter than the catalogue (nothing loaded yet) gives a pool of what
 // it holds, and never reads past it.

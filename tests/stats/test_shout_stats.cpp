@@ -22,11 +22,22 @@ using testing::TestApp;
 
 // The sixteen quantities by the names they have in the settings file
 // ("Total" + name, "Last" + name), in their order there.
-const std::vector<std::string> kQuantities = {
-    "Rounds",         "Minutes",           "Punches",        "Kicks",
-    "Elbows",         "Knees",             "JumpingJacksTime", "CrunchesTime",
-    "PlankTime",      "PushUpsTime",       "JumpingSquatsTime", "SideBridgeTime",
-    "LegRaisesTime",  "LungesTime",        "Shoots",         "Sprawls"};
+const std::vector<std::string> kQuantities = {"Rounds",
+                                              "Minutes",
+                                              "Punches",
+                                              "Kicks",
+                                              "Elbows",
+                                              "Knees",
+                                              "JumpingJacksTime",
+                                              "CrunchesTime",
+                                              "PlankTime",
+                                              "PushUpsTime",
+                                              "JumpingSquatsTime",
+                                              "SideBridgeTime",
+                                              "LegRaisesTime",
+                                              "LungesTime",
+                                              "Shoots",
+                                              "Sprawls"};
 
 // The [stats] section as the file holds it, key → number.
 std::map<std::string, double> statsOnDisk(const TestApp& app) {
@@ -268,8 +279,7 @@ TEST_P(Resets, ClearSixteenCountersAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Both, Resets,
                          ::testing::Values(ResetCase{"Last", scrResetLastStats, "Last", "Total"},
-                                           ResetCase{"Total", scrResetTotalStats, "Total",
-                                                     "Last"}),
+                                           ResetCase{"Total", scrResetTotalStats, "Total", "Last"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the shouts added is in the file at once: a second app on the same

@@ -227,8 +227,8 @@ TEST_F(StatsScreen, TheDialogIsDrawnOverEverythingAndASecondPressOpensNoSecondOn
         if (p.picture == "sprResetStatsBox" || p.picture == "sprOkButton" ||
             p.picture == "sprMenuBackground")
             order.push_back(p.picture);
-    EXPECT_EQ(order, (std::vector<std::string>{"sprMenuBackground", "sprResetStatsBox",
-                                               "sprOkButton"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"sprMenuBackground", "sprResetStatsBox", "sprOkButton"}));
 }
 
 // Wherever the list has scrolled to, the dialog stands in the middle of

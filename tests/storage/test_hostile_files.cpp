@@ -93,12 +93,15 @@ std::vector<Hostile> hostileFiles() {
          replaceAll(replaceAll(good, "\nSeconds=0", "\nSeconds=1e308"), "\nShowCall=1",
                     "\nShowCall=-inf"),
          0},
-        {"10 MB of keys", good + "[junk]\n" + [] {
-             std::string keys;
-             for (int i = 0; keys.size() < 10'000'000; ++i)
-                 keys += "key" + std::to_string(i) + "=" + std::string(80, 'v') + "\n";
-             return keys;
-         }(), 0},
+        {"10 MB of keys",
+         good + "[junk]\n" +
+             [] {
+                 std::string keys;
+                 for (int i = 0; keys.size() < 10'000'000; ++i)
+                     keys += "key" + std::to_string(i) + "=" + std::string(80, 'v') + "\n";
+                 return keys;
+             }(),
+         0},
     };
     // Punches are counted 0 … 999999999; no number at all reads as the default
     // 999. A volume outside 0 … 100, or none, reads as 100.
@@ -107,8 +110,12 @@ std::vector<Hostile> hostileFiles() {
         double punches, volume;
     };
     const Number numbers[] = {
-        {"nan", 999, 100},  {"inf", 999'999'999, 100},   {"-inf", 0, 100},
-        {"1e308", 999'999'999, 100}, {"-1", 0, 100}, {"2.5", 2.5, 2.5},
+        {"nan", 999, 100},
+        {"inf", 999'999'999, 100},
+        {"-inf", 0, 100},
+        {"1e308", 999'999'999, 100},
+        {"-1", 0, 100},
+        {"2.5", 2.5, 2.5},
         {"99999999999999999999", 999'999'999, 100},
     };
     for (const Number& n : numbers)

@@ -15,7 +15,6 @@
 #include <string>
 #include <tuple>
 
-#include "util/log.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/posix/posix_file_system.hpp"
 #include "storage/settings_ini.hpp"
@@ -26,6 +25,7 @@
 #include "support/memory_file_system.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_app.hpp"
+#include "util/log.hpp"
 
 namespace vantora {
 namespace {

@@ -2,7 +2,6 @@
 // that fills up, and a read-only bind mount. Mounting needs root (and a
 // system that allows it); elsewhere these tests say why they are skipped.
 #include <gtest/gtest.h>
-
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -74,13 +73,15 @@ TEST(RealFileSystems, AReadOnlyBindMountLeavesTheAppRunningOnWhatItHolds) {
     std::string why;
     if (!canMount(why)) GTEST_SKIP() << "cannot make a read-only bind mount: " << why;
     testing::TempDir source, view;
-    { TestApp first(source.path()); first.startUp(); }
+    {
+        TestApp first(source.path());
+        first.startUp();
+    }
     const std::string before = testing::readFile(source.file("vnt.ini"));
     ASSERT_EQ(mount(source.path().c_str(), view.path().c_str(), nullptr, MS_BIND, nullptr), 0)
         << std::strerror(errno);
-    ASSERT_EQ(mount(nullptr, view.path().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
-                    nullptr),
-              0)
+    ASSERT_EQ(
+        mount(nullptr, view.path().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0)
         << std::strerror(errno);
     {
         TestApp app(view.path());
@@ -89,8 +90,7 @@ TEST(RealFileSystems, AReadOnlyBindMountLeavesTheAppRunningOnWhatItHolds) {
         app.st().varTotalPunches = 12;
         scrWriteIni(app.ctx());
         EXPECT_EQ(app.st().varTotalPunches, 12);
-        EXPECT_NE(app.logText().find("Read-only file system"), std::string::npos)
-            << app.logText();
+        EXPECT_NE(app.logText().find("Read-only file system"), std::string::npos) << app.logText();
     }
     EXPECT_EQ(testing::readFile(source.file("vnt.ini")), before);
     umount2(view.path().c_str(), MNT_DETACH);

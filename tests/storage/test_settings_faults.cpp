@@ -5,18 +5,18 @@
 
 #include <cerrno>
 
-#include "workout/round_timer.hpp"
 #include "storage/settings_ini.hpp"
 #include "support/fault_file_system.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_app.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora {
 namespace {
 
 using testing::FaultFileSystem;
-using testing::FileCall;
 using testing::FaultLasts;
+using testing::FileCall;
 using testing::TestApp;
 
 // A workout whose every 5-second step writes the file.
@@ -27,7 +27,10 @@ void runRound(TestApp& app, int seconds) {
 
 TEST(SettingsFaults, AWriteThatFailsMidwayLeavesThePreviousFileWhole) {
     testing::TempDir dir;
-    { TestApp first(dir.path()); first.startUp(); }
+    {
+        TestApp first(dir.path());
+        first.startUp();
+    }
 
     for (FileCall step : {FileCall::Write, FileCall::Fsync, FileCall::Rename}) {
         const std::string before = testing::readFile(dir.file("vnt.ini"));

@@ -30,7 +30,8 @@ std::vector<Entry> generalEntries(const std::string& bytes) {
     const auto doc = platform::IniDocument::parse(bytes);
     for (const auto& section : doc.sections()) {
         if (section.name.rfind("workoutdata", 0) == 0) continue;
-        for (const auto& [key, value] : section.entries) entries.push_back({section.name, key, value});
+        for (const auto& [key, value] : section.entries)
+            entries.push_back({section.name, key, value});
     }
     return entries;
 }
@@ -85,10 +86,10 @@ std::vector<Entry> expectedFirstUse() {
         {"currentworkoutid", "WorkoutID", "1"},
     };
     for (const char* group : {"Total", "Last"})
-        for (const char* q : {"Rounds", "Minutes", "Punches", "Kicks", "Elbows", "Knees",
-                              "JumpingJacksTime", "CrunchesTime", "PlankTime", "PushUpsTime",
-                              "JumpingSquatsTime", "SideBridgeTime", "LegRaisesTime",
-                              "LungesTime", "Shoots", "Sprawls"})
+        for (const char* q :
+             {"Rounds", "Minutes", "Punches", "Kicks", "Elbows", "Knees", "JumpingJacksTime",
+              "CrunchesTime", "PlankTime", "PushUpsTime", "JumpingSquatsTime", "SideBridgeTime",
+              "LegRaisesTime", "LungesTime", "Shoots", "Sprawls"})
             e.push_back({"stats", std::string(group) + q, "0"});
     return e;
 }
@@ -114,9 +115,9 @@ TEST(FirstUse, LoadsTheFirstUseState) {
     EXPECT_EQ(st.varEndOfRoundWarningSound, "sndBoxingEndOfRoundWarning");
     EXPECT_EQ(st.varEndOfRestWarningSound, "sndBoxingEndOfRestWarning");
     EXPECT_EQ(st.varRepeatingChimeSound, "sndBoxingRepeatingChime");
-    for (double toggle : {st.varStartOfRoundToggle, st.varEndOfRoundToggle,
-                          st.varEndOfRoundWarningToggle, st.varEndOfRestWarningToggle,
-                          st.varRepeatingChimeToggle})
+    for (double toggle :
+         {st.varStartOfRoundToggle, st.varEndOfRoundToggle, st.varEndOfRoundWarningToggle,
+          st.varEndOfRestWarningToggle, st.varRepeatingChimeToggle})
         EXPECT_EQ(toggle, 1);
     EXPECT_EQ(st.varEndOfRoundLengthDisplay, "00:10");
     EXPECT_EQ(st.varEndOfRestLengthDisplay, "00:10");
@@ -155,8 +156,9 @@ TEST(FirstUse, AFileWithoutTheMarkerKeepsTheKeysItHolds) {
         const char* text;
         double rounds, intensity, quantity;
     };
-    for (const Case& c : {Case{"[other]\nTotalRounds=12\n", 0, 1, 3},
-                          Case{"[stats]\nTotalRounds=12\n[intensity]\nIntensity=3.5\n", 12, 3.5, 3}}) {
+    for (const Case& c :
+         {Case{"[other]\nTotalRounds=12\n", 0, 1, 3},
+          Case{"[stats]\nTotalRounds=12\n[intensity]\nIntensity=3.5\n", 12, 3.5, 3}}) {
         testing::TempDir dir;
         testing::writeFile(dir.file("vnt.ini"), c.text);
         TestApp app(dir.path());
@@ -242,8 +244,8 @@ TEST_P(RateGate, OpensTheFirstScreen) {
     testing::TempDir dir;
     testing::writeFile(dir.file("vnt.ini"),
                        std::string("[firstuse]\ninitialized=1\n[rate]\nratestatus=") + c.status +
-                           "\nratetrigger=" + c.trigger + "\n[stats]\nTotalMinutes=" +
-                           c.totalMinutes + "\n");
+                           "\nratetrigger=" + c.trigger +
+                           "\n[stats]\nTotalMinutes=" + c.totalMinutes + "\n");
     TestApp app(dir.path());
     app.startUp();
     EXPECT_EQ(app.screenId(), c.screen);

@@ -64,10 +64,10 @@ protected:
 
 TEST_F(Records, FirstUseWritesTheSectionsInOrder) {
     std::vector<std::string> expected = {
-        "firstuse",          "rate",           "workoutid",        "roundlength",
-        "restlength",        "intensity",      "roundquantity",    "startofround",
-        "endofround",        "endofroundwarning", "endofrestwarning", "repeatingchime",
-        "volume",            "display",           "getready",          "currentworkoutid"};
+        "firstuse",         "rate",           "workoutid",    "roundlength", "restlength",
+        "intensity",        "roundquantity",  "startofround", "endofround",  "endofroundwarning",
+        "endofrestwarning", "repeatingchime", "volume",       "display",     "getready",
+        "currentworkoutid"};
     for (int id = 0; id < 24; ++id) expected.push_back(record(id));
     expected.push_back("stats");
 
@@ -240,8 +240,7 @@ TEST_P(RecordOfOddId, IsStoredUnderItsOwnSectionWithAnEmptyName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, RecordOfOddId,
-                         ::testing::Values(OddId{24, "workoutdata24"},
-                                           OddId{-1, "workoutdata-1"},
+                         ::testing::Values(OddId{24, "workoutdata24"}, OddId{-1, "workoutdata-1"},
                                            OddId{2.5, "workoutdata2.5"},
                                            OddId{1000000, "workoutdata1000000"}));
 

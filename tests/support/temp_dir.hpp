@@ -21,7 +21,7 @@ private:
     std::string path_;
 };
 
-std::string readFile(const std::string& path);   // empty when missing
+std::string readFile(const std::string& path);  // empty when missing
 bool fileExists(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 // The names of the entries of a directory, in the order it lists them.

@@ -19,9 +19,7 @@ TestApp::TestApp()
 }
 
 TestApp::TestApp(const std::string& settingsDirectory, platform::FileSystem& fs)
-    : dir_(settingsDirectory),
-      backend_(dir_, fs),
-      app_(backend_.runtime(), backend_.services()) {
+    : dir_(settingsDirectory), backend_(dir_, fs), app_(backend_.runtime(), backend_.services()) {
     begin();
 }
 

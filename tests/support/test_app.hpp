@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/posix/posix_file_system.hpp"
+#include "app/app.hpp"
 #include "base/app_state.hpp"
 #include "base/context.hpp"
 #include "base/screen_id.hpp"
 #include "platform/headless/headless_backend.hpp"
-#include "app/app.hpp"
+#include "platform/posix/posix_file_system.hpp"
 #include "support/screen_printing.hpp"
 #include "support/temp_dir.hpp"
 

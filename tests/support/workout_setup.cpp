@@ -4,9 +4,9 @@
 #include <iomanip>
 
 #include "base/timer_state.hpp"
-#include "workout/round_timer.hpp"
 #include "shouts/shout_catalogue.hpp"
 #include "storage/workout_records.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora::testing {
 
@@ -20,8 +20,8 @@ void setTimeSetting(int seconds, double& minuteTens, double& minuteOnes, double&
 
 void configureWorkout(TestApp& app, const WorkoutSetup& w) {
     AppState& s = app.st();
-    setTimeSetting(w.roundSeconds, s.varRoundMinuteTens, s.varRoundMinuteOnes,
-                   s.varRoundSecondTens, s.varRoundSecondOnes);
+    setTimeSetting(w.roundSeconds, s.varRoundMinuteTens, s.varRoundMinuteOnes, s.varRoundSecondTens,
+                   s.varRoundSecondOnes);
     setTimeSetting(w.restSeconds, s.varRestMinuteTens, s.varRestMinuteOnes, s.varRestSecondTens,
                    s.varRestSecondOnes);
     setTimeSetting(w.endOfRoundWarning, s.varEndOfRoundMinuteTens, s.varEndOfRoundMinuteOnes,
@@ -89,9 +89,9 @@ bool operator==(const HeardSound& a, const HeardSound& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const HeardSound& s) {
-    return out << std::setprecision(10) << "{" << s.name << " frame " << s.frame << ", "
-               << s.mode << " " << s.roundNumber << ", round " << s.roundTime << ", rest "
-               << s.restTime << "}";
+    return out << std::setprecision(10) << "{" << s.name << " frame " << s.frame << ", " << s.mode
+               << " " << s.roundNumber << ", round " << s.roundTime << ", rest " << s.restTime
+               << "}";
 }
 
 Listener::Listener(TestApp& app) : app_(app), seen_(app.backend().audio.played.size()) {}

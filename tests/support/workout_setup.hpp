@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "workout/start_controls.hpp"
 #include "support/test_app.hpp"
+#include "workout/start_controls.hpp"
 
 namespace vantora::testing {
 

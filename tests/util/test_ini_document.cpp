@@ -70,8 +70,9 @@ TEST(ParseReal, AcceptsNumbersWithBlanksAndSigns) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{" 7 ", 7},     {"\t+2\t", 2},          {"inf", infinity}, {"-inf", -infinity},
-                 {"infinity", infinity}, {"+inf", infinity}, {"1e-7", 1e-7}, {"-3.25", -3.25}};
+    } cases[] = {{" 7 ", 7},          {"\t+2\t", 2},          {"inf", infinity},
+                 {"-inf", -infinity}, {"infinity", infinity}, {"+inf", infinity},
+                 {"1e-7", 1e-7},      {"-3.25", -3.25}};
     for (const auto& c : cases) {
         const auto value = parseReal(c.text);
         ASSERT_TRUE(value.has_value()) << '"' << c.text << '"';
@@ -126,16 +127,19 @@ std::vector<HostileInput> hostileInputs() {
         {"BlanksAroundNames", "  [ s ]  \n\t key \t=\t value \t\n", "[s]\nkey=value\n"},
         {"TextAfterHeader", "[s] trailing\na=1\n", "[s]\na=1\n"},
         {"NulInsideLines", "[s]\n[t\0x]\na\0b=c\0d\nk=1\n"s, "[s]\nk=1\n"},
-        {"LinesThatAreNoText", "[s]\na=1\x93\nb=\x01\nc=caf\xC3\xA9\nd=\xC3\ne=\xED\xA0\x80\nf=\xC0\xAF\n"
-                               "g=\tx\n",
+        {"LinesThatAreNoText",
+         "[s]\na=1\x93\nb=\x01\nc=caf\xC3\xA9\nd=\xC3\ne=\xED\xA0\x80\nf=\xC0\xAF\n"
+         "g=\tx\n",
          "[s]\nc=caf\xC3\xA9\ng=x\n"},
         {"EmptyKey", "[s]\n=v\n \t= w\nk=\n", "[s]\nk=\n"},
         {"EmptySectionKept", "[firstuse]\n[s]\n", "[firstuse]\n\n[s]\n"},
         {"ManyDuplicates", duplicates, "[s]\na=19999\n"},
     };
     for (unsigned seed = 1; seed <= 3; ++seed) {
-        inputs.push_back({"Binary" + std::to_string(seed), randomBytes(seed, 64 * 1024), "", false});
-        inputs.push_back({"IniLike" + std::to_string(seed), randomIniLike(seed, 64 * 1024), "", false});
+        inputs.push_back(
+            {"Binary" + std::to_string(seed), randomBytes(seed, 64 * 1024), "", false});
+        inputs.push_back(
+            {"IniLike" + std::to_string(seed), randomIniLike(seed, 64 * 1024), "", false});
     }
     return inputs;
 }
@@ -184,8 +188,9 @@ TEST_P(ValueRoundTrip, ReadsBackUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueRoundTrip,
                          ::testing::Values("Punching Combinations, Movement#and Punches",
-                                           "# starts with a hash", "a=b=c", "x:y", "; not a comment",
-                                           "[not a section]", "caf\xC3\xA9", ""));
+                                           "# starts with a hash", "a=b=c", "x:y",
+                                           "; not a comment", "[not a section]", "caf\xC3\xA9",
+                                           ""));
 
 struct Unsafe {
     const char* name;
@@ -221,8 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Unsafe{"CommentKey", "s", ";k", "v", "s", "_k", "v"},
                       Unsafe{"HeaderKey", "s", "[k]", "v", "s", "_k]", "v"},
                       Unsafe{"Blanks", " s ", "\tk ", "  v  ", "s", "k", "v"},
-                      Unsafe{"ControlInValue", "s", "k", "a\x01" "b\x7F", "s", "k", "a b"},
-                      Unsafe{"NoUtf8InValue", "s", "k", "caf\xE9 \xC3\xA9", "s", "k", "caf? \xC3\xA9"}),
+                      Unsafe{"ControlInValue", "s", "k",
+                             "a\x01"
+                             "b\x7F",
+                             "s", "k", "a b"},
+                      Unsafe{"NoUtf8InValue", "s", "k", "caf\xE9 \xC3\xA9", "s", "k",
+                             "caf? \xC3\xA9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniDocument, SetSaysWhetherAnythingChanged) {

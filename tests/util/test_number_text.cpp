@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{0.125, "0.13"}, TextCase{0.375, "0.38"}, TextCase{-0.125, "-0.13"},
         TextCase{18.625, "18.63"}, TextCase{1.005, "1"}, TextCase{0.005, "0.01"},
         // Nothing that shows as zero has a sign.
-        TextCase{-0.0, "0"}, TextCase{-0.004, "0"}, TextCase{-0.001, "0"},
-        TextCase{1e-300, "0"}, TextCase{std::numeric_limits<double>::denorm_min(), "0"},
+        TextCase{-0.0, "0"}, TextCase{-0.004, "0"}, TextCase{-0.001, "0"}, TextCase{1e-300, "0"},
+        TextCase{std::numeric_limits<double>::denorm_min(), "0"},
         // Large values in plain digits, never with an exponent.
         TextCase{1e15, "1000000000000000"}, TextCase{1e21, "1000000000000000000000"},
         TextCase{123456789.125, "123456789.13"},

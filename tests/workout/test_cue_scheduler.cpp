@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/app_state.hpp"
-#include "workout/round_timer.hpp"
 #include "support/test_app.hpp"
 #include "support/workout_setup.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora {
 namespace {
@@ -76,8 +76,8 @@ protected:
 
 struct LengthCase {
     const char* label;
-    int roundWarning;  // the round is 20 s
-    int restWarning;   // the rest is 10 s
+    int roundWarning;                  // the round is 20 s
+    int restWarning;                   // the rest is 10 s
     std::vector<HeardSound> expected;  // up to 4 s before the end of the first rest
 };
 
@@ -87,8 +87,11 @@ class CueLengths : public CueScheduler, public ::testing::WithParamInterface<Len
 
 TEST_P(CueLengths, AWarningAsLongAsItsPhaseSoundsAtItsStart) {
     const LengthCase& c = GetParam();
-    configure({.roundSeconds = 20, .restSeconds = 10, .rounds = 1,
-               .endOfRoundWarning = c.roundWarning, .endOfRestWarning = c.restWarning});
+    configure({.roundSeconds = 20,
+               .restSeconds = 10,
+               .rounds = 1,
+               .endOfRoundWarning = c.roundWarning,
+               .endOfRestWarning = c.restWarning});
     app.st().varRepeatingChimeToggle = 0;
     tap();
     ASSERT_TRUE(ear.runUntil([&] { return inRestBelow(4); }));
@@ -101,22 +104,30 @@ INSTANTIATE_TEST_SUITE_P(
     CueScheduler, CueLengths,
     ::testing::Values(
         // With the start cue, in the same frame, after it.
-        LengthCase{"RoundWarningEqualToTheRound", 20, 5,
+        LengthCase{"RoundWarningEqualToTheRound",
+                   20,
+                   5,
                    {inRound(kClick, 1, kFirst, 10), inRound(kStart, 1, kFirst, 10),
                     inRound(kWarning, 1, kFirst, 10), inRest(kEnd, 1, 10),
                     inRest(kRestWarning, 1, 5 - kFrame)}},
-        LengthCase{"RoundWarningLongerThanTheRound", 25, 5,
+        LengthCase{"RoundWarningLongerThanTheRound",
+                   25,
+                   5,
                    {inRound(kClick, 1, kFirst, 10), inRound(kStart, 1, kFirst, 10),
                     inRound(kWarning, 1, kFirst, 10), inRest(kEnd, 1, 10),
                     inRest(kRestWarning, 1, 5 - kFrame)}},
         // The full rest is not below a threshold equal to it: the first
         // frame of the rest's countdown.
-        LengthCase{"RestWarningEqualToTheRest", 5, 10,
+        LengthCase{"RestWarningEqualToTheRest",
+                   5,
+                   10,
                    {inRound(kClick, 1, kFirst, 10), inRound(kStart, 1, kFirst, 10),
                     inRound(kWarning, 1, 5 - kFrame, 10), inRest(kEnd, 1, 10),
                     inRest(kRestWarning, 1, 10 - kFrame)}},
         // Above it: in the frame in which the round ends, after its cue.
-        LengthCase{"RestWarningLongerThanTheRest", 5, 15,
+        LengthCase{"RestWarningLongerThanTheRest",
+                   5,
+                   15,
                    {inRound(kClick, 1, kFirst, 10), inRound(kStart, 1, kFirst, 10),
                     inRound(kWarning, 1, 5 - kFrame, 10), inRest(kEnd, 1, 10),
                     inRest(kRestWarning, 1, 10)}}),
@@ -125,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CueChimeTooLong : public CueScheduler, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CueChimeTooLong, NeverChimes) {
-    configure({.roundSeconds = 20, .restSeconds = 10, .rounds = 2,
-               .chimeInterval = GetParam()});
+    configure({.roundSeconds = 20, .restSeconds = 10, .rounds = 2, .chimeInterval = GetParam()});
     tap();
     ASSERT_TRUE(ear.runUntil([&] { return isStopped(app.st()); }));
     std::vector<HeardSound> expected = {inRound(kClick, 1, kFirst, 10)};
@@ -145,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(CueScheduler, CueChimeTooLong, ::testing::Values(20, 30
 
 struct ChimeCase {
     const char* label;
-    double lateAt;     // the round time at which one late frame comes; 0 for none
+    double lateAt;  // the round time at which one late frame comes; 0 for none
     double lateMs;
     std::vector<double> chimes;  // the round times at which the chime plays
 };
@@ -175,13 +185,16 @@ TEST_P(CueChimeSpacing, CountsFromTheChimeThatPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(
     CueScheduler, CueChimeSpacing,
-    ::testing::Values(
-        ChimeCase{"OnTime", 0, 0,
-                  {17 - kFrame, 14 - 2 * kFrame, 11 - 3 * kFrame, 8 - 4 * kFrame,
-                   5 - 5 * kFrame, 2 - 6 * kFrame}},
-        ChimeCase{"OneSecondLateAt11_5", 11.5, 1000,
-                  {17 - kFrame, 14 - 2 * kFrame, 10.5, 7.5 - kFrame, 4.5 - 2 * kFrame,
-                   1.5 - 3 * kFrame}}),
+    ::testing::Values(ChimeCase{"OnTime",
+                                0,
+                                0,
+                                {17 - kFrame, 14 - 2 * kFrame, 11 - 3 * kFrame, 8 - 4 * kFrame,
+                                 5 - 5 * kFrame, 2 - 6 * kFrame}},
+                      ChimeCase{"OneSecondLateAt11_5",
+                                11.5,
+                                1000,
+                                {17 - kFrame, 14 - 2 * kFrame, 10.5, 7.5 - kFrame, 4.5 - 2 * kFrame,
+                                 1.5 - 3 * kFrame}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A chime interval of 00:00 (only from a hand-edited file) chimes in every
@@ -200,9 +213,8 @@ TEST_F(CueScheduler, AChimeIntervalOfZeroChimesWheneverTheRoundTimeFalls) {
         std::size_t chimed = 0;
         for (std::size_t i = heardBefore; i < ear.heard().size(); ++i)
             chimed += ear.heard()[i].name == kChime ? 1 : 0;
-        EXPECT_EQ(chimed, fell ? 1u : 0u)
-            << "frame " << frames << ", round time " << before << " -> "
-            << app.st().varCurrentRoundTime;
+        EXPECT_EQ(chimed, fell ? 1u : 0u) << "frame " << frames << ", round time " << before
+                                          << " -> " << app.st().varCurrentRoundTime;
         ++frames;
         chimes += static_cast<int>(chimed);
         if (!fell) ++stillFrames;
@@ -239,7 +251,7 @@ struct OffCase {
     double AppState::*toggle;
     double AppState::*trigger;
     const char* sound;
-    double armed;        // the trigger's value while its cue is off
+    double armed;         // the trigger's value while its cue is off
     double afterPlaying;  // its value once it has played in the rest
 };
 
@@ -273,18 +285,17 @@ TEST_P(CueSwitchedOff, KeepsItsTriggerAndSoundsWhenSwitchedOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     CueScheduler, CueSwitchedOff,
-    ::testing::Values(
-        OffCase{"StartOfRound", &AppState::varStartOfRoundToggle,
-                &AppState::varRoundStartTrigger, kStart, 20, -1},
-        OffCase{"EndOfRound", &AppState::varEndOfRoundToggle, &AppState::varRoundEndTrigger, kEnd,
-                1, -1},
-        OffCase{"EndOfRoundWarning", &AppState::varEndOfRoundWarningToggle,
-                &AppState::varEndOfRoundWarningTrigger, kWarning, 5, -1},
-        OffCase{"EndOfRestWarning", &AppState::varEndOfRestWarningToggle,
-                &AppState::varEndOfRestWarningTrigger, kRestWarning, 5, -1},
-        // Re-armed one interval below the round time of the rest, 0.
-        OffCase{"RepeatingChime", &AppState::varRepeatingChimeToggle,
-                &AppState::varRepeatingChimeTrigger, kChime, 5, -15}),
+    ::testing::Values(OffCase{"StartOfRound", &AppState::varStartOfRoundToggle,
+                              &AppState::varRoundStartTrigger, kStart, 20, -1},
+                      OffCase{"EndOfRound", &AppState::varEndOfRoundToggle,
+                              &AppState::varRoundEndTrigger, kEnd, 1, -1},
+                      OffCase{"EndOfRoundWarning", &AppState::varEndOfRoundWarningToggle,
+                              &AppState::varEndOfRoundWarningTrigger, kWarning, 5, -1},
+                      OffCase{"EndOfRestWarning", &AppState::varEndOfRestWarningToggle,
+                              &AppState::varEndOfRestWarningTrigger, kRestWarning, 5, -1},
+                      // Re-armed one interval below the round time of the rest, 0.
+                      OffCase{"RepeatingChime", &AppState::varRepeatingChimeToggle,
+                              &AppState::varRepeatingChimeTrigger, kChime, 5, -15}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The end-of-round cue switched on while another screen is shown sounds in
@@ -321,7 +332,10 @@ TEST_F(CueScheduler, APendingCueSoundsWhenTheMainScreenIsShownAgain) {
 // the timer reset: both thresholds now lie above the round time, and both
 // cues sound in the next frame although no timer runs. Then nothing more.
 TEST_F(CueScheduler, AThresholdAboveTheRemainingTimeFiresWhileStopped) {
-    configure({.roundSeconds = 60, .restSeconds = 10, .rounds = 1, .endOfRoundWarning = 10,
+    configure({.roundSeconds = 60,
+               .restSeconds = 10,
+               .rounds = 1,
+               .endOfRoundWarning = 10,
                .chimeInterval = 30});
     AppState& s = app.st();
     tap();

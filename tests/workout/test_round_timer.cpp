@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "workout/round_timer.hpp"
 #include "engine/settings_file.hpp"
 #include "support/test_app.hpp"
+#include "workout/round_timer.hpp"
 
 namespace vantora {
 namespace {
@@ -37,8 +37,8 @@ protected:
     // A workout of the given shape, Ready at round 1 with full times.
     void configure(const Lengths& l) {
         AppState& s = app.st();
-        setDigits(l.roundSeconds, s.varRoundMinuteTens, s.varRoundMinuteOnes,
-                  s.varRoundSecondTens, s.varRoundSecondOnes);
+        setDigits(l.roundSeconds, s.varRoundMinuteTens, s.varRoundMinuteOnes, s.varRoundSecondTens,
+                  s.varRoundSecondOnes);
         setDigits(l.restSeconds, s.varRestMinuteTens, s.varRestMinuteOnes, s.varRestSecondTens,
                   s.varRestSecondOnes);
         s.varRoundQuantity = l.rounds;
@@ -128,7 +128,7 @@ TEST_F(RoundTimer, TheOvershootOfARoundIsDroppedNotTakenFromTheRest) {
     EXPECT_EQ(app.st().varCurrentRoundTime, 0);
     EXPECT_EQ(app.st().varCurrentRestTime, 10);
     EXPECT_EQ(app.soundNames().back(), "sndBoxingEndOfRound");  // the round end's cue
-    EXPECT_EQ(app.st().varEndOfRestWarningTrigger, 10);  // the first-use warning, 00:10
+    EXPECT_EQ(app.st().varEndOfRestWarningTrigger, 10);         // the first-use warning, 00:10
 }
 
 TEST_F(RoundTimer, AThousandSecondFrameEndsTheRoundAndCreditsOneStep) {

@@ -95,8 +95,8 @@ std::vector<HeardSound> cuesOfRound(double round) {
 // that the draws chose: each first sound, its "sndNone" exactly its first
 // duration later, the next first sound two frames after that (one frame for
 // the draw, one for the sound), until the round's time runs out.
-std::vector<HeardSound> expectedNumberShouts(const std::vector<std::string>& drawn,
-                                             double round, double firstAt) {
+std::vector<HeardSound> expectedNumberShouts(const std::vector<std::string>& drawn, double round,
+                                             double firstAt) {
     std::vector<HeardSound> out;
     double t = firstAt;
     for (std::size_t k = 0; t > 0; ++k) {
@@ -386,10 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"TwoAt2", kTwo, 2.0, "sndTwo", "sndNone", 1, 0, &AppState::varLastPunches, 2},
         PacingCase{"PlankAt2", kPlank, 2.0, "sndPlank", "sndGetUp", 7.5, 1.5,
                    &AppState::varLastPlankTime, 7.5},
-        PacingCase{"JumpingJacksAt9_9", kJumpingJacks, 9.9, "sndJumpingJacks", "sndStop",
-                   15 / 9.9, 0.5, &AppState::varLastJumpingJacksTime, 15 / 9.9},
-        PacingCase{"ReactionTime5At0_5", kReaction5, 0.5, "sndSteelDrumRepeatingChime",
-                   "sndNone", 10, 0, nullptr, 0},
+        PacingCase{"JumpingJacksAt9_9", kJumpingJacks, 9.9, "sndJumpingJacks", "sndStop", 15 / 9.9,
+                   0.5, &AppState::varLastJumpingJacksTime, 15 / 9.9},
+        PacingCase{"ReactionTime5At0_5", kReaction5, 0.5, "sndSteelDrumRepeatingChime", "sndNone",
+                   10, 0, nullptr, 0},
         PacingCase{"TenElbowsAt1_3", kTenElbows, 1.3, "sndTenElbows", "sndNone", 11 / 1.3, 0,
                    &AppState::varLastElbows, 10}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -536,8 +536,8 @@ struct OddIntensity {
 
 std::ostream& operator<<(std::ostream& out, const OddIntensity& c) { return out << c.label; }
 
-class ShoutOddIntensity : public ShoutScheduler, public ::testing::WithParamInterface<OddIntensity> {
-};
+class ShoutOddIntensity : public ShoutScheduler,
+                          public ::testing::WithParamInterface<OddIntensity> {};
 
 // 0, below 0 or not a number pace and credit the plank as intensity 1.0;
 // the value itself stays as it was read, in the app state and in the file.
@@ -581,8 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
     ShoutScheduler, ShoutOddIntensity,
     ::testing::Values(OddIntensity{"Zero", 0.0, true}, OddIntensity{"MinusOne", -1.0, true},
                       OddIntensity{"NotANumber", std::numeric_limits<double>::quiet_NaN(), true},
-                      OddIntensity{"MinusInfinity", -std::numeric_limits<double>::infinity(),
-                                   true},
+                      OddIntensity{"MinusInfinity", -std::numeric_limits<double>::infinity(), true},
                       OddIntensity{"SmallestDenormal", std::numeric_limits<double>::denorm_min(),
                                    false},
                       OddIntensity{"Tiny", 1e-300, false}),

@@ -21,7 +21,7 @@ using testing::kFrame;
 using testing::Listener;
 using testing::TestApp;
 
-constexpr int kPlank = 32;     // a 15 s shout: nothing of it sounds in a 3 s round but its start
+constexpr int kPlank = 32;  // a 15 s shout: nothing of it sounds in a 3 s round but its start
 constexpr double kWorkout = 5;
 constexpr int kRoundSeconds = 3;
 constexpr int kRestSeconds = 10;
@@ -102,8 +102,7 @@ protected:
     }
     void bringTo(TimerPhase s) {
         switch (s) {
-            case TimerPhase::Ready:
-                return;
+            case TimerPhase::Ready: return;
             case TimerPhase::RoundRunning:
                 tap();
                 ear.runFrames(16);
@@ -121,8 +120,7 @@ protected:
                 bringTo(TimerPhase::RestRunning);
                 pauseByHold();
                 return;
-            case TimerPhase::Stalled:
-                FAIL() << "only a round of no length stalls";
+            case TimerPhase::Stalled: FAIL() << "only a round of no length stalls";
         }
     }
 
@@ -142,7 +140,8 @@ struct PressCase {
 
 std::ostream& operator<<(std::ostream& out, const PressCase& c) { return out << name(c.state); }
 
-class StartPressInEachState : public StartControl, public ::testing::WithParamInterface<PressCase> {};
+class StartPressInEachState : public StartControl,
+                              public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(StartPressInEachState, StartsOrResumesOrKeepsRunning) {
     const PressCase& c = GetParam();
@@ -340,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(StartControl, StartHold, ::testing::Values(Input::Finge
 // The app stands still (frames a backend may skip change nothing) exactly
 // while no timer runs: ready or paused, not while a round or a rest counts.
 TEST_F(StartControl, TheAppStandsStillOnlyWhileNoTimerRuns) {
-    for (const TimerPhase phase : {TimerPhase::Ready, TimerPhase::RoundRunning,
-                                   TimerPhase::RoundPaused, TimerPhase::RestRunning,
-                                   TimerPhase::RestPaused}) {
+    for (const TimerPhase phase :
+         {TimerPhase::Ready, TimerPhase::RoundRunning, TimerPhase::RoundPaused,
+          TimerPhase::RestRunning, TimerPhase::RestPaused}) {
         SCOPED_TRACE(name(phase));
         setUpTheWorkout();
         enter(phase);
@@ -413,9 +412,8 @@ TEST_F(StartControl, AfterAPausingHoldLiftedElsewhereTheNextHoldPausesAgain) {
 TEST_F(StartControl, APauseAtTheStartOfRoundTwoKeepsTheLastWorkout) {
     AppState& s = app.st();
     tap();
-    ASSERT_TRUE(ear.runUntil([&] {
-        return s.varTimerMode == "rest" && s.varCurrentRestTime <= 60 * kFrame;
-    }));
+    ASSERT_TRUE(ear.runUntil(
+        [&] { return s.varTimerMode == "rest" && s.varCurrentRestTime <= 60 * kFrame; }));
     ASSERT_EQ(s.varCurrentRestTime, 60 * kFrame) << "the rest ends 60 frames from now";
     const double lastMinutes = s.varLastMinutes;
     ASSERT_EQ(s.varLastRounds, 1);
@@ -569,8 +567,8 @@ INSTANTIATE_TEST_SUITE_P(StartControl, ResetPressInEachState,
 TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
     constexpr int kRest = 3;
     constexpr int kRestFrames = kRest * 64;
-    testing::configureWorkout(app, {.roundSeconds = 0, .restSeconds = kRest, .rounds = 3,
-                                    .workoutId = kWorkout});
+    testing::configureWorkout(
+        app, {.roundSeconds = 0, .restSeconds = kRest, .rounds = 3, .workoutId = kWorkout});
     ear.skipToNow();
     AppState& s = app.st();
     s.varEndOfRoundToggle = 1;  // the one cue left on marks each round's end
@@ -623,8 +621,8 @@ TEST_F(StartControl, ARoundLengthOfZeroRunsOnRests) {
 // go on); a paused workout is left and found again paused.
 struct WayBack {
     const char* name;
-    ScreenId screenLeftFor;     // the last screen before the main screen
-    bool byCancel;              // back on the main screen by Cancel, else by the back key
+    ScreenId screenLeftFor;  // the last screen before the main screen
+    bool byCancel;           // back on the main screen by Cancel, else by the back key
 };
 
 std::ostream& operator<<(std::ostream& out, const WayBack& w) { return out << w.name; }

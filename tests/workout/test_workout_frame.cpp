@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "support/test_app.hpp"
+#include "support/workout_setup.hpp"
 #include "workout/cue_scheduler.hpp"
 #include "workout/round_timer.hpp"
 #include "workout/shout_scheduler.hpp"
 #include "workout/workout_frame.hpp"
-#include "support/test_app.hpp"
-#include "support/workout_setup.hpp"
 
 namespace vantora {
 namespace {

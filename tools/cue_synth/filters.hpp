@@ -7,28 +7,28 @@
 namespace cuesynth {
 
 class OnePoleLowPass {
-   public:
+public:
     explicit OnePoleLowPass(double cutoffHz);
     double process(double x);
 
-   private:
+private:
     double a_;
     double y_ = 0;
 };
 
 class OnePoleHighPass {
-   public:
+public:
     explicit OnePoleHighPass(double cutoffHz);
     double process(double x);
 
-   private:
+private:
     double a_;
     double x1_ = 0;
     double y_ = 0;
 };
 
 class Biquad {
-   public:
+public:
     static Biquad lowPass(double hz, double q);
     static Biquad highPass(double hz, double q);
     // Unity gain at the centre frequency.
@@ -36,7 +36,7 @@ class Biquad {
 
     double process(double x);
 
-   private:
+private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);
     double b0_, b1_, b2_, a1_, a2_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;

@@ -7,7 +7,7 @@
 namespace cuesynth {
 
 class Noise {
-   public:
+public:
     explicit Noise(std::uint64_t seed) : state_(seed) {}
 
     // Uniform in [-1, 1).
@@ -20,7 +20,7 @@ class Noise {
         return static_cast<double>(z >> 11) * (2.0 / 9007199254740992.0) - 1.0;
     }
 
-   private:
+private:
     std::uint64_t state_;
 };
 

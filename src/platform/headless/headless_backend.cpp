@@ -101,14 +101,13 @@ Dialogs& questionsTo(Questions questions, RecordingDialogs& recorded, DialogOver
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs,
-                                 Questions questions)
+HeadlessBackend::HeadlessBackend(std::string settingsDirectory, FileSystem& fs, Questions questions)
     : audio(clock, runtimePtr_),
       log(logText),
       ini(std::move(settingsDirectory), fs, log),
       runtime_(renderer, renderer),
-      services_{clock,  audio,  renderer, renderer, urls, questionsTo(questions, dialogs, overlay),
-                device, ini,    random,   log,  media, files} {
+      services_{clock,  audio, renderer, renderer, urls,  questionsTo(questions, dialogs, overlay),
+                device, ini,   random,   log,      media, files} {
     runtimePtr_ = &runtime_;
     runtime_.onAnnounce = [this](std::string_view words) { announced.emplace_back(words); };
     if (questions == Questions::Shown) renderer.overlay = &overlay;
@@ -119,6 +118,8 @@ void HeadlessBackend::send(const InputEvent& event) {
     if (renderer.overlay == nullptr || !overlay.takePointer(event, toRuntime)) toRuntime(event);
 }
 
-void HeadlessBackend::frame(double millis) { runFrame(runtime_, clock, clock.nowMillis() + millis); }
+void HeadlessBackend::frame(double millis) {
+    runFrame(runtime_, clock, clock.nowMillis() + millis);
+}
 
 }  // namespace vantora::platform::headless

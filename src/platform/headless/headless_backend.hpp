@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,13 +15,13 @@
 
 #include "engine/dialog_overlay.hpp"
 #include "engine/frame_clock.hpp"
-#include "util/log.hpp"
-#include "util/random.hpp"
 #include "engine/runtime.hpp"
-#include "platform/services.hpp"
 #include "engine/settings_file.hpp"
 #include "platform/posix/posix_file_system.hpp"
+#include "platform/services.hpp"
 #include "platform/virtual_screen.hpp"
+#include "util/log.hpp"
+#include "util/random.hpp"
 
 namespace vantora::platform::headless {
 
@@ -80,8 +80,7 @@ class RecordingRenderer : public Renderer, public Display {
 public:
     void beginFrame(const View& view) override;
     void drawPicture(std::string_view picture, int frame, double x, double y) override;
-    void drawText(Font font, std::string_view text, double x, double y,
-                  double wrapWidth) override;
+    void drawText(Font font, std::string_view text, double x, double y, double wrapWidth) override;
     Size measureText(Font font, std::string_view text, double wrapWidth) override;
     void drawScaledText(Font font, double scale, std::string_view text, double x,
                         double y) override;

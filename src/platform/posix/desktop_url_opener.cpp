@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "util/log.hpp"
 #include "platform/programs.hpp"
+#include "util/log.hpp"
 #include "util/url_scheme.hpp"
 
 namespace vantora::platform {

@@ -35,7 +35,8 @@ bool isFolder(FileSystem& files, const std::string& path) {
 std::string freeName(FileSystem& files, const std::string& folder, const std::string& name) {
     FileStamp stamp;
     const auto dot = name.find_last_of('.');
-    const std::string stem = name.substr(0, dot), ext = dot == std::string::npos ? "" : name.substr(dot);
+    const std::string stem = name.substr(0, dot),
+                      ext = dot == std::string::npos ? "" : name.substr(dot);
     std::string candidate = name;
     for (int n = 2; files.stamp(joinPath(folder, candidate), stamp) == 0 && n < 1000; ++n)
         candidate = stem + " " + std::to_string(n) + ext;

@@ -1,12 +1,13 @@
 // The real file system behind FileSystem: plain POSIX calls, −errno on failure.
 #include "platform/posix/posix_file_system.hpp"
 
-#include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 namespace vantora::platform {
 namespace {
@@ -110,7 +111,8 @@ public:
         if (dir.empty() || isDirectory(dir)) return 0;
         for (std::size_t slash = dir.find('/', 1); slash != std::string::npos;
              slash = dir.find('/', slash + 1)) {
-            if (const int result = makeOneDirectory(dir.substr(0, slash)); result < 0) return result;
+            if (const int result = makeOneDirectory(dir.substr(0, slash)); result < 0)
+                return result;
         }
         return makeOneDirectory(dir);
     }

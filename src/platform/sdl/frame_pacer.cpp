@@ -10,8 +10,8 @@ FramePacer::FramePacer(std::uint64_t ticksPerSecond, double framesPerSecond, std
     : ticksPerSecond_(ticksPerSecond), framesPerSecond_(framesPerSecond), base_(now) {}
 
 std::uint64_t FramePacer::deadline(std::uint64_t frames) const {
-    double offset = std::floor(static_cast<double>(frames) *
-                               static_cast<double>(ticksPerSecond_) / framesPerSecond_);
+    double offset = std::floor(static_cast<double>(frames) * static_cast<double>(ticksPerSecond_) /
+                               framesPerSecond_);
     return base_ + static_cast<std::uint64_t>(offset);
 }
 

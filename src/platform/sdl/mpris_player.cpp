@@ -63,19 +63,19 @@ int getDesktopEntry(sd_bus*, const char*, const char*, const char*, sd_bus_messa
     return sd_bus_message_append(reply, "s", playerOf(userdata).desktopEntry().c_str());
 }
 
-int getStatus(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
-              void* userdata, sd_bus_error*) {
+int getStatus(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata,
+              sd_bus_error*) {
     return sd_bus_message_append(reply, "s", statusName(playerOf(userdata).now().status));
 }
 
 int getMetadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
                 void* userdata, sd_bus_error*) {
     const NowPlaying& now = playerOf(userdata).now();
-    return sd_bus_message_append(reply, "a{sv}", 4,                     //
-                                 "mpris:trackid", "o", kTrackId,          //
-                                 "xesam:title", "s", now.title.c_str(),   //
-                                 "xesam:artist", "as", 1, now.artist.c_str(),
-                                 "mpris:length", "x", now.lengthMicros);
+    return sd_bus_message_append(reply, "a{sv}", 4,                      //
+                                 "mpris:trackid", "o", kTrackId,         //
+                                 "xesam:title", "s", now.title.c_str(),  //
+                                 "xesam:artist", "as", 1, now.artist.c_str(), "mpris:length", "x",
+                                 now.lengthMicros);
 }
 
 constexpr auto kConst = SD_BUS_VTABLE_PROPERTY_CONST;
@@ -145,12 +145,11 @@ MprisPlayer::MprisPlayer(std::string desktopEntry) : desktopEntry_(std::move(des
         bus_ = nullptr;
         return;
     }
-    const bool ready =
-        sd_bus_add_object_vtable(bus_, &rootSlot_, kObjectPath, kRootInterface, kRootTable,
-                                 this) >= 0 &&
-        sd_bus_add_object_vtable(bus_, &playerSlot_, kObjectPath, kPlayerInterface, kPlayerTable,
-                                 this) >= 0 &&
-        takeName(bus_);
+    const bool ready = sd_bus_add_object_vtable(bus_, &rootSlot_, kObjectPath, kRootInterface,
+                                                kRootTable, this) >= 0 &&
+                       sd_bus_add_object_vtable(bus_, &playerSlot_, kObjectPath, kPlayerInterface,
+                                                kPlayerTable, this) >= 0 &&
+                       takeName(bus_);
     if (!ready) disconnect();
 }
 

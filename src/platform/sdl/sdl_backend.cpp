@@ -2,15 +2,14 @@
 
 #include <functional>
 
+#include "engine/draw_list.hpp"
+#include "engine/frame_call.hpp"
+#include "engine/runtime.hpp"
+#include "engine/settings_file.hpp"
 #include "platform/posix/desktop_url_opener.hpp"
 #include "platform/posix/downloads_folder.hpp"
 #include "platform/posix/posix_file_system.hpp"
-#include "engine/draw_list.hpp"
-#include "engine/frame_call.hpp"
-#include "util/log.hpp"
 #include "platform/programs.hpp"
-#include "engine/runtime.hpp"
-#include "engine/settings_file.hpp"
 #include "platform/sdl/dialog_overlay.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/mpris_player.hpp"
@@ -20,6 +19,7 @@
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 
@@ -110,8 +110,8 @@ SdlBackend::~SdlBackend() = default;
 Services SdlBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
     p.ini = &ini;
-    return Services{p.clock, p.audio, p.frames, p.renderer, p.urls,
-                    p.dialogs, p.device, ini, random, log, p.media, p.files};
+    return Services{p.clock,  p.audio, p.frames, p.renderer, p.urls,  p.dialogs,
+                    p.device, ini,     random,   log,        p.media, p.files};
 }
 
 Renderer& SdlBackend::renderer() { return parts_->frames; }

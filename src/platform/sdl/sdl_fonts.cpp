@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "util/log.hpp"
 #include "platform/sdl/whole_pixels.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 
 SdlFonts::SdlFonts(const std::filesystem::path& fontDirectory, Log& log)
     : directory_(fontDirectory), log_(log) {
     ready_ = TTF_Init() == 0;
-    if (!ready_) log_.write(LogLevel::Error, std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    if (!ready_)
+        log_.write(LogLevel::Error, std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 SdlFonts::~SdlFonts() {

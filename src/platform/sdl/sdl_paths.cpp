@@ -4,8 +4,8 @@
 
 #include <system_error>
 
-#include "util/log.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
+#include "util/log.hpp"
 
 #ifndef VANTORA_SYSTEM_FONT_DIR
 #error "VANTORA_SYSTEM_FONT_DIR comes from the build (src/platform/sdl/CMakeLists.txt)"
@@ -67,9 +67,8 @@ std::optional<AssetPaths> findAssets(const fs::path& programFolder, Log& log) {
 std::optional<AssetPaths> findAssetsOfThisProgram(Log& log) {
     std::string base = takeSdlPath(SDL_GetBasePath());
     if (base.empty()) {
-        log.write(LogLevel::Error,
-                  std::string("cannot tell where the program lives (") + SDL_GetError() +
-                      "), so its assets folder cannot be found");
+        log.write(LogLevel::Error, std::string("cannot tell where the program lives (") +
+                                       SDL_GetError() + "), so its assets folder cannot be found");
         return std::nullopt;
     }
     return findAssets(base, log);

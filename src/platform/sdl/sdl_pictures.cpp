@@ -9,9 +9,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "util/log.hpp"
 #include "platform/sdl/svg_size.hpp"
 #include "platform/sdl/whole_pixels.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -24,7 +24,8 @@ std::pair<std::string, int> nameAndFrame(const std::string& stem) {
         return {stem, 0};
     }
     std::string digits = stem.substr(underscore + 1);
-    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](unsigned char c) { return std::isdigit(c); })) {
         return {stem, 0};
     }
     return {stem.substr(0, underscore), std::stoi(digits)};

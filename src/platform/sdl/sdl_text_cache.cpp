@@ -35,7 +35,8 @@ SdlTextCache::Block SdlTextCache::layOut(TTF_Font* font, std::string_view text, 
     block.lines = layoutLines(text, wrapPixels, [font](std::string_view line) {
         return static_cast<double>(widthOf(font, line));
     });
-    for (const std::string& line : block.lines) block.width = std::max(block.width, widthOf(font, line));
+    for (const std::string& line : block.lines)
+        block.width = std::max(block.width, widthOf(font, line));
     // Without its font a text still takes room, so the screen keeps its layout.
     block.lineSkip = font != nullptr ? TTF_FontLineSkip(font) : pixelSize;
     return block;
@@ -47,8 +48,9 @@ SdlTextCache::Entry& SdlTextCache::entry(Font font, std::string_view text, int p
     if (found == entries_.end()) {
         Entry fresh;
         fresh.block = layOut(fonts_.at(font, pixelSize), text, pixelSize, wrapPixels);
-        found = entries_.emplace(Key{font, pixelSize, wrapPixels, std::string(text)}, std::move(fresh))
-                    .first;
+        found =
+            entries_.emplace(Key{font, pixelSize, wrapPixels, std::string(text)}, std::move(fresh))
+                .first;
     }
     found->second.lastUsed = frame_;
     return found->second;

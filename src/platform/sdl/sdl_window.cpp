@@ -83,9 +83,9 @@ bool SdlVideo::createRenderer(Log& log) {
         return false;
     }
     if (SDL_RenderSetVSync(renderer_, 0) != 0) {
-        log.write(LogLevel::Warning,
-                  std::string("cannot stop the renderer waiting for the display: ") +
-                      SDL_GetError());
+        log.write(
+            LogLevel::Warning,
+            std::string("cannot stop the renderer waiting for the display: ") + SDL_GetError());
     }
     return true;
 }
@@ -100,9 +100,9 @@ bool SdlVideo::setFullscreen(bool on, Log& log) {
         log.forget("fullscreen");
         return true;
     }
-    log.once(LogLevel::Warning, "fullscreen",
-             std::string("cannot switch fullscreen ") + (on ? "on" : "off") + ": " +
-                 SDL_GetError());
+    log.once(
+        LogLevel::Warning, "fullscreen",
+        std::string("cannot switch fullscreen ") + (on ? "on" : "off") + ": " + SDL_GetError());
     return false;
 }
 

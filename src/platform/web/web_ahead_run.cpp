@@ -3,11 +3,11 @@
 #include <emscripten/stack.h>
 #include <unistd.h>
 
-#include "util/log.hpp"
 #include "engine/ahead_files.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
 #include "platform/web/web_device.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -22,9 +22,7 @@ const void* heapTop() { return sbrk(0); }
 WebAheadRun::WebAheadRun(WebAudio& audio, AheadFiles& files, WebDevice& device, Log& log)
     : audio_(audio), files_(files), device_(device), log_(log) {}
 
-bool WebAheadRun::usable() const {
-    return stackLow() < stackHigh() && stackHigh() <= heapTop();
-}
+bool WebAheadRun::usable() const { return stackLow() < stackHigh() && stackHigh() <= heapTop(); }
 
 void WebAheadRun::keep(Slot slot) {
     vnt_checkpoint_keep(static_cast<int>(slot), stackLow(), stackHigh(), heapTop());

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "util/log.hpp"
 #include "platform/web/vorbis_decode.hpp"
 #include "platform/web/web_calls.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -114,7 +114,8 @@ void WebAudio::arrived(int index) {
     if (sound.waitingSince < 0) return;
     const double waited = emscripten_get_now() - sound.waitingSince;
     sound.waitingSince = -1;
-    if (sound.settled || vnt_sound_state(index) != kBytesHere) return;  // a failure is said by the page
+    if (sound.settled || vnt_sound_state(index) != kBytesHere)
+        return;  // a failure is said by the page
     decode(index);
     if (waited > kWaitForBytesMillis) {
         log_.once(LogLevel::Warning, "sound-late:" + sound.name,

@@ -52,9 +52,9 @@ public:
 private:
     struct Sound {
         std::string name;
-        bool settled = false;      // decoded, or its bytes never to come
-        double waitingSince = -1;  // when a play was asked for before its bytes came
-        double frameAt = 0;        // the time of the frame that asked
+        bool settled = false;           // decoded, or its bytes never to come
+        double waitingSince = -1;       // when a play was asked for before its bytes came
+        double frameAt = 0;             // the time of the frame that asked
         SoundBus bus = SoundBus::Cues;  // what it plays through once here
     };
     void decode(int index);

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/access_mirror.hpp"
+#include "engine/ahead_files.hpp"
 #include "engine/dialog_overlay.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/frame_call.hpp"
 #include "engine/frame_clock.hpp"
-#include "util/log.hpp"
 #include "engine/runtime.hpp"
 #include "engine/settings_file.hpp"
-#include "engine/access_mirror.hpp"
-#include "engine/ahead_files.hpp"
+#include "engine/web_pacer.hpp"
 #include "platform/web/web_ahead_run.hpp"
 #include "platform/web/web_audio.hpp"
 #include "platform/web/web_calls.hpp"
@@ -24,9 +24,9 @@
 #include "platform/web/web_device.hpp"
 #include "platform/web/web_keys.hpp"
 #include "platform/web/web_media.hpp"
-#include "engine/web_pacer.hpp"
 #include "platform/web/web_storage.hpp"
 #include "platform/web/web_user_files.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -136,15 +136,19 @@ struct WebBackend::Parts {
         if (!entry || runtime == nullptr) return;
         auto sink = [this](const InputEvent& e) { toRuntime(e); };
         if (entry->source == AccessMirror::Source::Dialog) {
-            if (activate) dialogs.pressAccess(entry->index, sink);
-            else dialogs.focusAccess(entry->index);
+            if (activate)
+                dialogs.pressAccess(entry->index, sink);
+            else
+                dialogs.focusAccess(entry->index);
             return;
         }
         Control* control = runtime->accessControl(entry->index);
         if (control == nullptr) return;
         pacer.inputCame();
-        if (activate) runtime->activate(*control);
-        else runtime->focus(control);
+        if (activate)
+            runtime->activate(*control);
+        else
+            runtime->focus(control);
     }
 
     // Neither a wake lock nor the page's video keeps the screen on.
@@ -224,7 +228,8 @@ struct WebBackend::Parts {
         std::optional<Key> app = appKeyOfCode(k.code);
         if (!app) return false;
         if (!k.repeat) {
-            InputEvent event = eventOf(k.down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
+            InputEvent event =
+                eventOf(k.down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp);
             event.key = *app;
             event.shift = k.shift;
             toRuntime(event);
@@ -362,7 +367,7 @@ struct WebBackend::Parts {
     std::set<std::string> keysTakenByDialog;
     std::vector<InputEvent> waitingInput;  // what came while the audio started
     int hostCalls = 0;
-    bool undrawn = false;         // a frame since the last drawn one was not drawn
+    bool undrawn = false;  // a frame since the last drawn one was not drawn
     bool ended = false;
     long tickTimer = 0;
     bool pageHidden = false;
@@ -407,8 +412,8 @@ WebBackend::~WebBackend() {
 
 Services WebBackend::services(SettingsFile& ini, RandomSource& random, Log& log) {
     Parts& p = *parts_;
-    return Services{p.clock, p.audio, p.frames, p.canvas, p.urls,
-                    p.dialogs, p.device, ini, random, log, p.media, p.userFiles};
+    return Services{p.clock,  p.audio, p.frames, p.canvas, p.urls,  p.dialogs,
+                    p.device, ini,     random,   log,      p.media, p.userFiles};
 }
 
 Renderer& WebBackend::renderer() { return parts_->frames; }
@@ -443,9 +448,8 @@ using vantora::platform::thePage;
 // The page's pointer, in canvas pixels: 0 down, 1 move, 2 up.
 extern "C" EMSCRIPTEN_KEEPALIVE void vnt_pointer(int kind, double x, double y) {
     if (thePage == nullptr) return;
-    constexpr InputEvent::Kind kinds[] = {InputEvent::Kind::PointerDown,
-                                          InputEvent::Kind::PointerMove,
-                                          InputEvent::Kind::PointerUp};
+    constexpr InputEvent::Kind kinds[] = {
+        InputEvent::Kind::PointerDown, InputEvent::Kind::PointerMove, InputEvent::Kind::PointerUp};
     if (kind >= 0 && kind < 3) thePage->pointer(kinds[kind], x, y);
 }
 

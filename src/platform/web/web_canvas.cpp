@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/dialog_overlay.hpp"
-#include "util/log.hpp"
 #include "engine/text_layout.hpp"
 #include "platform/web/web_calls.hpp"
+#include "util/log.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -95,9 +95,8 @@ Size WebCanvas::measureScaledText(Font font, double scale, std::string_view text
 
 Size WebCanvas::measureAt(Font font, double textScale, std::string_view text, double wrapWidth) {
     const double wrapPixels = wrapWidth > 0 ? wholePixels(wrapWidth, scaleX()) : 0;
-    const auto lines = layoutLines(text, wrapPixels, [&](std::string_view line) {
-        return lineWidth(font, textScale, line);
-    });
+    const auto lines = layoutLines(
+        text, wrapPixels, [&](std::string_view line) { return lineWidth(font, textScale, line); });
     double widest = 0;
     for (const auto& line : lines) widest = std::max(widest, lineWidth(font, textScale, line));
     return {widest / scaleX(),
@@ -110,8 +109,7 @@ void WebCanvas::drawText(Font font, std::string_view text, double x, double y, d
     drawAt(font, 1, text, x, y, wrapWidth);
 }
 
-void WebCanvas::drawScaledText(Font font, double scale, std::string_view text, double x,
-                               double y) {
+void WebCanvas::drawScaledText(Font font, double scale, std::string_view text, double x, double y) {
     drawAt(font, scale, text, x, y, 0);
 }
 
@@ -119,9 +117,8 @@ void WebCanvas::drawAt(Font font, double textScale, std::string_view text, doubl
                        double wrapWidth) {
     if (!drawing_) return;
     const double wrapPixels = wrapWidth > 0 ? wholePixels(wrapWidth, scaleX()) : 0;
-    const auto lines = layoutLines(text, wrapPixels, [&](std::string_view line) {
-        return lineWidth(font, textScale, line);
-    });
+    const auto lines = layoutLines(
+        text, wrapPixels, [&](std::string_view line) { return lineWidth(font, textScale, line); });
     const Metrics& m = use(font, textScale);
     double top = rounded(pixelY(y));
     const double left = rounded(pixelX(x));
@@ -134,8 +131,8 @@ void WebCanvas::drawAt(Font font, double textScale, std::string_view text, doubl
 void WebCanvas::fillRect(const Rect& rect, Color c) {
     if (!drawing_) return;
     const double x0 = pixelX(rect.x), y0 = pixelY(rect.y);
-    vnt_fill_rect(x0, y0, pixelX(rect.x + rect.w) - x0, pixelY(rect.y + rect.h) - y0, c.r, c.g,
-                  c.b, c.a);
+    vnt_fill_rect(x0, y0, pixelX(rect.x + rect.w) - x0, pixelY(rect.y + rect.h) - y0, c.r, c.g, c.b,
+                  c.a);
 }
 
 void WebCanvas::outlineRect(const Rect& rect, Color c) {
@@ -169,8 +166,7 @@ void WebCanvas::drawPicture(std::string_view picture, int frame, double x, doubl
     if (index < 0) return;
     if (frame < 0 || frame >= vnt_picture_frames(index)) {
         log_.once(LogLevel::Error, "picture-frame:" + std::string(picture),
-                  "the picture " + std::string(picture) + " has no frame " +
-                      std::to_string(frame));
+                  "the picture " + std::string(picture) + " has no frame " + std::to_string(frame));
         return;
     }
     const Size size = pictureSize(picture);

@@ -33,8 +33,7 @@ std::string_view WebStorage::wordsOf(Trouble trouble) {
         case Trouble::FullNothingKept:
             return "This browser's storage for this page is full, so no settings are stored. "
                    "They last until the page is closed, unless room comes back.";
-        case Trouble::None:
-            break;
+        case Trouble::None: break;
     }
     return {};
 }

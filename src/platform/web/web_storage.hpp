@@ -64,8 +64,8 @@ private:
     struct Open {
         std::string path;
         std::string bytes;
-        bool append = false;    // the file's whole text, stored at each fsync
-        bool changed = false;   // added to since it was last stored
+        bool append = false;   // the file's whole text, stored at each fsync
+        bool changed = false;  // added to since it was last stored
     };
     int storeAppended(Open& open);
     bool usable_;

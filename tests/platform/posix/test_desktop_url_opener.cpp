@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "platform/posix/desktop_url_opener.hpp"
-#include "util/log.hpp"
 #include "platform/programs.hpp"
-#include "util/url_scheme.hpp"
 #include "support/log_lines.hpp"
+#include "util/log.hpp"
+#include "util/url_scheme.hpp"
 
 namespace vantora::platform {
 namespace {
@@ -48,14 +48,16 @@ public:
 
     std::string queryOutput;
     int queryStatus = 0;
-    int startResult = 1;         // below 0: the error start() gives
-    std::map<int, int> exits;    // id → exit status, for the next exited()
+    int startResult = 1;       // below 0: the error start() gives
+    std::map<int, int> exits;  // id → exit status, for the next exited()
     std::vector<Words> ran, started;
     std::vector<int> limits;
 };
 
 struct Opener {
-    std::vector<std::string> warnings() const { return testing::linesTagged(said.str(), "warning"); }
+    std::vector<std::string> warnings() const {
+        return testing::linesTagged(said.str(), "warning");
+    }
     FakePrograms programs;
     std::ostringstream said;
     Log log{said};
@@ -104,13 +106,13 @@ TEST_P(HandlerQuery, DecidesWhetherTheStoreLinkIsHandedOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, HandlerQuery,
-    ::testing::Values(
-        QueryCase{"Named", "org.example.Store.desktop\n", 0, UrlOpenResult::Opened},
-        QueryCase{"Empty", "", 0, UrlOpenResult::NoHandler},
-        QueryCase{"Blank", " \n\t\n", 0, UrlOpenResult::NoHandler},
-        QueryCase{"QueryFailed", "org.example.Store.desktop\n", 1, UrlOpenResult::NoHandler},
-        QueryCase{"NoXdgMime", "", -ENOENT, UrlOpenResult::NoHandler},
-        QueryCase{"QueryOverran", "", -ETIMEDOUT, UrlOpenResult::NoHandler}),
+    ::testing::Values(QueryCase{"Named", "org.example.Store.desktop\n", 0, UrlOpenResult::Opened},
+                      QueryCase{"Empty", "", 0, UrlOpenResult::NoHandler},
+                      QueryCase{"Blank", " \n\t\n", 0, UrlOpenResult::NoHandler},
+                      QueryCase{"QueryFailed", "org.example.Store.desktop\n", 1,
+                                UrlOpenResult::NoHandler},
+                      QueryCase{"NoXdgMime", "", -ENOENT, UrlOpenResult::NoHandler},
+                      QueryCase{"QueryOverran", "", -ETIMEDOUT, UrlOpenResult::NoHandler}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesktopUrlOpener, AsksForTheSchemeInLowerCase) {
@@ -144,10 +146,10 @@ TEST(DesktopUrlOpener, AnXdgOpenThatEndsWithAFailureIsSaidOnceAtALaterPoll) {
     EXPECT_EQ(o.said.str(), "") << "both still run";
     o.programs.exits = {{1, 4}, {2, 0}};
     o.urls.poll();
-    EXPECT_THAT(o.warnings(), ::testing::ElementsAre(
-                                  "vantora: warning: This link cannot be opened here: no "
-                                  "program opens it. (https://a.test/: xdg-open "
-                                  "ended with status 4)"));
+    EXPECT_THAT(o.warnings(),
+                ::testing::ElementsAre("vantora: warning: This link cannot be opened here: no "
+                                       "program opens it. (https://a.test/: xdg-open "
+                                       "ended with status 4)"));
     ASSERT_EQ(o.urls.open("https://a.test/"), UrlOpenResult::Opened);  // id 3
     o.programs.exits = {{3, 4}};
     o.urls.poll();
@@ -166,10 +168,16 @@ TEST(DesktopUrlOpener, TextWithoutASchemeIsNeverHandedOn) {
 }
 
 TEST(UrlScheme, IsTheLowerCasePartBeforeTheColonWhenItCanBeAScheme) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"market://details?id=a", "market"}, {"HTTPS://x", "https"}, {"a+b-c.d1:x", "a+b-c.d1"},
-        {"mailto:x@y", "mailto"}, {"1http://x", ""}, {"-e:x", ""}, {"ht tp://x", ""},
-        {"noscheme", ""}, {":x", ""}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"market://details?id=a", "market"},
+                                                         {"HTTPS://x", "https"},
+                                                         {"a+b-c.d1:x", "a+b-c.d1"},
+                                                         {"mailto:x@y", "mailto"},
+                                                         {"1http://x", ""},
+                                                         {"-e:x", ""},
+                                                         {"ht tp://x", ""},
+                                                         {"noscheme", ""},
+                                                         {":x", ""},
+                                                         {"", ""}};
     for (const auto& [url, scheme] : cases) EXPECT_EQ(urlScheme(url), scheme) << url;
 }
 

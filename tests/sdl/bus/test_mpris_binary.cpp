@@ -3,9 +3,8 @@
 // a desktop's media panel sends and the status and metadata they lead to,
 // and that without a bus it runs as before and says nothing.
 #include <gtest/gtest.h>
-#include <systemd/sd-bus.h>
-
 #include <signal.h>
+#include <systemd/sd-bus.h>
 
 #include <chrono>
 #include <cstdint>
@@ -80,9 +79,9 @@ public:
     bool playerOnBus() {
         sd_bus_error error = SD_BUS_ERROR_NULL;
         sd_bus_message* reply = nullptr;
-        const int r = sd_bus_call_method(bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                         "org.freedesktop.DBus", "NameHasOwner", &error, &reply,
-                                         "s", kName);
+        const int r =
+            sd_bus_call_method(bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                               "org.freedesktop.DBus", "NameHasOwner", &error, &reply, "s", kName);
         int owned = 0;
         if (r >= 0) sd_bus_message_read(reply, "b", &owned);
         sd_bus_message_unref(reply);
@@ -115,8 +114,8 @@ public:
         Metadata out;
         sd_bus_error error = SD_BUS_ERROR_NULL;
         sd_bus_message* reply = nullptr;
-        if (sd_bus_get_property(bus_, kName, kPath, kPlayer, "Metadata", &error, &reply,
-                                "a{sv}") >= 0 &&
+        if (sd_bus_get_property(bus_, kName, kPath, kPlayer, "Metadata", &error, &reply, "a{sv}") >=
+                0 &&
             sd_bus_message_enter_container(reply, 'a', "{sv}") >= 0) {
             while (sd_bus_message_enter_container(reply, 'e', "sv") > 0) {
                 if (readEntry(reply, out) < 0) break;
@@ -145,7 +144,8 @@ bool onPrivateBus() {
 class MprisPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!onPrivateBus()) GTEST_SKIP() << "no session bus: ctest runs this under dbus-run-session";
+        if (!onPrivateBus())
+            GTEST_SKIP() << "no session bus: ctest runs this under dbus-run-session";
         ASSERT_TRUE(client.connected());
         app = std::make_unique<sdltest::RunningProgram>(
             VANTORA_APP_BINARY,
@@ -181,11 +181,11 @@ TEST_F(MprisPlayer, SaysWhatItIsAndWhatItCanDo) {
         const char* name;
         int value;
     };
-    for (const Flag& f : {Flag{kRoot, "CanQuit", 0}, Flag{kRoot, "CanRaise", 0},
-                          Flag{kRoot, "HasTrackList", 0}, Flag{kPlayer, "CanPlay", 1},
-                          Flag{kPlayer, "CanPause", 1}, Flag{kPlayer, "CanControl", 1},
-                          Flag{kPlayer, "CanGoNext", 0}, Flag{kPlayer, "CanGoPrevious", 0},
-                          Flag{kPlayer, "CanSeek", 0}})
+    for (const Flag& f :
+         {Flag{kRoot, "CanQuit", 0}, Flag{kRoot, "CanRaise", 0}, Flag{kRoot, "HasTrackList", 0},
+          Flag{kPlayer, "CanPlay", 1}, Flag{kPlayer, "CanPause", 1}, Flag{kPlayer, "CanControl", 1},
+          Flag{kPlayer, "CanGoNext", 0}, Flag{kPlayer, "CanGoPrevious", 0},
+          Flag{kPlayer, "CanSeek", 0}})
         EXPECT_EQ(client.flag(f.interface, f.name), f.value) << f.name;
     const Metadata m = client.metadata();
     EXPECT_FALSE(m.trackId.empty());
@@ -205,9 +205,9 @@ TEST_F(MprisPlayer, CommandsStartPauseAndResetTheWorkout) {
         const char* method;
         const char* status;
     };
-    for (const Step& s : {Step{"Play", "Playing"}, Step{"Pause", "Paused"},
-                          Step{"PlayPause", "Playing"}, Step{"Stop", "Playing"},
-                          Step{"PlayPause", "Paused"}, Step{"Stop", "Stopped"}}) {
+    for (const Step& s :
+         {Step{"Play", "Playing"}, Step{"Pause", "Paused"}, Step{"PlayPause", "Playing"},
+          Step{"Stop", "Playing"}, Step{"PlayPause", "Paused"}, Step{"Stop", "Stopped"}}) {
         const int changesBefore = client.changes;
         ASSERT_TRUE(client.call(s.method)) << s.method;
         if (std::string(s.method) == "Stop" && std::string(s.status) == "Playing") {
@@ -219,7 +219,8 @@ TEST_F(MprisPlayer, CommandsStartPauseAndResetTheWorkout) {
         EXPECT_TRUE(sdltest::waitUntil([&] {
             client.pump();
             return client.changes > changesBefore;
-        })) << "PropertiesChanged after " << s.method;
+        })) << "PropertiesChanged after "
+            << s.method;
     }
 }
 
