@@ -133,6 +133,10 @@ await runBrowserTest('access test', async ({url, newPhonePage, shots}) => {
   await page.waitForFunction(() => (Module.vantoraSaid ?? []).includes('Workout complete'),
                              {timeout: 15000, polling: 100}).catch(() => {});
   const said = await page.evaluate(() => Module.vantoraSaid ?? []);
+  // The page fills the region in the animation frame after it is told.
+  await page.waitForFunction(
+    () => document.getElementById('vantora-said')?.textContent === 'Workout complete',
+    {timeout: 3000, polling: 50}).catch(() => {});
   const live = await page.evaluate(() => {
     const region = document.getElementById('vantora-said');
     return region.getAttribute('aria-live') + ' ' + region.textContent;
