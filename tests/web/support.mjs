@@ -92,7 +92,10 @@ export async function waitForText(page, text, shown = true, timeout = 5000) {
 
 // A tap on the first shown text that reads `label` (a dialog's button, a
 // field, a row of a list); false when none does.
-export async function tapLabel(page, label) {
+export async function tapLabel(page, label, timeout = 3000) {
+  // The screen just entered may not have drawn its texts yet.
+  await page.waitForFunction((l) => Module.vantoraShownTexts().some((t) => t.text === l),
+                             {timeout, polling: 50}, label).catch(() => {});
   const at = await page.evaluate((l) => {
     const found = Module.vantoraShownTexts().find((t) => t.text === l);
     if (!found) return null;
