@@ -30,19 +30,22 @@ function standalone() {
 // 240 × 110, 10 from the visible area's left and 120 above its bottom), a
 // menu button (n from the left), the sound field of each cue on the timer
 // settings, a frequency on the editor and the workout's name on the main
-// screen.
+// screen. The timer settings scroll, so on a phone taller than 9:16 they
+// stand at their top (atTop), the spare height all below them, where the
+// other screens are centred in it.
 const back = (viewport) => ({x: 10 + 120, y: visibleBottom(viewport) - 120 + 55});
 const menu = menuButton;
 const soundFields = [
   ['rmRoundStartSoundSelector', 180], ['rmRoundEndSoundSelector', 330],
   ['rmRoundWarningSoundSelector', 480], ['rmRestWarningSoundSelector', 716],
   ['rmRepeatingChimeSoundSelector', 952], ['rmVolume', 1146],
-].map(([screen, y]) => ({screen, at: {x: 435, y}}));
+].map(([screen, y]) => ({screen, at: {x: 435, y, atTop: true}}));
 const frequency = {x: 545 + 55, y: 560 + 38};
 const workoutName = {x: 360, y: 44 + 65};
 
 async function tap(page, viewport, at) {
-  const p = toPage(at.x, at.y, viewport);
+  const spare = Math.max(0, (Math.round(720 / (viewport.width / viewport.height)) - 1280) / 2);
+  const p = toPage(at.x, at.atTop ? at.y - spare : at.y, viewport);
   await page.touchscreen.tap(p.x, p.y);
 }
 
