@@ -190,6 +190,16 @@ std::string historyLine(const HistoryRow& row) {
     return line + "\r\n";
 }
 
+std::string historyText(std::span<const HistoryRow> rows) {
+    std::string text = historyHeaderLine();
+    for (const HistoryRow& row : rows) text += historyLine(row);
+    return text;
+}
+
+std::string workoutsText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " workout" : " workouts");
+}
+
 HistoryRead readHistoryLog(std::string_view text) {
     HistoryRead read;
     RecordReader reader(text);

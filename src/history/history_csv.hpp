@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,10 @@ inline constexpr std::size_t kMostHistoryLines = 1'000'000;  // the header inclu
 // The header row and a workout's line, each with its line end.
 std::string historyHeaderLine();
 std::string historyLine(const HistoryRow& row);
+// A whole log of `rows`: the header, then a line each.
+std::string historyText(std::span<const HistoryRow> rows);
+// "1 workout", "3 workouts".
+std::string workoutsText(std::size_t count);
 
 struct HistoryRead {
     std::vector<HistoryRow> rows;

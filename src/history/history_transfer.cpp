@@ -7,18 +7,8 @@
 #include "history/history_csv.hpp"
 
 namespace vantora {
-namespace {
-
-std::string workouts(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " workout" : " workouts");
-}
-
-}  // namespace
-
 std::vector<platform::UserFile> exportedFiles(Context& ctx) {
-    std::string log = historyHeaderLine();
-    if (ctx.history)
-        for (const HistoryRow& row : ctx.history->rows()) log += historyLine(row);
+    const std::string log = ctx.history ? historyText(ctx.history->rows()) : historyHeaderLine();
     return {{kHistoryExportName, log}, {kSettingsExportName, ctx.sv.ini.document().serialize()}};
 }
 
@@ -45,20 +35,27 @@ void importHistory(Context& ctx) {
                                      ", or run vantora-workout-timer --import-history FILE.");
 }
 
+std::variant<ImportCount, HistoryRefusal> importLogText(TrainingLog& log, std::string_view text) {
+    auto parsed = parseHistoryImport(text);
+    if (auto* refusal = std::get_if<HistoryRefusal>(&parsed)) return std::move(*refusal);
+    const auto& imported = std::get<std::vector<HistoryRow>>(parsed);
+    const std::vector<HistoryRow> added = rowsToAdd(log.rows(), imported);
+    const bool stored = added.empty() || log.append(added);
+    return ImportCount{added.size(), imported.size() - added.size(), stored};
+}
+
 void importPicked(Context& ctx, const platform::UserFile& file) {
     if (!ctx.history) return;
-    const auto parsed = parseHistoryImport(file.bytes);
-    if (const auto* refusal = std::get_if<HistoryRefusal>(&parsed)) {
+    const auto result = importLogText(*ctx.history, file.bytes);
+    if (const auto* refusal = std::get_if<HistoryRefusal>(&result)) {
         ctx.sv.dialogs.message(file.name + ", line " + std::to_string(refusal->line) + ": " +
                                refusal->why + ". Nothing was imported.");
         return;
     }
-    const auto& imported = std::get<std::vector<HistoryRow>>(parsed);
-    const std::vector<HistoryRow> added = rowsToAdd(ctx.history->rows(), imported);
-    if (!added.empty() && !ctx.history->append(added)) return;  // the log says why
-    ctx.sv.dialogs.message("Imported " + workouts(added.size()) + " from " + file.name + " (" +
-                           std::to_string(imported.size() - added.size()) +
-                           " already in the history).");
+    const ImportCount& count = std::get<ImportCount>(result);
+    if (!count.stored) return;  // the log says why
+    ctx.sv.dialogs.message("Imported " + workoutsText(count.added) + " from " + file.name + " (" +
+                           std::to_string(count.known) + " already in the history).");
 }
 
 }  // namespace vantora

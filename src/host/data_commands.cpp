@@ -8,6 +8,7 @@
 #include "engine/atomic_save.hpp"
 #include "history/history_csv.hpp"
 #include "history/history_log.hpp"
+#include "history/history_transfer.hpp"
 #include "storage/settings_import.hpp"
 #include "storage/settings_keys.hpp"
 
@@ -15,10 +16,6 @@ namespace vantora::host {
 namespace {
 
 using Kind = DataCommand::Kind;
-
-std::string workouts(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " workout" : " workouts");
-}
 
 std::string folderOf(const std::string& file) {
     const auto slash = file.find_last_of('/');
@@ -50,10 +47,8 @@ bool readWhole(platform::FileSystem& files, const std::string& file, std::string
 
 int exportHistory(HistoryLog& log, platform::FileSystem& files, const std::string& file,
                   std::ostream& out, std::ostream& err) {
-    std::string text = historyHeaderLine();
-    for (const HistoryRow& row : log.rows()) text += historyLine(row);
-    if (!writeWhole(files, file, text, err)) return 1;
-    out << "Exported " << workouts(log.rows().size()) << " to " << file << ".\n";
+    if (!writeWhole(files, file, historyText(log.rows()), err)) return 1;
+    out << "Exported " << workoutsText(log.rows().size()) << " to " << file << ".\n";
     return 0;
 }
 
@@ -61,22 +56,20 @@ int importHistory(HistoryLog& log, platform::FileSystem& files, const std::strin
                   std::ostream& out, std::ostream& err) {
     std::string text;
     if (!readWhole(files, file, text, err)) return 1;
-    const auto parsed = parseHistoryImport(text);
-    if (const auto* refusal = std::get_if<HistoryRefusal>(&parsed)) {
+    const auto result = importLogText(log, text);
+    if (const auto* refusal = std::get_if<HistoryRefusal>(&result)) {
         err << file << ", line " << refusal->line << ": " << refusal->why
             << ". Nothing was imported.\n";
         return 1;
     }
-    const auto& imported = std::get<std::vector<HistoryRow>>(parsed);
-    const std::vector<HistoryRow> added = rowsToAdd(log.rows(), imported);
-    if (!added.empty() && !log.append(added)) {
+    const ImportCount& count = std::get<ImportCount>(result);
+    if (!count.stored) {
         err << "The training log in " << log.path()
             << " cannot be written. Nothing was imported.\n";
         return 1;
     }
-    const std::size_t known = imported.size() - added.size();
-    out << "Imported " << workouts(added.size()) << " from " << file << " (" << known
-        << (known == 1 ? " was" : " were") << " in the training log already).\n";
+    out << "Imported " << workoutsText(count.added) << " from " << file << " (" << count.known
+        << (count.known == 1 ? " was" : " were") << " in the training log already).\n";
     return 0;
 }
 

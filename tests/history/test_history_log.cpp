@@ -23,11 +23,7 @@ HistoryRow row(std::string start, std::string workout, double seconds = 600, dou
     return r;
 }
 
-std::string logOf(const std::vector<HistoryRow>& rows) {
-    std::string text = historyHeaderLine();
-    for (const HistoryRow& r : rows) text += historyLine(r);
-    return text;
-}
+std::string logOf(const std::vector<HistoryRow>& rows) { return historyText(rows); }
 
 TEST(HistoryLog, TheHeaderNamesEveryColumnFromTheStatisticsTable) {
     EXPECT_EQ(historyHeaderLine(),
